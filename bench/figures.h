@@ -1,0 +1,21 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <functional>
+#include <string>
+
+// A figure is our code measured against a reference in the same run; the
+// benchmark prints it as "NAME: ratio_vs_REFERENCE = X.XX" (lower is better).
+namespace kol::bench {
+
+using Body = std::function<void(benchmark::State&)>;
+
+// Registers the pair "NAME/ours" and "NAME/REFERENCE". Both run with the
+// same number of repetitions; the ratio is taken between their medians.
+void AddFigure(const std::string& name, const std::string& reference, Body ours, Body theirs);
+
+// A figure that is a plain number rather than a timing (memory, for example).
+void AddValue(const std::string& name, const std::string& reference, std::function<double()> value);
+
+}  // namespace kol::bench
