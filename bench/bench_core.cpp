@@ -1,0 +1,1 @@
+// Figures of the core layer are registered here.

@@ -1,0 +1,1 @@
+// Figures of the files layer are registered here.

@@ -1,0 +1,1 @@
+// Figures of the window layer are registered here.
