@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QDialog>
+#include <QUrl>
+
+#include <functional>
+
+class QLabel;
+
+namespace kol {
+
+// Opens an address with the desktop's handler (the mail program for "mailto:", the browser
+// for a web address). Tests give their own to see what would be opened.
+using UrlOpener = std::function<bool(const QUrl& url)>;
+
+// The About window "О программе": the program's icon, name and version, the author line,
+// an e-mail link (Label7) and a web link (Label8), a short dedication and thanks
+// (RichEdit1) and "Закрыть" (BitBtn1, also Esc). Fixed size, always on top. A press of any
+// mouse button on a link opens it; the cursor is a pointing hand over the links.
+class TFormAbout : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFormAbout(QWidget* parent = nullptr);
+
+    // Replaces QDesktopServices::openUrl.
+    void setUrlOpener(UrlOpener opener);
+
+    // Opens "mailto:" followed by the e-mail text.
+    void Label7MouseDown();
+    // Opens the web address text.
+    void Label8MouseDown();
+
+private:
+    void BuildLabels();
+    void BuildNote();
+
+    QLabel* label7_ = nullptr;
+    QLabel* label8_ = nullptr;
+    UrlOpener opener_;
+};
+
+}  // namespace kol

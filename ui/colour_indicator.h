@@ -1,0 +1,52 @@
+#pragma once
+
+#include "core/colour.h"
+#include "core/raster.h"
+
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+
+namespace kol {
+
+// The picture of the cursor colour indicator, 10 x 14: a white cap over a body outlined in
+// outline black. The body starts magenta and takes the selected colour.
+Raster IndicatorPicture();
+
+// The cursor colour indicator PanelVD: a white panel exactly the size of its picture
+// ImageVD, whose black pixels are transparent so the panel's white shows through. It is a
+// child of the main window's client widget, hidden until the cursor rests over the picture.
+//
+// The application event filter calls, on every mouse move:
+//  - HideAndStop() when the cursor is left of, above or below the picture;
+//  - otherwise FollowCursor(cursor, moved), with the cursor in screen coordinates and
+//    `moved` true when it differs from the position at the previous mouse move.
+// TimerVD (100 ms) then fires TimerVDTimer(), which shows the panel when ShowWhen() says
+// so (the main window passes the state of its "Подсказывать цвет " item).
+class ColourIndicator : public QWidget {
+    Q_OBJECT
+public:
+    explicit ColourIndicator(QWidget* parent);
+
+    // Paints the body of the picture in the colour: a border fill from (5, 8) that stops
+    // at outline black, so the cap stays white.
+    void ShowIndicatorColor(Colour colour);
+    const Raster& picture() const { return picture_; }
+
+    void FollowCursor(QPoint globalCursor, bool cursorMoved);
+    void HideAndStop();
+    void TimerVDTimer();
+
+    // Decides at each tick whether the indicator may be shown; without one it always may.
+    void setShowWhen(std::function<bool()> showWhen) { showWhen_ = std::move(showWhen); }
+    QTimer* TimerVD() { return &timerVD_; }
+
+private:
+    Raster picture_;
+    QWidget* imageVD_ = nullptr;
+    QTimer timerVD_;
+    std::function<bool()> showWhen_;
+};
+
+}  // namespace kol

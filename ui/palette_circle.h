@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/colour.h"
+
+#include <QWidget>
+
+namespace kol {
+
+// One of the six palette circles Shape1 ... Shape6: a circle in the control's square,
+// outlined in maroon 0x00000080, filled with the circle's colour (its brush colour). The
+// selected circle has Tag 1 and a pen 2 px wide, the others Tag 0 and a pen 1 px wide.
+// The hint is the control's tool tip.
+class PaletteCircle : public QWidget {
+    Q_OBJECT
+public:
+    PaletteCircle(int tag, QWidget* parent);
+
+    Colour colour() const { return colour_; }
+    void setColour(Colour colour);
+
+    int Tag() const { return tag_; }
+    void setTag(int tag) { tag_ = tag; }
+    int penWidth() const { return penWidth_; }
+    void setPenWidth(int width);
+
+    QString hint() const { return toolTip(); }
+    void setHint(const QString& hint) { setToolTip(hint); }
+
+signals:
+    // Any mouse button went down over the circle, with the keys held at that moment.
+    void pressed(Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    Colour colour_ = kWhite;
+    int tag_ = 0;
+    int penWidth_ = 1;
+};
+
+}  // namespace kol

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "core/colour.h"
+
+#include <QDialog>
+
+#include <functional>
+#include <optional>
+
+class QLineEdit;
+class QPushButton;
+class QSlider;
+
+namespace kol {
+
+// Asks the user for a colour, starting from `initial`; nullopt when the user cancels.
+// The dialog uses the system colour chooser unless a test or a caller gives another.
+using ColourChooser = std::function<std::optional<Colour>(Colour initial, QWidget* parent)>;
+
+// The palette colour dialog "Моя палитра", in which the user composes the colour of a
+// palette circle with three sliders (TrackBar1 red, TrackBar2 green, TrackBar3 blue), three
+// decimal edits (Edit1..Edit3), a six-digit hexadecimal edit (Edit4, red first) or the
+// system colour chooser (Button1 "Выбрать цвет", or a left click in the preview circle).
+// One instance lives for the whole run; its controls keep their values between calls.
+//
+// How a palette circle uses it:
+//     dialog->SetSliders(start);            // blue, green, red, in that order
+//     if (dialog->exec() == QDialog::Accepted) {
+//         circle colour = dialog->currentColour();
+//         circle hint   = dialog->CircleHint();   // "255,128,0  FF8000"
+//     }
+// OK ("ОК") turns pure black 0x00000000 into the palette black 0x00010101, because pure
+// black is the outline colour at which fills stop. Cancel ("Отмена") and Esc reject.
+//
+// The application event filter keeps two flags here: DialogShiftHeld (Shift is down while
+// the dialog is shown; then moving a slider that has the focus moves all three by the same
+// amount) and CtrlHeld. Both are cleared on creation and every time the dialog is shown.
+class TForm2 : public QDialog {
+    Q_OBJECT
+public:
+    explicit TForm2(QWidget* parent = nullptr);
+
+    // Sets TrackBar3, TrackBar2 and TrackBar1 to the colour's blue, green and red bytes.
+    void SetSliders(Colour start);
+
+    // The current colour, red + green * 256 + blue * 65536 of the three sliders.
+    Colour currentColour() const { return currentColour_; }
+    int redValue() const;
+    int greenValue() const;
+    int blueValue() const;
+    // The text of the hexadecimal edit, e.g. "FF8000".
+    QString hexText() const;
+    // The hint a palette circle takes after OK: "R,G,B", two spaces, the hexadecimal text.
+    QString CircleHint() const;
+
+    bool DialogShiftHeld() const { return dialogShiftHeld_; }
+    void setDialogShiftHeld(bool held) { dialogShiftHeld_ = held; }
+    bool CtrlHeld() const { return ctrlHeld_; }
+    void setCtrlHeld(bool held) { ctrlHeld_ = held; }
+
+    // Replaces the system colour chooser (tests stand in for the user with it).
+    void setColourChooser(ColourChooser chooser);
+
+    // "Выбрать цвет": opens the colour chooser on the current colour; a confirmed colour
+    // becomes the current colour.
+    void Button1Click();
+    // "ОК": pure black becomes 0x00010101, then the dialog closes with Accepted.
+    void BitBtn1Click();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    void BuildControls();
+    void TrackBarChange(int index);
+    void DecimalEditChange(int index);
+    void Edit4Change();
+
+    QSlider* trackBars_[3] = {};
+    QLineEdit* decimalEdits_[3] = {};
+    QLineEdit* Edit4_ = nullptr;
+    QPushButton* Button1_ = nullptr;
+    QPushButton* BitBtn2_ = nullptr;
+    QPushButton* BitBtn1_ = nullptr;
+
+    Colour currentColour_ = kOutlineBlack;
+    bool dialogShiftHeld_ = false;
+    bool ctrlHeld_ = false;
+    ColourChooser chooser_;
+};
+
+// The system colour chooser (QColorDialog) as a ColourChooser.
+std::optional<Colour> SystemColourChooser(Colour initial, QWidget* parent);
+
+}  // namespace kol

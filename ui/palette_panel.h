@@ -1,0 +1,92 @@
+#pragma once
+
+#include "core/colour.h"
+
+#include <QWidget>
+
+#include <array>
+
+class QLabel;
+
+namespace kol {
+
+class PaletteCircle;
+class PaletteSquare;
+class SvgPicture;
+
+// The hint of a circle that was never given a colour.
+inline const char* const kCircleDefaultHint = "Кликнуть правой кнопкой для выбора палитры";
+
+// The palette panel Panel1 at the right edge of the main window, 253 px wide: a stretched
+// background picture (Image4), 18 fixed colour squares, six palette circles Shape1..Shape6
+// and the circle mark LabelP ("X" over the selected circle).
+//
+// The panel shows the marks; the main window runs the selection itself:
+//  - squareClicked(square): pencil mode off, then ClearPaletteMarks(), MarkSquare(square),
+//    and the selected colour becomes square->colour();
+//  - circlePressed(circle, button, modifiers): pencil mode off; the right button opens the
+//    colour dialog (starting from the selected colour when the circle is white or Shift is
+//    held, else from the circle's colour) and on OK sets the circle's colour and hint; then
+//    for the left button and after OK: MarkCircle(circle) and the selected colour becomes
+//    circle->colour(). The middle button does nothing more.
+//  - MarkPickedColour(c) after a pick from the picture.
+class PalettePanel : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kWidth = 253;
+    static constexpr int kSquareCount = 18;
+    static constexpr int kCircleCount = 6;
+
+    explicit PalettePanel(QWidget* parent = nullptr);
+
+    // The squares in the palette's search order: Panel3 ... Panel18, Panel21, Panel22.
+    PaletteSquare* square(int index) const { return squares_.at(index); }
+    // Shape1 ... Shape6 for index 0 ... 5.
+    PaletteCircle* circle(int index) const { return circles_.at(index); }
+    QLabel* LabelP() const { return labelP_; }
+
+    // Hides LabelP, gives every circle Tag 0 and pen width 1, unmarks every square.
+    void ClearPaletteMarks();
+    // Marks one square (border, lowered bevel, "X"); the other marks are left as they are.
+    void MarkSquare(PaletteSquare* square);
+    // Makes the circle the marked entry: every circle to Tag 0 and pen 1, LabelP centred
+    // over the circle in the font colour its colour asks for, the circle to Tag 1 and pen 2,
+    // every square unmarked.
+    void MarkCircle(PaletteCircle* circle);
+    // After a pick: clears every mark, then marks the first entry whose colour is c
+    // (squares in search order, then circles). False when no entry has that colour.
+    bool MarkPickedColour(Colour c);
+
+    // Circle colours and hints, index 0 ... 5, for the settings file.
+    Colour circleColour(int index) const;
+    void setCircleColour(int index, Colour colour);
+    QString circleHint(int index) const;
+    void setCircleHint(int index, const QString& hint);
+
+signals:
+    void squareClicked(kol::PaletteSquare* square);
+    void circlePressed(kol::PaletteCircle* circle, Qt::MouseButton button,
+                       Qt::KeyboardModifiers modifiers);
+    // A click on, or a mouse move over, the background picture Image4.
+    void backgroundClicked();
+    void backgroundMouseMoved();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void BuildSquares();
+    void BuildCircles();
+    void BuildLabelP();
+
+    SvgPicture* image4_ = nullptr;
+    std::array<PaletteSquare*, kSquareCount> squares_{};
+    std::array<PaletteCircle*, kCircleCount> circles_{};
+    QLabel* labelP_ = nullptr;
+};
+
+// The font colour of LabelP over a circle of colour c: white when R + G + B < 300 and no
+// byte exceeds 200, black otherwise.
+Colour LabelPFontColour(Colour c);
+
+}  // namespace kol

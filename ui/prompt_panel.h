@@ -1,0 +1,103 @@
+#pragma once
+
+#include <QFrame>
+#include <QImage>
+#include <QPoint>
+#include <QSize>
+
+class QToolButton;
+
+namespace kol {
+
+// The two sizes of the prompt: normal while "+" is shown, enlarged while "-" is shown.
+enum class PromptSizeMode { Normal, Enlarged };
+
+// The prompt panel's outer size for a sample of w x h pixels (6 px of frame on each side):
+// large samples (w or h above 200) at half size, or full size when enlarged, at most
+// 450 x 425; small samples at full size, or doubled when enlarged.
+QSize PromptPanelSize(QSize sample, PromptSizeMode mode);
+
+// The result of loading a sample: ok, or a failure with a message for the user.
+struct PromptLoadResult {
+    bool ok = true;
+    QString message;
+};
+
+// The colouring prompt PanelPrompt, a floating panel on the main window's client widget
+// showing a coloured sample (ImagePrompt) scaled with its proportions from the top-left of
+// its inner area. The buttons: SpeedButton5 "X" (closeRequested: the main window runs
+// ActionPromptExecute), SpeedButton6 "+" and SpeedButton7 "-" (switch the size mode and
+// reload the last sample). Any mouse button drags the panel; the first move after a press
+// only records where the cursor is, the panel follows from the second move on. Every mouse
+// move over the panel emits mouseMovedOverPrompt first (the main window ends a gesture and
+// sets CursorOverPrompt). The panel starts hidden at (56, 106), 232 x 276.
+class PromptPanel : public QFrame {
+    Q_OBJECT
+public:
+    explicit PromptPanel(QWidget* parent);
+
+    // Loads the sample at samplePath (the main window forms it from CurrentFile) and sizes
+    // the panel by the size mode; the top-left corner stays. A missing file shows
+    // "нет файла подсказки" with the picture hidden and the size kept (that is not a
+    // failure). An unreadable file keeps the previous picture and size, leaves the caption
+    // empty and returns a failure; the caller decides whether to show it.
+    PromptLoadResult LoadPromptPicture(const QString& samplePath);
+
+    PromptSizeMode sizeMode() const { return sizeMode_; }
+    QString caption() const { return caption_; }
+    bool pictureShown() const;
+    const QImage& picture() const { return picture_; }
+
+    // "X": ends a drag, then asks the main window to hide the prompt.
+    void SpeedButton5Click();
+    // "+" and "-": end a drag, switch the size mode and reload the last sample. A failure
+    // is returned and also emitted as loadFailed (the main window shows it).
+    PromptLoadResult SpeedButton6Click();
+    PromptLoadResult SpeedButton7Click();
+
+    // The remembered position, in the parent's coordinates.
+    int PromptLeft() const { return promptLeft_; }
+    int PromptTop() const { return promptTop_; }
+    // Moves the panel and remembers the position (F2, the settings).
+    void setPromptPosition(QPoint topLeft);
+    // Puts the panel back at the remembered position (after full screen, before closing).
+    void RestorePromptPosition();
+
+    bool PromptDragging() const { return promptDragging_; }
+    // A mouse move over the window surface ends a drag this way.
+    void setPromptDragging(bool dragging) { promptDragging_ = dragging; }
+
+signals:
+    void closeRequested();
+    void mouseMovedOverPrompt();
+    void loadFailed(const QString& message);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildButtons();
+    PromptLoadResult SwitchSizeMode(PromptSizeMode mode);
+    void KeepCentreOnParentResize(QSize oldSize, QSize newSize);
+
+    QWidget* imagePrompt_ = nullptr;
+    QToolButton* speedButton5_ = nullptr;
+    QToolButton* speedButton6_ = nullptr;
+    QToolButton* speedButton7_ = nullptr;
+    QImage picture_;
+    QString caption_;
+    QString samplePath_;
+    PromptSizeMode sizeMode_ = PromptSizeMode::Normal;
+    int promptLeft_ = 0;
+    int promptTop_ = 0;
+    bool promptDragging_ = false;
+    bool promptDragMoved_ = false;
+    QPoint promptDragLast_;
+};
+
+}  // namespace kol
