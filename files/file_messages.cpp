@@ -1,0 +1,44 @@
+#include "files/file_messages.h"
+
+#include "files/picture_limits.h"
+
+namespace kol {
+
+QString CannotOpenMessage(const QString& path, const QString& reason)
+{
+    return QStringLiteral("Не удалось открыть файл «%1»: %2").arg(path, reason);
+}
+
+QString CannotWriteMessage(const QString& path, const QString& reason)
+{
+    return QStringLiteral("Не удалось записать файл «%1»: %2").arg(path, reason);
+}
+
+QString DamagedPictureReason()
+{
+    return QStringLiteral("рисунок повреждён или имеет неизвестный формат");
+}
+
+QString TooLargePictureReason(qint64 width, qint64 height)
+{
+    return QStringLiteral("рисунок %1 x %2 слишком велик (можно не больше %3 точек, "
+                          "не больше %4 точек по стороне)")
+        .arg(width)
+        .arg(height)
+        .arg(kMaxPicturePixels)
+        .arg(kMaxPictureSide);
+}
+
+QString EmptyPictureReason()
+{
+    return QStringLiteral("в рисунке нет ни одной точки");
+}
+
+bool Fail(QString* error, const QString& message)
+{
+    if (error)
+        *error = message;
+    return false;
+}
+
+}  // namespace kol

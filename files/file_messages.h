@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+// The texts of file failures, as the user reads them in an error box.
+namespace kol {
+
+// "Не удалось открыть файл «path»: reason"
+QString CannotOpenMessage(const QString& path, const QString& reason);
+// "Не удалось записать файл «path»: reason"
+QString CannotWriteMessage(const QString& path, const QString& reason);
+
+// Reasons shared by the decoders.
+QString DamagedPictureReason();
+QString TooLargePictureReason(qint64 width, qint64 height);
+QString EmptyPictureReason();
+
+// Sets *error to message when error is not null; returns false so that a
+// failing function can end with `return Fail(error, ...)`.
+bool Fail(QString* error, const QString& message);
+
+}  // namespace kol

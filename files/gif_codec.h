@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/raster.h"
+#include "files/picture_limits.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+// GIF pictures through giflib, in memory in both directions.
+namespace kol {
+
+// Encodes the raster as a GIF. A picture of at most 256 colours keeps every
+// colour exactly, so it reopens pixel for pixel. With more colours it is
+// reduced to 256; outline black 0x00000000 stays exactly outline black and no
+// other pixel becomes 0x00000000. Fails (with a reason in *error) for an empty
+// raster or one wider or taller than GIF allows.
+std::optional<QByteArray> EncodeGif(const Raster& raster, QString* error = nullptr);
+
+// Writes the raster as a GIF file (see EncodeGif). The file is written beside
+// the target under a temporary name and renamed over it, so a failure never
+// leaves a half-written file in place of a good one. On failure *error names
+// the file and the reason.
+bool WriteGifFile(const QString& path, const kol::Raster& raster, QString* error = nullptr);
+
+// Decodes the first picture of a GIF. The picture has the size of the GIF's
+// screen (grown to hold the first frame); what the frame leaves uncovered and
+// its transparent pixels are white, as when it is drawn on white paper.
+// Corrupt, truncated or oversized data gives std::nullopt and a reason.
+std::optional<Raster> DecodeGif(const QByteArray& data, QString* error = nullptr,
+                                std::int64_t maxPixels = kMaxPicturePixels);
+
+}  // namespace kol
