@@ -1,11 +1,17 @@
-#include <QApplication>
-#include <QWidget>
+#include "ui/main_window.h"
+#include "ui/window_design.h"
 
+#include <QApplication>
+#include <QIcon>
+
+// The program folder is the current directory at start; the program reads no
+// arguments and no environment of its own.
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    app.setApplicationName(QStringLiteral("Колорашка"));
-    QWidget window;
+    QApplication::setApplicationName(kol::kProgramTitle);
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/ui/icon.svg")));
+    kol::TForm1 window;
     window.show();
-    return app.exec();
+    return QApplication::exec();
 }

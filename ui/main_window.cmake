@@ -1,4 +1,15 @@
 # The main window TForm1 and the application event filter.
 target_sources(kol_ui PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/placeholder_main.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/bar_panel.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/click_label.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/error_report.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/glyph_button.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/main_window.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/main_window_gestures.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/main_window_layout.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/main_window_lifecycle.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/main_window_menu.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/picture_surface.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/screen_cursor.cpp
 )
+target_link_libraries(kol_ui PUBLIC Qt6::Svg kol_ui_assets)

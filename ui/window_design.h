@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+namespace kol {
+
+inline const QString kProgramTitle = QStringLiteral("Колорашка");
+inline const QString kDesignCaption = QStringLiteral("Колорашка v1.2");
+inline const QString kGuestName = QStringLiteral("Гость");
+
+// The bars around the picture area.
+inline constexpr int kTopBar = 41;
+inline constexpr int kBottomBar = 15;
+inline constexpr int kLeftBar = 15;
+inline constexpr int kRightBar = 253;
+
+// The window of the design: its client area, and how much the outer size of
+// the original desktop added to it (caption, menu, borders).
+inline constexpr QSize kDesignClient(991, 689);
+inline constexpr QSize kFrame(1009 - 991, 759 - 689);
+inline constexpr QSize kMinimumOuter(800, 600);
+
+// Places of the top bar's controls in the design (bar coordinates).
+struct TopBarDesign {
+    QRect prevButton{15, 7, 54, 27};
+    QRect nextButton{89, 7, 54, 27};
+    QRect nameCaption{156, 10, 40, 20};
+    QRect userName{206, 10, 0, 20};
+    QRect nameEdit{204, 6, 195, 28};
+    QRect pencilLabel{580, -1, 74, 16};
+    QRect eraserLabel{669, -1, 64, 16};
+    QRect pencilWidths{578, 14, 77, 24};
+    QRect eraserWidths{662, 14, 76, 24};
+    QRect zoomButton{754, 7, 29, 27};
+};
+inline constexpr TopBarDesign kDesign{};
+
+// The widths of the pencil and eraser lists; the settings store positions in it.
+inline constexpr int kStrokeWidths[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 17, 23, 35, 53, 71};
+
+// A control anchored to the right keeps its design distance to the bar's
+// right edge.
+inline QRect AnchoredRight(const QRect& design, int barWidth)
+{
+    QRect placed = design;
+    placed.moveLeft(barWidth - (kDesignClient.width() - design.left()));
+    return placed;
+}
+
+}  // namespace kol
