@@ -1,0 +1,8 @@
+#include "cleanup.h"
+
+namespace kol {
+
+void ClearImg(Raster&) {}
+void ImgBlack(Raster&) {}
+
+}  // namespace kol

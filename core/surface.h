@@ -1,0 +1,70 @@
+#pragma once
+
+#include "canvas.h"
+#include "geometry.h"
+#include "host.h"
+
+#include <vector>
+
+namespace kol {
+
+// Whether the background rule changed the window's background colour. On
+// kChanged the window gives the canvas box the new colour and repaints its
+// background.
+enum class Background { kKept, kChanged };
+
+// The window's client surface: a window-sized raster in the layout the screen
+// paints from (Qt's RGB32), which the window blits unchanged, with its own
+// canvas and the window's background colour. The picture is painted onto it;
+// the pick and the colour copy read the displayed colour from it.
+class Surface {
+public:
+    Surface() = default;
+
+    // Gives the surface the window's client size, filled with the background
+    // colour. Keeps the buffer when it is big enough.
+    void Resize(Size client);
+    Size size() const { return {canvas_.raster().width(), canvas_.raster().height()}; }
+
+    Canvas& canvas() { return canvas_; }
+    const Canvas& canvas() const { return canvas_; }
+    const Raster& raster() const { return canvas_.raster(); }
+
+    // The window's background colour (the main window's Color), which the
+    // canvas box PanelB always shares.
+    Colour backgroundColour() const { return background_; }
+    void setBackgroundColour(Colour c) { background_ = c; }
+
+    // The colour shown at a window client point; kNoColour outside.
+    Colour DisplayedColour(int x, int y) const { return canvas_.pixel(x, y); }
+
+    // Paints the picture scaled (nearest neighbour) into the picture
+    // rectangle inset by 3 on every side, applies the background rule and
+    // draws the grey frame. Only the visible part is scaled; nothing outside
+    // the surface is computed. A rectangle without width or height paints
+    // nothing. The window brings the colour indicator to the front after it.
+    Background PaintPicture(const Raster& picture, const Rect& pictureRect);
+
+    // Clears the whole surface to the background colour, shows the selected
+    // colour (the surface's brush colour) in the indicator and paints the picture.
+    Background ClearAndPaintPicture(const Raster& picture, const Rect& pictureRect,
+                                    ColouringHost& host);
+
+    // The background rule alone: when the picture's pixel (1, 1) differs from
+    // the background colour, the background takes it. A picture too small to
+    // have that pixel keeps the background.
+    Background ApplyBackgroundRule(const Raster& picture);
+
+    // Fills the whole surface with the background colour.
+    void Clear();
+
+private:
+    void StretchDraw(const Raster& picture, const Rect& box);
+    void DrawFrame(const Rect& box);
+
+    Canvas canvas_;
+    Colour background_ = kWhite;
+    std::vector<int> columnMap_;
+};
+
+}  // namespace kol
