@@ -1,17 +1,26 @@
 #!/usr/bin/env bash
-# Starts Kolorashka in a writable program folder of the current user.
-# The program folder is filled from the shipped pictures on first use; files
-# that are already there (saved pictures, sys.ini, a parent's own templates)
-# are never overwritten.
+# Starts Kolorashka in a writable program folder of the current user
+# (~/.local/share/kolorashka unless KOLORASHKA_FOLDER names another).
+# On first use the folder's Img is filled from the installed pictures; later
+# starts leave it alone, so saved pictures, sys.ini and a parent's own
+# templates are never overwritten and removed templates stay removed.
 set -euo pipefail
 here=$(cd "$(dirname "$(readlink -f "$0")")" && pwd)
 program=${KOLORASHKA_PROGRAM:-$here/../lib/kolorashka/kolorashka}
 pictures=${KOLORASHKA_PICTURES:-$here/../share/kolorashka/Img}
 folder=${KOLORASHKA_FOLDER:-${XDG_DATA_HOME:-$HOME/.local/share}/kolorashka}
 
-mkdir -p "$folder/Img"
-if [ -d "$pictures" ]; then
-  cp -rn "$pictures/." "$folder/Img/"
+mkdir -p "$folder"
+if [ ! -e "$folder/Img" ]; then
+  # Copy beside the final place and rename, so that an interrupted first
+  # start never leaves a half-filled Img that later starts would keep.
+  partial="$folder/Img.partial.$$"
+  rm -rf "$partial"
+  mkdir -p "$partial"
+  if [ -d "$pictures" ]; then
+    cp -R "$pictures/." "$partial/"
+  fi
+  mv -T "$partial" "$folder/Img"
 fi
 cd "$folder"
-exec "$program" "$@"
+exec "$program"
