@@ -1,0 +1,58 @@
+#include "picture_files.h"
+
+#include "template_image.h"
+
+#include "files/gif_codec.h"
+#include "files/raster_image.h"
+
+#include <QImageWriter>
+
+#include <algorithm>
+
+namespace kol {
+
+namespace {
+
+bool WriteBmp(const QImage& image, const QString& path, QString* error)
+{
+    QImageWriter writer(path, "bmp");
+    if (writer.write(image))
+        return true;
+    *error = QStringLiteral("%1: %2").arg(path, writer.errorString());
+    return false;
+}
+
+}  // namespace
+
+QSize SampleSize(QSize drawing)
+{
+    const int longer = std::max(drawing.width(), drawing.height());
+    if (longer <= 0)
+        return {};
+    const auto scaled = [longer](int side) {
+        return std::max(1, (side * kSampleLongerSide + longer / 2) / longer);
+    };
+    return {scaled(drawing.width()), scaled(drawing.height())};
+}
+
+bool WriteTemplate(const QImage& rendered, TemplateKind kind, const QString& path, QString* error)
+{
+    switch (kind) {
+    case TemplateKind::GreyBmp8:
+        return WriteBmp(ToGreyIndexed(rendered), path, error);
+    case TemplateKind::MonoBmp1:
+        return WriteBmp(ToMono(ToPureBlackAndWhite(rendered)), path, error);
+    case TemplateKind::ColourBmp24:
+        return WriteBmp(ToPureBlackAndWhite(rendered), path, error);
+    case TemplateKind::Gif:
+        return WriteGifFile(path, ToRaster(rendered), error);
+    }
+    return false;
+}
+
+bool WriteSample(const QImage& sample, const QString& path, QString* error)
+{
+    return WriteBmp(sample.convertToFormat(QImage::Format_RGB32), path, error);
+}
+
+}  // namespace kol
