@@ -1,0 +1,245 @@
+#include "files/jpeg_codec.h"
+
+#include "files/file_messages.h"
+#include "files/whole_file.h"
+
+#include <csetjmp>
+#include <cstdio>
+#include <cstdlib>
+#include <new>
+
+#include <jpeglib.h>
+#include <jerror.h>
+
+namespace kol {
+
+namespace {
+
+// Progressive files with thousands of tiny scans take minutes to decode;
+// real pictures have about ten.
+constexpr int kMaxScans = 500;
+// Beyond this the library would need temporary files, which it does not
+// have here, and so it fails instead of taking all memory.
+constexpr long kMaxLibraryMemory = 1024L * 1024 * 1024;
+constexpr int kJpegMaxSide = JPEG_MAX_DIMENSION;
+
+enum class Failure { None, Library, Truncated, TooManyScans, TooLarge, Empty, NoMemory };
+
+// The library reports fatal errors through error_exit, which must not return;
+// ours jumps back to the setjmp of the call that started the work.
+struct ErrorManager {
+    jpeg_error_mgr base;
+    std::jmp_buf jump;
+    Failure failure = Failure::Library;
+};
+
+[[noreturn]] void Abort(j_common_ptr info, Failure failure)
+{
+    auto* manager = reinterpret_cast<ErrorManager*>(info->err);
+    manager->failure = failure;
+    std::longjmp(manager->jump, 1);
+}
+
+[[noreturn]] void ExitWithJump(j_common_ptr info)
+{
+    Abort(info, Failure::Library);
+}
+
+// Warnings have level -1. A file that ends early is a failure; other damage
+// is decoded as well as the library can, as every viewer does.
+void EmitMessage(j_common_ptr info, int level)
+{
+    if (level >= 0)
+        return;
+    if (info->err->msg_code == JWRN_JPEG_EOF)
+        Abort(info, Failure::Truncated);
+    ++info->err->num_warnings;
+}
+
+void LimitScans(j_common_ptr info)
+{
+    if (info->is_decompressor &&
+        reinterpret_cast<j_decompress_ptr>(info)->input_scan_number > kMaxScans)
+        Abort(info, Failure::TooManyScans);
+}
+
+void InstallErrorManager(jpeg_common_struct& info, ErrorManager& errors)
+{
+    info.err = jpeg_std_error(&errors.base);
+    errors.base.error_exit = ExitWithJump;
+    errors.base.emit_message = EmitMessage;
+}
+
+// Adobe writes CMYK inverted, which is how almost every CMYK JPEG is stored.
+void CmykToPixels(const JSAMPLE* cmyk, Pixel* out, JDIMENSION width, bool inverted)
+{
+    for (JDIMENSION x = 0; x < width; ++x, cmyk += 4) {
+        const auto ink = [&](int i) { return inverted ? cmyk[i] : 255 - cmyk[i]; };
+        const int k = ink(3);
+        out[x] = kOpaque | (Pixel(ink(0) * k / 255) << 16) | (Pixel(ink(1) * k / 255) << 8) |
+                 Pixel(ink(2) * k / 255);
+    }
+}
+
+bool StartRaster(Raster* raster, int width, int height)
+{
+    try {
+        raster->reset(width, height);
+        return true;
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+}
+
+// Holds nothing with a destructor: a longjmp from the library leaves it at any
+// call, and only plain values may be skipped over.
+Failure DecodeInto(const QByteArray& data, Raster* raster, std::int64_t maxPixels,
+                   std::int64_t* width, std::int64_t* height)
+{
+    jpeg_decompress_struct info;
+    ErrorManager errors;
+    jpeg_progress_mgr progress{};
+    progress.progress_monitor = LimitScans;
+    InstallErrorManager(*reinterpret_cast<jpeg_common_struct*>(&info), errors);
+    if (setjmp(errors.jump)) {
+        jpeg_destroy_decompress(&info);
+        return errors.failure;
+    }
+    jpeg_create_decompress(&info);
+    info.progress = &progress;
+    info.mem->max_memory_to_use = kMaxLibraryMemory;
+    jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(data.constData()),
+                 static_cast<unsigned long>(data.size()));
+    jpeg_read_header(&info, TRUE);
+    *width = info.image_width;
+    *height = info.image_height;
+    Failure failure = Failure::None;
+    if (*width <= 0 || *height <= 0)
+        failure = Failure::Empty;
+    else if (!PictureSizeAllowed(*width, *height, maxPixels))
+        failure = Failure::TooLarge;
+    if (failure != Failure::None) {
+        jpeg_destroy_decompress(&info);
+        return failure;
+    }
+
+    const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
+    info.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_BGRA;
+    jpeg_start_decompress(&info);
+    if (!StartRaster(raster, static_cast<int>(info.output_width), static_cast<int>(info.output_height))) {
+        jpeg_destroy_decompress(&info);
+        return Failure::NoMemory;
+    }
+    JSAMPARRAY cmykRow = cmyk ? (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info),
+                                                          JPOOL_IMAGE, info.output_width * 4, 1)
+                              : nullptr;
+    while (info.output_scanline < info.output_height) {
+        Pixel* out = raster->row(static_cast<int>(info.output_scanline));
+        JSAMPROW row = cmyk ? cmykRow[0] : reinterpret_cast<JSAMPROW>(out);
+        jpeg_read_scanlines(&info, &row, 1);
+        if (cmyk)
+            CmykToPixels(row, out, info.output_width, info.saw_Adobe_marker);
+    }
+    jpeg_finish_decompress(&info);
+    jpeg_destroy_decompress(&info);
+    return Failure::None;
+}
+
+Failure EncodeInto(const Raster& raster, unsigned char** bytes, unsigned long* size)
+{
+    jpeg_compress_struct info;
+    ErrorManager errors;
+    InstallErrorManager(*reinterpret_cast<jpeg_common_struct*>(&info), errors);
+    if (setjmp(errors.jump)) {
+        jpeg_destroy_compress(&info);
+        return errors.failure;
+    }
+    jpeg_create_compress(&info);
+    jpeg_mem_dest(&info, bytes, size);
+    info.image_width = static_cast<JDIMENSION>(raster.width());
+    info.image_height = static_cast<JDIMENSION>(raster.height());
+    // The raster's 0xFFRRGGBB words are the bytes B, G, R, X in memory.
+    info.input_components = 4;
+    info.in_color_space = JCS_EXT_BGRX;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, kJpegQuality, TRUE);
+    jpeg_start_compress(&info, TRUE);
+    while (info.next_scanline < info.image_height) {
+        // The library only reads the rows it is given.
+        JSAMPROW row = reinterpret_cast<JSAMPROW>(
+            const_cast<Pixel*>(raster.row(static_cast<int>(info.next_scanline))));
+        jpeg_write_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    return Failure::None;
+}
+
+QString ReasonOf(Failure failure, std::int64_t width, std::int64_t height)
+{
+    switch (failure) {
+    case Failure::Truncated:
+        return QStringLiteral("файл JPEG обрывается раньше конца рисунка");
+    case Failure::TooManyScans:
+        return QStringLiteral("в файле JPEG слишком много проходов");
+    case Failure::TooLarge:
+        return TooLargePictureReason(width, height);
+    case Failure::Empty:
+        return EmptyPictureReason();
+    case Failure::NoMemory:
+        return QStringLiteral("не хватает памяти");
+    case Failure::None:
+    case Failure::Library:
+        break;
+    }
+    return DamagedPictureReason();
+}
+
+}  // namespace
+
+std::optional<Raster> DecodeJpeg(const QByteArray& data, QString* error, std::int64_t maxPixels)
+{
+    Raster raster;
+    std::int64_t width = 0;
+    std::int64_t height = 0;
+    const Failure failure = DecodeInto(data, &raster, maxPixels, &width, &height);
+    if (failure != Failure::None) {
+        Fail(error, ReasonOf(failure, width, height));
+        return std::nullopt;
+    }
+    return raster;
+}
+
+std::optional<QByteArray> EncodeJpeg(const Raster& raster, QString* error)
+{
+    if (raster.empty()) {
+        Fail(error, EmptyPictureReason());
+        return std::nullopt;
+    }
+    if (raster.width() > kJpegMaxSide || raster.height() > kJpegMaxSide) {
+        Fail(error, QStringLiteral("в JPEG нельзя записать рисунок шире или выше %1 точек")
+                        .arg(kJpegMaxSide));
+        return std::nullopt;
+    }
+    unsigned char* bytes = nullptr;
+    unsigned long size = 0;
+    const Failure failure = EncodeInto(raster, &bytes, &size);
+    std::optional<QByteArray> result;
+    if (failure == Failure::None)
+        result = QByteArray(reinterpret_cast<const char*>(bytes), static_cast<qsizetype>(size));
+    else
+        Fail(error, ReasonOf(failure, raster.width(), raster.height()));
+    std::free(bytes);
+    return result;
+}
+
+bool WriteJpegFile(const QString& path, const Raster& raster, QString* error)
+{
+    QString reason;
+    const std::optional<QByteArray> bytes = EncodeJpeg(raster, &reason);
+    if (!bytes)
+        return Fail(error, CannotWriteMessage(path, reason));
+    return WriteWholeFile(path, *bytes, error);
+}
+
+}  // namespace kol

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+// Which picture the previous/next buttons and the start open.
+namespace kol {
+
+// Previous: index - 1, wrapping from 0 to count - 1. Next: index + 1,
+// wrapping from count - 1 to 0. With an empty list the index stays.
+int PreviousPictureIndex(int index, int count);
+int NextPictureIndex(int index, int count);
+
+// An index outside 0 .. count - 1 becomes 0.
+int ClampPictureIndex(int index, int count);
+
+// OpenListPicture's choice for the template name N: the user's coloured copy
+// A (N with ".gif" for a ".bmp" name, else N) when it exists, else the file
+// N in the user folder when it exists, else the template N in Img. "Exists"
+// means an existing file; folders do not count.
+QString ListPicturePath(const QString& programFolder, const QString& userName,
+                        const QString& templateName);
+
+// The first start (no settings file), for the first template name N: N in
+// the user folder, else N with the other extension in the user folder
+// (".bmp" <-> ".gif", replaced at the first occurrence), else the template.
+// Empty when the list is empty (templateName empty): nothing is opened.
+QString FirstStartPicturePath(const QString& programFolder, const QString& userName,
+                              const QString& templateName);
+
+// A start with a settings file: CurrentFile when it is an existing file,
+// else the template N at PictureIndex; empty when the list is empty.
+QString StartPicturePath(const QString& programFolder, const QString& currentFile,
+                         const QString& templateName);
+
+}  // namespace kol

@@ -1,0 +1,98 @@
+#include "files/picture_opening.h"
+
+#include "files/bmp_codec.h"
+#include "files/file_names.h"
+#include "files/picture_decoding.h"
+#include "files/program_folders.h"
+#include "files/prompt_sample.h"
+
+#include <QFile>
+
+namespace kol {
+
+namespace {
+
+// The part of path that the test for a folder named Img looks at: below the
+// program folder when path lies inside it, else the whole path.
+QString PathBelowProgramFolder(const QString& path, const QString& programFolder)
+{
+    QString folder = programFolder;
+    while (folder.endsWith(QLatin1Char('/')))
+        folder.chop(1);
+    if (!folder.isEmpty() && path.startsWith(folder + QLatin1Char('/')))
+        return path.mid(folder.size());
+    return path;
+}
+
+QString ColouredCopyPath(const QString& path, const PictureFolders& folders)
+{
+    const QString name = ColouredCopyName(FileNameOf(path));
+    if (name.isEmpty())
+        return {};
+    return JoinPath(UserFolder(folders.programFolder, folders.userName), name);
+}
+
+// The scratch file that an earlier version of the conversion left in the
+// user folder; the opening leaves none behind.
+void RemoveConversionScratch(const PictureFolders& folders)
+{
+    QFile::remove(JoinPath(UserFolder(folders.programFolder, folders.userName),
+                           QStringLiteral("TempFile2.bmp")));
+}
+
+}  // namespace
+
+QString PictureCaption(const QString& colouredCopyName, int width, int height)
+{
+    return QStringLiteral("Колорашка v1.2   -   файл:  %1   (%2 x %3)")
+        .arg(colouredCopyName)
+        .arg(width)
+        .arg(height);
+}
+
+bool OpensAsBlackAndWhite(const QString& path, const QString& programFolder, int bmpBitsPerPixel)
+{
+    const bool belowImg =
+        PathBelowProgramFolder(path, programFolder).contains(QLatin1String("/Img/"));
+    if (HasExtension(path, kGifExtension) || HasExtension(path, kJpgExtension))
+        return belowImg;
+    if (HasExtension(path, kBmpExtension))
+        return belowImg && BmpBitsConvertToBlackAndWhite(bmpBitsPerPixel);
+    return false;
+}
+
+void MakeBlackAndWhite(Raster& raster)
+{
+    constexpr Pixel kWhitePixel = ToPixel(kWhite);
+    Pixel* pixel = raster.data();
+    for (std::size_t i = 0; i < raster.pixelCount(); ++i)
+        pixel[i] = pixel[i] == kWhitePixel ? kWhitePixel : kOutlinePixel;
+}
+
+std::optional<OpenedPicture> OpenPictureFile(const QString& path, const PictureFolders& folders,
+                                             QString* error)
+{
+    std::optional<DecodedPicture> decoded = ReadPictureFile(path, error);
+    if (!decoded)
+        return std::nullopt;
+
+    OpenedPicture opened;
+    opened.picture = std::move(decoded->raster);
+    opened.convertedToBlackAndWhite =
+        OpensAsBlackAndWhite(path, folders.programFolder, decoded->bmpBitsPerPixel);
+    if (opened.convertedToBlackAndWhite)
+        MakeBlackAndWhite(opened.picture);
+
+    EnsureUserFolder(folders.programFolder, folders.userName);
+    if (!WriteBmpFile(WorkingCopyPath(folders.programFolder, folders.userName), opened.picture, error))
+        return std::nullopt;
+    RemoveConversionScratch(folders);
+
+    opened.currentFile = ColouredCopyPath(path, folders);
+    opened.caption = PictureCaption(FileNameOf(opened.currentFile), opened.picture.width(),
+                                    opened.picture.height());
+    opened.samplePath = PromptSamplePath(opened.currentFile, folders.programFolder);
+    return opened;
+}
+
+}  // namespace kol

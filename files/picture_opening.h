@@ -1,0 +1,59 @@
+#pragma once
+
+#include "core/raster.h"
+
+#include <QString>
+
+#include <optional>
+
+// The file work of opening a picture. The window calls OpenPictureFile and,
+// on success, takes over what it returns: it lays the picture out, keeps the
+// selected colour, sets the background from the top-left pixel, reloads the
+// prompt from samplePath and restarts the undo ring. On failure nothing the
+// window holds has changed (CurrentFile included); the window shows the
+// message only for "Открыть...", automatic openings stay quiet.
+namespace kol {
+
+struct PictureFolders {
+    QString programFolder;
+    QString userName;
+};
+
+struct OpenedPicture {
+    // The picture at its natural size, full colour, black and white when it
+    // was converted.
+    Raster picture;
+    // The new CurrentFile: the coloured copy in the user folder (the file
+    // name with extension ".gif"); empty when the extension of the opened
+    // path is none of ".bmp", ".gif", ".jpg" (letter case counting).
+    QString currentFile;
+    // "Колорашка v1.2   -   файл:  <coloured copy name>   (<w> x <h>)"
+    QString caption;
+    // The prompt sample for currentFile (see PromptSamplePath); it need not exist.
+    QString samplePath;
+    bool convertedToBlackAndWhite = false;
+};
+
+// "Колорашка v1.2   -   файл:  " + name + "   (" + w + " x " + h + ")"
+QString PictureCaption(const QString& colouredCopyName, int width, int height);
+
+// Whether opening path turns the picture into black and white: ".gif" and
+// ".jpg" below a folder named Img, ".bmp" there too when its header says 4, 8
+// or 16 bits per pixel. For a path inside the program folder only the part
+// below the program folder is searched for "/Img/", so a program folder that
+// itself lies below a folder named Img does not make every picture a template.
+bool OpensAsBlackAndWhite(const QString& path, const QString& programFolder, int bmpBitsPerPixel);
+
+// Every pixel that is not exactly white becomes outline black.
+void MakeBlackAndWhite(Raster& raster);
+
+// Reads path (a full file path: a template from TemplatePath, a coloured
+// copy, any file from the open dialog) by its extension, converts it when it
+// is a template, creates the user folder when missing, writes the working
+// copy TempFile.bmp there and gives back the picture and the texts the window
+// shows. On failure returns std::nullopt and *error names the file and the
+// reason.
+std::optional<OpenedPicture> OpenPictureFile(const QString& path, const PictureFolders& folders,
+                                             QString* error = nullptr);
+
+}  // namespace kol

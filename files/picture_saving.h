@@ -1,0 +1,80 @@
+#pragma once
+
+#include "core/raster.h"
+
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+// Writing pictures: the automatic save of the coloured copy and the four
+// kinds of "Сохранить как...". Every file is written under a temporary name
+// in the same folder and renamed over the target, so a failure never leaves a
+// half-written file in place of a good one; the failure message names the
+// file, so the window can show it and stop the action that asked for it.
+namespace kol {
+
+// The automatic save's target for CurrentFile: the file name of CurrentFile
+// (".bmp" and ".jpg" replaced by ".gif" at their first occurrence in the
+// whole text) in the user folder. Empty when CurrentFile is empty or has
+// another extension: then nothing is saved.
+QString ColouredCopyTarget(const QString& currentFile, const QString& userFolder);
+
+// The automatic save ("Сохранить", Ctrl+S, and before every change of
+// picture or user): creates the user folder when missing and writes the
+// raster as a GIF to ColouredCopyTarget. With no target it writes nothing and
+// succeeds. Returns false with *error naming the file when writing failed.
+bool SaveColouredCopy(const Raster& raster, const QString& currentFile,
+                      const QString& programFolder, const QString& userName,
+                      QString* error = nullptr);
+
+// The kinds of the save dialog, numbered from 1 in the order of its filter.
+enum class SaveAsKind {
+    ColourGif = 1,   // "Рисунок (*.gif)"
+    ColourBmp = 2,   // "Рисунок (*.bmp)"
+    Monochrome = 3,  // "Монохромный рисунок (*.bmp - в папку \"Img\")"
+    Prompt = 4,      // "Файл подсказки (*.bmp - в папку \"Img\Help\")"
+};
+
+struct SaveAsFilter {
+    SaveAsKind kind;
+    QString text;     // the kind's text as the dialog shows it
+    QString pattern;  // "*.gif" or "*.bmp"
+};
+
+// The four kinds in dialog order; the dialog's default extension is "bmp".
+QList<SaveAsFilter> SaveAsFilters();
+// The kinds as name filters for QFileDialog::setNameFilters: the text, then
+// " (" + pattern + ")" unless the text already ends with it.
+QStringList SaveAsNameFilters();
+// The kind of a name filter from SaveAsNameFilters (ColourGif if unknown).
+SaveAsKind SaveAsKindOfNameFilter(const QString& nameFilter);
+inline const QString kSaveAsDefaultSuffix = QStringLiteral("bmp");
+
+// The open dialog's name filters: all pictures GIF and BMP, GIF, BMP; the
+// default extension is "gif".
+QStringList OpenNameFilters();
+inline const QString kOpenDefaultSuffix = QStringLiteral("gif");
+
+// The name Save As proposes: the file name of CurrentFile cut before its
+// first "."; a name without "." gives "".
+QString ProposedSaveName(const QString& currentFile);
+
+// The size of a prompt file: 400 px on the longer side,
+// w < h: trunc(w * 400 / h) x 400, otherwise 400 x trunc(h * 400 / w);
+// never less than 1 px on a side.
+QSize PromptFileSize(int width, int height);
+
+enum class SaveAsResult { Written, NothingWritten, Failed };
+
+// Writes the file of one Save As kind:
+//   ColourGif, ColourBmp: by the extension of path alone: ".jpg" JPEG of
+//     quality 100, ".bmp" 24-bit BMP, ".gif" GIF; any other: nothing.
+//   Monochrome: ".bmp" a 1-bit BMP (pure black stays black, all else white;
+//     the window applies the clean-up before and the undo after); else nothing.
+//   Prompt: ".gif" GIF unscaled, ".bmp" a 24-bit BMP stretched to
+//     PromptFileSize; else nothing.
+// Extensions are compared exactly. Failed comes with *error naming the file.
+SaveAsResult SaveAsPicture(const Raster& raster, SaveAsKind kind, const QString& path,
+                           QString* error = nullptr);
+
+}  // namespace kol

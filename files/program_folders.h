@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+
+// Where the program's files live. Every path is formed by joining texts with
+// "/", starting from ProgramFolder, the current directory when the main window
+// is created (it never changes during a run):
+//
+//   ProgramFolder/Img                the templates (*.bmp, *.gif) and sys.ini
+//   ProgramFolder/Img/Help           the prompt samples (base name + ".bmp")
+//   ProgramFolder/<user name>        the user folder: the coloured copies
+//   <user folder>/TempFile.bmp       the working copy of the open picture
+namespace kol {
+
+// The current directory, as ProgramFolder is taken at start.
+QString CurrentProgramFolder();
+
+// folder + "/" + name, without doubling a "/" that folder already ends with.
+QString JoinPath(const QString& folder, const QString& name);
+
+QString ImgFolder(const QString& programFolder);
+QString HelpFolder(const QString& programFolder);
+QString SettingsFilePath(const QString& programFolder);
+// ImgFolder + "/" + the template's file name from the template list.
+QString TemplatePath(const QString& programFolder, const QString& templateName);
+
+// ProgramFolder + "/" + user name; an empty user name gives ProgramFolder.
+QString UserFolder(const QString& programFolder, const QString& userName);
+QString WorkingCopyPath(const QString& programFolder, const QString& userName);
+
+// Creates the user folder when it is missing (one level, as the program
+// folder exists). Returns whether the folder exists afterwards; a failure is
+// not reported here, the following write reports it.
+bool EnsureUserFolder(const QString& programFolder, const QString& userName);
+
+// Deletes the working copy, as closing does. A missing file is no failure.
+void RemoveWorkingCopy(const QString& programFolder, const QString& userName);
+
+}  // namespace kol

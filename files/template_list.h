@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QStringList>
+
+// The templates found at start in the Img folder.
+namespace kol {
+
+inline constexpr int kMaxTemplates = 10000;
+
+// Names (with extension, without folder) of the entries of imgFolder that
+// match "*.bmp", followed by those that match "*.gif", letter case counting.
+// Entries of every kind are taken: hidden and system files and folders too.
+// Each pattern's names are sorted by their characters so that the list and
+// a stored list position mean the same from run to run. At most maxNames in
+// all: when the BMP names fill the list, no GIF name is taken. A missing
+// folder gives an empty list.
+QStringList ScanTemplates(const QString& imgFolder, int maxNames = kMaxTemplates);
+
+}  // namespace kol

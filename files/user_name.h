@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+
+// The rules for the user name, which names one folder directly inside
+// ProgramFolder.
+namespace kol {
+
+// Removes leading and trailing blanks: spaces and control characters.
+QString TrimBlanks(const QString& text);
+
+// True for a name that can stand as one folder name directly inside
+// ProgramFolder and can be kept in the settings file: no "/", "\" or ":",
+// not "." or "..", every character writable in Windows-1251. The empty name
+// is acceptable (its user folder is ProgramFolder itself).
+bool IsAcceptableUserName(const QString& name);
+
+struct UserNameChoice {
+    bool accepted = false;
+    QString name;    // the name to take when accepted
+    QString reason;  // why it was refused, for the user
+};
+
+// Enter in the name edit: the text without leading and trailing blanks;
+// "Img" becomes "Img2" (Img is the templates' folder); a name that
+// IsAcceptableUserName refuses is refused and nothing changes.
+UserNameChoice ChooseUserName(const QString& editText);
+
+// The picture to open after the user name changed: the file of the new
+// user's folder with CurrentFile's file name when that file exists (the new
+// user's own copy), else CurrentFile (the old user's copy just saved, which
+// passes to the new user at the next save). An empty result means the
+// template at PictureIndex, as an opening of an empty path does.
+QString RenamedUserPicturePath(const QString& programFolder, const QString& newUserName,
+                               const QString& currentFile);
+
+}  // namespace kol
