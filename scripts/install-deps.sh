@@ -8,6 +8,7 @@ packages=(
   libgif-dev libjpeg-dev
   libgtest-dev libgmock-dev libbenchmark-dev libopencv-dev
   fonts-dejavu-core
+  netpbm
 )
 if [ "${1:-}" = "--fuzz" ]; then
   packages+=(clang libclang-rt-14-dev)

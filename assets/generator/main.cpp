@@ -9,7 +9,7 @@
 
 #include <QDir>
 #include <QFile>
-#include <QGuiApplication>
+#include <QCoreApplication>
 
 #include <cstdio>
 
@@ -51,9 +51,10 @@ bool MakePicture(const kol::PictureEntry& entry, const QDir& drawings, const QDi
 
 int main(int argc, char** argv)
 {
-    // The generator never shows a window; it runs in builds without a display.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    // Rendering shapes into images needs no window system, so the generator
+    // runs in builds without a display. The drawings hold no text, which
+    // would need the fonts of a QGuiApplication.
+    QCoreApplication app(argc, argv);
     if (argc != 4) {
         Fail(QStringLiteral("usage: kol_picture_generator <drawings folder> <picture list> <Img folder>"));
         return 2;

@@ -20,10 +20,12 @@ QXmlStreamAttributes WhitenedAttributes(const QXmlStreamAttributes& attributes, 
     for (const QXmlStreamAttribute& attribute : attributes) {
         const QStringView name = attribute.qualifiedName();
         const QString value = attribute.value().toString().trimmed();
-        if (name == u"style" && value.contains(QLatin1String("fill")))
-            *error = QStringLiteral("a fill is set in a style attribute: %1").arg(value);
+        if (name == u"style" && (value.contains(QLatin1String("fill")) || value.contains(QLatin1String("stroke"))))
+            *error = QStringLiteral("a colour is set in a style attribute: %1").arg(value);
         if (name == u"fill" && value != QLatin1String("none") && !IsBlack(value))
             result.append(attribute.qualifiedName().toString(), QStringLiteral("#ffffff"));
+        else if (name == u"stroke" && value != QLatin1String("none") && !IsBlack(value))
+            result.append(attribute.qualifiedName().toString(), QStringLiteral("#000000"));
         else
             result.append(attribute);
     }

@@ -9,10 +9,12 @@
 
 namespace kol {
 
-// The template of a drawing: the same SVG with every coloured fill made white.
-// Black fills (pupils, buttons) are part of the outline and stay black, "none"
-// stays none. Fills must be given as fill attributes: a style attribute that
-// sets a fill would escape the whitening, so it is refused with a reason.
+// The template of a drawing: the same SVG with every coloured fill made white
+// and every stroke black, so that whatever the drawing colours, the template
+// is black outlines on white. Black fills (pupils, buttons) are part of the
+// outline and stay black, "none" stays none. Colours must be given as fill and
+// stroke attributes: a style attribute that sets one would escape the change,
+// so it is refused with a reason.
 std::optional<QByteArray> WithWhiteFills(const QByteArray& svg, QString* error);
 
 // The drawing's own size (its width and height attributes).
