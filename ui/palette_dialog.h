@@ -74,6 +74,7 @@ protected:
 
 private:
     void BuildControls();
+    void SetSlidersFromProgram(Colour colour);
     void TrackBarChange(int index);
     void DecimalEditChange(int index);
     void Edit4Change();
@@ -88,6 +89,7 @@ private:
     Colour currentColour_ = kOutlineBlack;
     bool dialogShiftHeld_ = false;
     bool ctrlHeld_ = false;
+    bool settingLevels_ = false;
     ColourChooser chooser_;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/colour.h"
+#include "core/colouring.h"
 
 #include <QWidget>
 
@@ -29,13 +30,12 @@ inline const char* const kCircleDefaultHint = "Кликнуть правой к�
 //    held, else from the circle's colour) and on OK sets the circle's colour and hint; then
 //    for the left button and after OK: MarkCircle(circle) and the selected colour becomes
 //    circle->colour(). The middle button does nothing more.
-//  - MarkPickedColour(c) after a pick from the picture.
-class PalettePanel : public QWidget {
+//  - a pick from the picture (Colouring::PickColor) searches and marks the entries
+//    through the PaletteMarks interface, which the panel implements.
+class PalettePanel : public QWidget, public PaletteMarks {
     Q_OBJECT
 public:
     static constexpr int kWidth = 253;
-    static constexpr int kSquareCount = 18;
-    static constexpr int kCircleCount = 6;
 
     explicit PalettePanel(QWidget* parent = nullptr);
 
@@ -46,17 +46,17 @@ public:
     QLabel* LabelP() const { return labelP_; }
 
     // Hides LabelP, gives every circle Tag 0 and pen width 1, unmarks every square.
-    void ClearPaletteMarks();
+    void ClearPaletteMarks() override;
+    // Entries 0..17 are the squares in search order, 18..23 the circles Shape1..Shape6.
+    Colour EntryColour(int index) const override;
+    // A square gets its mark (MarkSquare), a circle becomes the marked circle (MarkCircle).
+    void MarkEntry(int index) override;
     // Marks one square (border, lowered bevel, "X"); the other marks are left as they are.
     void MarkSquare(PaletteSquare* square);
     // Makes the circle the marked entry: every circle to Tag 0 and pen 1, LabelP centred
     // over the circle in the font colour its colour asks for, the circle to Tag 1 and pen 2,
     // every square unmarked.
     void MarkCircle(PaletteCircle* circle);
-    // After a pick: clears every mark, then marks the first entry whose colour is c
-    // (squares in search order, then circles). False when no entry has that colour.
-    bool MarkPickedColour(Colour c);
-
     // Circle colours and hints, index 0 ... 5, for the settings file.
     Colour circleColour(int index) const;
     void setCircleColour(int index, Colour colour);

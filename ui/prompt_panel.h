@@ -3,6 +3,7 @@
 #include <QFrame>
 #include <QImage>
 #include <QPoint>
+#include <QPointF>
 #include <QSize>
 
 class QToolButton;
@@ -75,6 +76,8 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -84,6 +87,7 @@ private:
     void BuildButtons();
     PromptLoadResult SwitchSizeMode(PromptSizeMode mode);
     void KeepCentreOnParentResize(QSize oldSize, QSize newSize);
+    void RememberRelativeCentre();
 
     QWidget* imagePrompt_ = nullptr;
     QToolButton* speedButton5_ = nullptr;
@@ -98,6 +102,9 @@ private:
     bool promptDragging_ = false;
     bool promptDragMoved_ = false;
     QPoint promptDragLast_;
+    // The panel's centre as a fraction of the parent's size; null until first placed.
+    QPointF relativeCentre_;
+    bool followingParent_ = false;
 };
 
 }  // namespace kol

@@ -1,9 +1,14 @@
 #pragma once
 
+#include <QIcon>
 #include <QSvgRenderer>
 #include <QWidget>
 
 namespace kol {
+
+// An SVG resource drawn at one size as an icon (a button's glyph); a null icon when the
+// resource does not exist.
+QIcon SvgIcon(const QString& resource, QSize size);
 
 // A picture control that shows one SVG resource. A resource that does not exist simply
 // shows nothing, so the windows work before their artwork is there.
