@@ -5,10 +5,16 @@ target_sources(kol_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/error_report.cpp
   ${CMAKE_CURRENT_LIST_DIR}/glyph_button.cpp
   ${CMAKE_CURRENT_LIST_DIR}/main_window.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/main_window_edit.cpp
   ${CMAKE_CURRENT_LIST_DIR}/main_window_gestures.cpp
   ${CMAKE_CURRENT_LIST_DIR}/main_window_layout.cpp
   ${CMAKE_CURRENT_LIST_DIR}/main_window_lifecycle.cpp
   ${CMAKE_CURRENT_LIST_DIR}/main_window_menu.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/main_window_paint.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/main_window_palette.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/main_window_prompt.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/main_window_user.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/main_window_view.cpp
   ${CMAKE_CURRENT_LIST_DIR}/picture_surface.cpp
   ${CMAKE_CURRENT_LIST_DIR}/screen_cursor.cpp
 )

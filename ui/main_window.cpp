@@ -2,8 +2,12 @@
 
 #include "window_design.h"
 
+#include "click_label.h"
+
+#include <QComboBox>
 #include <QDialog>
 #include <QTimer>
+#include <QToolButton>
 
 namespace kol {
 namespace {
@@ -17,18 +21,39 @@ MainWindowHooks WithDefaults(MainWindowHooks hooks, QWidget* window)
     return hooks;
 }
 
+// The picture box's picture until the first opening: white with a small mark.
+Raster InitialPicture()
+{
+    Raster raster(100, 100, kWhite);
+    for (int d = -4; d <= 4; ++d) {
+        raster.setPixel(50 + d, 50, kFrameGrey);
+        raster.setPixel(50, 50 + d, kFrameGrey);
+    }
+    return raster;
+}
+
 }  // namespace
 
 TForm1::TForm1(MainWindowHooks hooks, QWidget* parent)
-    : QMainWindow(parent), hooks_(WithDefaults(std::move(hooks), this))
+    : QMainWindow(parent),
+      hooks_(WithDefaults(std::move(hooks), this)),
+      colouring_(picture_, surface_, view_, *this),
+      pencil_(picture_, view_)
 {
+    guardReport_ = [this](const QString& message) {
+        SetCursor(Cursor::crDefault);
+        hooks_.reportError(message);
+    };
+    picture_.raster() = InitialPicture();
     setWindowTitle(kDesignCaption);
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPixelSize(14);
     setFont(font);
     BuildSurfaceAndBars();
+    ClientArea->SetRaster(&surface_.raster());
     BuildMenu();
     BuildTimers();
+    ConnectControls();
     PlaceAtDesignSize();
     FormCreate();
 }
@@ -48,9 +73,23 @@ void TForm1::BuildTimers()
             [this] { Guarded([this] { TimerFirstStartTimer(); }); });
 }
 
-void TForm1::SurfaceResized()
+void TForm1::ConnectControls()
 {
-    PlaceBars();
+    const auto guardedCall = [this](void (TForm1::*handler)()) {
+        return [this, handler] { Guarded([&] { (this->*handler)(); }); };
+    };
+    connect(LabelPencil, &ClickLabel::clicked, this, guardedCall(&TForm1::ActionPencilExecute));
+    connect(Label1, &ClickLabel::clicked, this, guardedCall(&TForm1::ActionPencilExecute));
+    connect(ComboBox1, &QComboBox::activated, this, guardedCall(&TForm1::ComboBox1Change));
+    connect(ComboBox2, &QComboBox::activated, this, guardedCall(&TForm1::ComboBox2Change));
+    connect(SpeedButton3, &QToolButton::clicked, this, guardedCall(&TForm1::SpeedButton3Click));
+    connect(SpeedButton4, &QToolButton::clicked, this, guardedCall(&TForm1::SpeedButton4Click));
+
+    ConnectAction(ActionUndo, &TForm1::ActionUndoExecute);
+    ConnectAction(ActionRedo, &TForm1::ActionRedoExecute);
+    ConnectAction(ActionPencil, &TForm1::ActionPencilExecute);
+    ConnectAction(ActionClearImg, &TForm1::ActionClearImgExecute);
+    ConnectAction(ActionImgBlack, &TForm1::ActionImgBlackExecute);
 }
 
 }  // namespace kol

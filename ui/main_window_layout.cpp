@@ -60,12 +60,12 @@ ClickLabel* ModeLabel(const QString& text, QWidget* parent)
 
 void TForm1::BuildSurfaceAndBars()
 {
-    Surface = new PictureSurface(*this, this);
-    setCentralWidget(Surface);
-    Panel20 = new BarPanel(QStringLiteral(":/ui/bar_top.svg"), Surface);
-    Panel2 = new BarPanel(QStringLiteral(":/ui/bar_bottom.svg"), Surface);
-    Panel19 = new BarPanel(QStringLiteral(":/ui/bar_left.svg"), Surface);
-    Panel1 = new BarPanel(QStringLiteral(":/ui/bar_right.svg"), Surface);
+    ClientArea = new PictureSurface(*this, this);
+    setCentralWidget(ClientArea);
+    Panel20 = new BarPanel(QStringLiteral(":/ui/bar_top.svg"), ClientArea);
+    Panel2 = new BarPanel(QStringLiteral(":/ui/bar_bottom.svg"), ClientArea);
+    Panel19 = new BarPanel(QStringLiteral(":/ui/bar_left.svg"), ClientArea);
+    Panel1 = new BarPanel(QStringLiteral(":/ui/bar_right.svg"), ClientArea);
     BuildTopBar();
 }
 
@@ -108,8 +108,8 @@ void TForm1::BuildTopBar()
 // controls of the top bar at their design distance from the bar's right edge.
 void TForm1::PlaceBars()
 {
-    const int w = Surface->width();
-    const int h = Surface->height();
+    const int w = ClientArea->width();
+    const int h = ClientArea->height();
     Panel20->setGeometry(0, 0, w, kTopBar);
     Panel2->setGeometry(0, h - kBottomBar, w, kBottomBar);
     Panel19->setGeometry(0, kTopBar, kLeftBar, h - kTopBar - kBottomBar);

@@ -6,22 +6,22 @@
 namespace kol {
 namespace {
 
-Qt::CursorShape QtShape(CursorShape shape)
+Qt::CursorShape QtShape(Cursor shape)
 {
     switch (shape) {
-    case CursorShape::crCross:
+    case Cursor::crCross:
         return Qt::CrossCursor;
-    case CursorShape::crHourGlass:
+    case Cursor::crHourGlass:
         return Qt::WaitCursor;
-    case CursorShape::crDrag:
+    case Cursor::crDrag:
         return Qt::DragMoveCursor;
-    case CursorShape::crMultiDrag:
+    case Cursor::crMultiDrag:
         return Qt::DragCopyCursor;
-    case CursorShape::crHelp:
+    case Cursor::crHelp:
         return Qt::WhatsThisCursor;
-    case CursorShape::crSizeAll:
+    case Cursor::crSizeAll:
         return Qt::SizeAllCursor;
-    case CursorShape::crDefault:
+    case Cursor::crDefault:
         break;
     }
     return Qt::ArrowCursor;
@@ -31,16 +31,16 @@ Qt::CursorShape QtShape(CursorShape shape)
 
 ScreenCursor::~ScreenCursor()
 {
-    Set(CursorShape::crDefault);
+    Set(Cursor::crDefault);
 }
 
-void ScreenCursor::Set(CursorShape shape)
+void ScreenCursor::Set(Cursor shape)
 {
     if (shape == shape_)
         return;
-    if (shape == CursorShape::crDefault)
+    if (shape == Cursor::crDefault)
         QGuiApplication::restoreOverrideCursor();
-    else if (shape_ == CursorShape::crDefault)
+    else if (shape_ == Cursor::crDefault)
         QGuiApplication::setOverrideCursor(QCursor(QtShape(shape)));
     else
         QGuiApplication::changeOverrideCursor(QCursor(QtShape(shape)));

@@ -1,9 +1,8 @@
 #pragma once
 
-namespace kol {
+#include "core/host.h"
 
-// The application-wide cursor shapes the program shows, named as in its design.
-enum class CursorShape { crDefault, crCross, crHourGlass, crDrag, crMultiDrag, crHelp, crSizeAll };
+namespace kol {
 
 // The screen cursor: one application override cursor, or none for crDefault.
 // The window owns one of these, so the shape in force can be asked for.
@@ -14,11 +13,11 @@ public:
     ScreenCursor& operator=(const ScreenCursor&) = delete;
     ~ScreenCursor();
 
-    CursorShape shape() const { return shape_; }
-    void Set(CursorShape shape);
+    Cursor shape() const { return shape_; }
+    void Set(Cursor shape);
 
 private:
-    CursorShape shape_ = CursorShape::crDefault;
+    Cursor shape_ = Cursor::crDefault;
 };
 
 }  // namespace kol
