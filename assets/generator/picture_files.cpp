@@ -13,6 +13,9 @@ namespace kol {
 
 namespace {
 
+// Far below the smallest area a child is meant to colour (a few hundred pixels).
+constexpr int kMaxPinholePixels = 40;
+
 bool WriteBmp(const QImage& image, const QString& path, QString* error)
 {
     QImageWriter writer(path, "bmp");
@@ -37,15 +40,21 @@ QSize SampleSize(QSize drawing)
 
 bool WriteTemplate(const QImage& rendered, TemplateKind kind, const QString& path, QString* error)
 {
+    // The pure kinds are opened as they are, the others with every pixel that
+    // is not exactly white made black: either way the areas are the groups
+    // of pure white pixels, and those that are pinholes are closed.
+    QImage lines = KeepsPureBlackAndWhite(kind) ? ToPureBlackAndWhite(rendered)
+                                                : rendered.convertToFormat(QImage::Format_RGB32);
+    CloseSmallHoles(lines, kMaxPinholePixels);
     switch (kind) {
     case TemplateKind::GreyBmp8:
-        return WriteBmp(ToGreyIndexed(rendered), path, error);
+        return WriteBmp(ToGreyIndexed(lines), path, error);
     case TemplateKind::MonoBmp1:
-        return WriteBmp(ToMono(ToPureBlackAndWhite(rendered)), path, error);
+        return WriteBmp(ToMono(lines), path, error);
     case TemplateKind::ColourBmp24:
-        return WriteBmp(ToPureBlackAndWhite(rendered), path, error);
+        return WriteBmp(lines, path, error);
     case TemplateKind::Gif:
-        return WriteGifFile(path, ToRaster(rendered), error);
+        return WriteGifFile(path, ToRaster(lines), error);
     }
     return false;
 }

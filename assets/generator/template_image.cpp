@@ -1,12 +1,57 @@
 #include "template_image.h"
 
+#include <vector>
+
 namespace kol {
 
 namespace {
 
 constexpr int kMiddleGrey = 128;
+constexpr QRgb kPureWhite = 0xFFFFFFFF;
+
+QRgb& PixelAt(QImage& image, int x, int y)
+{
+    return reinterpret_cast<QRgb*>(image.scanLine(y))[x];
+}
+
+// The white group around (x, y), breadth first; every pixel of it is marked seen.
+std::vector<QPoint> WhiteGroup(QImage& image, int x, int y, std::vector<bool>& seen)
+{
+    const int width = image.width();
+    std::vector<QPoint> group{QPoint(x, y)};
+    seen[y * width + x] = true;
+    for (std::size_t next = 0; next < group.size(); ++next) {
+        const QPoint p = group[next];
+        for (const QPoint n : {p + QPoint(-1, 0), p + QPoint(1, 0), p + QPoint(0, -1), p + QPoint(0, 1)}) {
+            if (n.x() < 0 || n.y() < 0 || n.x() >= width || n.y() >= image.height())
+                continue;
+            const int index = n.y() * width + n.x();
+            if (!seen[index] && PixelAt(image, n.x(), n.y()) == kPureWhite) {
+                seen[index] = true;
+                group.push_back(n);
+            }
+        }
+    }
+    return group;
+}
 
 }  // namespace
+
+void CloseSmallHoles(QImage& image, int maxPixels)
+{
+    std::vector<bool> seen(static_cast<std::size_t>(image.width()) * image.height(), false);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (seen[y * image.width() + x] || PixelAt(image, x, y) != kPureWhite)
+                continue;
+            const std::vector<QPoint> group = WhiteGroup(image, x, y, seen);
+            if (static_cast<int>(group.size()) > maxPixels)
+                continue;
+            for (const QPoint p : group)
+                PixelAt(image, p.x(), p.y()) = qRgb(0, 0, 0);
+        }
+    }
+}
 
 QImage ToGreyIndexed(const QImage& rendered)
 {

@@ -14,6 +14,12 @@ QImage ToGreyIndexed(const QImage& rendered);
 // lines several pixels wide the cut at middle grey keeps them closed.
 QImage ToPureBlackAndWhite(const QImage& rendered);
 
+// Makes black every group of at most maxPixels 4-connected pure white pixels.
+// Where two outlines nearly meet, anti-aliasing leaves pinholes of a pixel or
+// two; in a template they would be specks in the lines and areas that nobody
+// can click. Works on RGB32 images.
+void CloseSmallHoles(QImage& image, int maxPixels);
+
 // A pure black-and-white image as a 1-bit image (black and white palette).
 QImage ToMono(const QImage& pureBlackAndWhite);
 
