@@ -59,6 +59,9 @@ public:
     // Fills the box (clipped) with the brush colour.
     void FillRect(const Rect& box);
 
+    // The fill's work memory, for passes of many fills on this canvas.
+    FillScratch& fillScratch() { return fillScratch_; }
+
 private:
     Raster raster_;
     Colour brush_ = kWhite;

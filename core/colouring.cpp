@@ -1,19 +1,122 @@
 #include "colouring.h"
 
-namespace kol {
+#include "map_to_picture.h"
 
-void ReplaceColor(Canvas&, Colour, Colour, ColouringHost&) {}
+#include <algorithm>
+
+namespace kol {
+namespace {
+
+// Colours read outside a raster or surface (kNoColour) have a top byte; no
+// pixel can hold them, so they are never a colour to carry or to pick.
+bool IsPictureColour(Colour c) { return (c & 0xFF000000u) == 0; }
+
+}  // namespace
+
+void ReplaceColor(Canvas& canvas, Colour oldColor, Colour newColor, ColouringHost& host)
+{
+    if (oldColor == kOutlineBlack)
+        return;
+    host.SetCursor(Cursor::crHourGlass);
+    host.Refresh();
+    if (IsPictureColour(oldColor)) {
+        Raster& raster = canvas.raster();
+        FillScratch& scratch = canvas.fillScratch();
+        scratch.spans.clear();
+        // Each fill of the pass leaves its pixels marked until the pass ends,
+        // so a marked pixel never matches the old colour again and no area is
+        // painted twice, also when the new colour equals the old one.
+        const Pixel old = ToPixel(oldColor);
+        for (int y = 0; y < raster.height(); ++y) {
+            Pixel* row = raster.row(y);
+            Pixel* const end = row + raster.width();
+            for (Pixel* p = std::find(row, end, old); p != end; p = std::find(p + 1, end, old))
+                MarkingBorderFill(raster, static_cast<int>(p - row), y, newColor, scratch);
+        }
+        RestoreMarkedSpans(raster, scratch);
+    }
+    host.SetCursor(Cursor::crDefault);
+}
+
 void SetSelectedColor(Canvas& picture, Surface& surface, ColouringHost& host, Colour c)
 {
     picture.setBrushColour(c);
     surface.canvas().setBrushColour(c);
     host.ShowIndicatorColor(surface.canvas().brushColour());
 }
-void Colouring::FillArea(Point, Replace) {}
-Touch Colouring::BeginColorCopy(Point, Modifiers) { return Touch::kTouched; }
-void Colouring::ResetCopiedColor() {}
-CopyEnd Colouring::FinishColorCopy(Point, Modifiers) { return CopyEnd::kPainted; }
-void Colouring::PickColor(Point, PaletteMarks&) {}
-Point Colouring::ToPicture(Point p) const { return p; }
+
+Point Colouring::ToPicture(Point p) const
+{
+    const Raster& raster = picture_.raster();
+    return MapToPicture(p, view_.PictureRect(), {raster.width(), raster.height()});
+}
+
+void Colouring::FillArea(Point p, Replace replace)
+{
+    if (replace == Replace::kYes)
+        host_.SetCursor(Cursor::crMultiDrag);
+    const Point px = ToPicture(p);
+    const Colour seed = picture_.pixel(px.x, px.y);
+    picture_.FloodFill(px.x, px.y);
+    if (replace == Replace::kYes)
+        ReplaceColor(picture_, seed, picture_.brushColour(), host_);
+}
+
+Touch Colouring::BeginColorCopy(Point p, Modifiers keys)
+{
+    host_.SetCursor(keys.shift ? Cursor::crMultiDrag : Cursor::crDrag);
+    copiedColor_ = surface_.DisplayedColour(p.x, p.y);
+    host_.ShowIndicatorColor(copiedColor_);
+    return Touch::kTouched;
+}
+
+void Colouring::ResetCopiedColor()
+{
+    copiedColor_ = surface_.canvas().brushColour();
+    host_.ShowIndicatorColor(copiedColor_);
+}
+
+CopyEnd Colouring::FinishColorCopy(Point p, Modifiers keys)
+{
+    const Point px = ToPicture(p);
+    const Colour pictureBrush = picture_.brushColour();
+    const Colour surfaceBrush = surface_.canvas().brushColour();
+    auto restore = [&] {
+        picture_.setBrushColour(pictureBrush);
+        surface_.canvas().setBrushColour(surfaceBrush);
+        host_.ShowIndicatorColor(surfaceBrush);
+    };
+    picture_.setBrushColour(copiedColor_);
+    surface_.canvas().setBrushColour(copiedColor_);
+    host_.ShowIndicatorColor(copiedColor_);
+    const Colour target = surface_.DisplayedColour(p.x, p.y);
+    // A copied colour read outside the surface is no colour at all; dropping
+    // it would paint white, so it stops like outline black does.
+    if (target == kOutlineBlack || !IsPictureColour(copiedColor_)) {
+        restore();
+        return CopyEnd::kStopped;
+    }
+    picture_.FloodFill(px.x, px.y);
+    if (keys.shift)
+        ReplaceColor(picture_, target, copiedColor_, host_);
+    restore();
+    return CopyEnd::kPainted;
+}
+
+void Colouring::PickColor(Point p, PaletteMarks& palette)
+{
+    const Colour c = surface_.DisplayedColour(p.x, p.y);
+    if (c == kOutlineBlack || !IsPictureColour(c))
+        return;
+    host_.SetCursor(Cursor::crHelp);
+    SetSelectedColor(picture_, surface_, host_, c);
+    palette.ClearPaletteMarks();
+    for (int i = 0; i < PaletteMarks::kEntryCount; ++i) {
+        if (palette.EntryColour(i) == c) {
+            palette.MarkEntry(i);
+            return;
+        }
+    }
+}
 
 }  // namespace kol

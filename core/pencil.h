@@ -55,8 +55,10 @@ public:
     // Removes the eraser outline if it is shown; true when it did, and the
     // window then paints the picture.
     bool HideEraserOutline();
-    // The end of a gesture: no stroke and no line in progress.
-    void EndStroke();
+    // The end of a gesture: no stroke and no line in progress. A rubber band
+    // still shown (the gesture ended before the release) is removed, as a
+    // cancelled line; true when it was, and the window then paints the picture.
+    bool EndStroke();
 
     // The raster box of the eraser outline at a window point: r = (w - 1) / 2,
     // e = w % 2, from (px - r, py - r) to (px + r + e, py + r + e), exclusive.

@@ -41,6 +41,8 @@ public:
     const Pixel* data() const { return pixels_.data(); }
     std::size_t pixelCount() const { return pixels_.size(); }
     std::size_t byteSize() const { return pixels_.size() * sizeof(Pixel); }
+    // The bytes the pixel buffer holds, kept capacity included.
+    std::size_t capacityBytes() const { return pixels_.capacity() * sizeof(Pixel); }
 
     // Gives the raster a new size filled with one colour. The buffer is kept
     // when it is big enough, so that repeated resizes do not fault in fresh pages.

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "canvas.h"
+#include "raster.h"
+
+#include <algorithm>
+
+namespace kol {
+
+// Paints columns left..right (inclusive, already clipped) of one row in a pen mode.
+inline void PaintRun(Pixel* row, int left, int right, Pixel pixel, PenMode mode)
+{
+    if (mode == PenMode::pmCopy) {
+        std::fill(row + left, row + right + 1, pixel);
+        return;
+    }
+    // NOT (pen XOR pixel) on the colour bits; the top byte stays 0xFF.
+    for (int x = left; x <= right; ++x)
+        row[x] = kOpaque | ~(pixel ^ row[x]);
+}
+
+// Clips the run left..right of row y to the raster and paints it.
+inline void PaintClippedRun(Raster& raster, long long y, long long left, long long right,
+                            Pixel pixel, PenMode mode)
+{
+    if (y < 0 || y >= raster.height())
+        return;
+    left = std::max(left, 0LL);
+    right = std::min(right, static_cast<long long>(raster.width()) - 1);
+    if (left > right)
+        return;
+    PaintRun(raster.row(static_cast<int>(y)), static_cast<int>(left), static_cast<int>(right),
+             pixel, mode);
+}
+
+}  // namespace kol

@@ -1,0 +1,201 @@
+#include "core/canvas.h"
+#include "core/flood_fill.h"
+#include "pixel_picture.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <deque>
+#include <random>
+#include <string>
+
+namespace kol {
+namespace {
+
+using test::FromText;
+using test::ToText;
+
+const Colour kRed = MakeColour(255, 0, 0);
+
+std::vector<std::string> Filled(const std::vector<std::string>& picture, int x, int y, Colour fill)
+{
+    Raster raster = FromText(picture);
+    FillScratch scratch;
+    BorderFill(raster, x, y, fill, scratch);
+    return ToText(raster);
+}
+
+struct FillCase {
+    const char* name;
+    std::vector<std::string> picture;
+    Point seed;
+    Colour fill;
+    std::vector<std::string> expected;
+};
+
+class BorderFillCases : public testing::TestWithParam<FillCase> {};
+
+TEST_P(BorderFillCases, PaintsExactlyTheArea)
+{
+    const FillCase& c = GetParam();
+    EXPECT_EQ(Filled(c.picture, c.seed.x, c.seed.y, c.fill), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fill, BorderFillCases,
+    testing::Values(
+        FillCase{"SeedOnOutlinePaintsNothing",
+                 {"....", ".##.", ".#..", "...."}, {1, 1}, kRed,
+                 {"....", ".##.", ".#..", "...."}},
+        FillCase{"OtherColoursInsideArePainted",
+                 {"######", "#.gb.#", "#yk-.#", "######"}, {1, 1}, kRed,
+                 {"######", "#rrrr#", "#rrrr#", "######"}},
+        FillCase{"PixelsAlreadyInTheFillColourDoNotStopIt",
+                 {"#######", "#..r..#", "#rrrrr#", "#..r..#", "#######"}, {1, 1}, kRed,
+                 {"#######", "#rrrrr#", "#rrrrr#", "#rrrrr#", "#######"}},
+        FillCase{"PaletteBlackIsNoBorder",
+                 {"#####", "#.k.#", "#kkk#", "#.k.#", "#####"}, {1, 1}, kRed,
+                 {"#####", "#rrr#", "#rrr#", "#rrr#", "#####"}},
+        FillCase{"DiagonalOutlineHolds",
+                 {"...#", "..#.", ".#..", "#..."}, {0, 0}, kRed,
+                 {"rrr#", "rr#.", "r#..", "#..."}},
+        FillCase{"SpiralIsFollowedToItsEnd",
+                 {"#######", "#.....#", "#.###.#", "#.#.#.#", "#.#...#", "#.#####", "#......"},
+                 {3, 3}, kRed,
+                 {"#######", "#rrrrr#", "#r###r#", "#r#r#r#", "#r#rrr#", "#r#####", "#rrrrrr"}},
+        FillCase{"AreaTurnsBackIntoPocketsOnBothSides",
+                 {"#########", "#.......#", "#.#####.#", "#.#...#.#", "#.#.#.#.#", "#...#...#", "#########"},
+                 {6, 5}, kRed,
+                 {"#########", "#rrrrrrr#", "#r#####r#", "#r#rrr#r#", "#r#r#r#r#", "#rrr#rrr#", "#########"}}),
+    [](const testing::TestParamInfo<FillCase>& info) { return info.param.name; });
+
+TEST(BorderFill, SeedOutsideTheRasterPaintsNothing)
+{
+    const std::vector<std::string> picture = {"...", "..."};
+    for (Point seed : {Point{-1, 0}, Point{0, -1}, Point{3, 0}, Point{0, 2}, Point{INT_MIN, INT_MAX}})
+        EXPECT_EQ(Filled(picture, seed.x, seed.y, kRed), picture);
+    Raster empty;
+    FillScratch scratch;
+    BorderFill(empty, 0, 0, kRed, scratch);
+    EXPECT_TRUE(empty.empty());
+}
+
+// A fill written the simplest way, one pixel at a time, as the reference.
+Raster ReferenceFill(Raster raster, int x, int y, Colour fill)
+{
+    if (!raster.contains(x, y) || raster.pixel(x, y) == kOutlineBlack)
+        return raster;
+    std::vector<bool> seen(raster.pixelCount());
+    std::deque<Point> queue{{x, y}};
+    seen[static_cast<std::size_t>(y) * raster.width() + x] = true;
+    while (!queue.empty()) {
+        const Point p = queue.front();
+        queue.pop_front();
+        raster.setPixel(p.x, p.y, fill);
+        for (Point n : {Point{p.x + 1, p.y}, Point{p.x - 1, p.y}, Point{p.x, p.y + 1}, Point{p.x, p.y - 1}}) {
+            if (!raster.contains(n.x, n.y) || raster.pixel(n.x, n.y) == kOutlineBlack)
+                continue;
+            const std::size_t i = static_cast<std::size_t>(n.y) * raster.width() + n.x;
+            if (!seen[i]) {
+                seen[i] = true;
+                queue.push_back(n);
+            }
+        }
+    }
+    return raster;
+}
+
+TEST(BorderFill, MatchesAPixelByPixelFillOnRandomPictures)
+{
+    std::mt19937 random(7);
+    const Colour colours[] = {kWhite, kPaletteBlack, kRed, MakeColour(1, 2, 3)};
+    FillScratch scratch;
+    for (int round = 0; round < 200; ++round) {
+        const int width = 1 + random() % 40;
+        const int height = 1 + random() % 40;
+        const int outlinePercent = 20 + random() % 40;
+        Raster raster(width, height);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                raster.setPixel(x, y, static_cast<int>(random() % 100) < outlinePercent
+                                          ? kOutlineBlack
+                                          : colours[random() % 4]);
+        const int sx = random() % width;
+        const int sy = random() % height;
+        const Colour fill = colours[random() % 4];
+        const Raster expected = ReferenceFill(raster, sx, sy, fill);
+        BorderFill(raster, sx, sy, fill, scratch);
+        ASSERT_EQ(ToText(raster), ToText(expected)) << "round " << round;
+        ASSERT_EQ(raster, expected) << "round " << round;
+    }
+}
+
+TEST(BorderFill, MatchesAFillWrittenApartOnPicturesOfAnotherTool)
+{
+    struct Case {
+        const char* picture;
+        Point seed;
+        Colour fill;
+        const char* expected;
+    };
+    const std::string dir = KOL_CORE_FIXTURES;
+    const Case cases[] = {
+        {"outlines_aliased.ppm", {24, 24}, kRed, "outlines_aliased_fill_24_24.ppm"},
+        {"outlines_aliased.ppm", {2, 2}, MakeColour(0, 255, 0), "outlines_aliased_fill_2_2.ppm"},
+        {"outlines_smooth.ppm", {24, 24}, kRed, "outlines_smooth_fill_24_24.ppm"},
+        {"outlines_smooth.ppm", {50, 36}, MakeColour(0, 255, 0), "outlines_smooth_fill_50_36.ppm"},
+    };
+    for (const Case& c : cases) {
+        Canvas canvas(test::ReadPlainPpm(dir + "/" + c.picture));
+        canvas.setBrushColour(c.fill);
+        canvas.FloodFill(c.seed.x, c.seed.y);
+        EXPECT_EQ(canvas.raster(), test::ReadPlainPpm(dir + "/" + c.expected)) << c.expected;
+    }
+}
+
+TEST(ScanlineFill, ReportsEveryPixelOnceInMaximalRuns)
+{
+    const std::vector<std::string> picture = {
+        "..#.....",
+        ".##.###.",
+        "....#...",
+        "###.#.##",
+        "........",
+    };
+    const Raster raster = FromText(picture);
+    std::vector<int> visits(raster.pixelCount());
+    std::vector<FillScratch::Seed> stack;
+    auto inside = [&](int x, int y) {
+        return raster.pixel(x, y) != kOutlineBlack && visits[y * raster.width() + x] == 0;
+    };
+    auto span = [&](int y, int left, int right) {
+        EXPECT_TRUE(left == 0 || !inside(left - 1, y));
+        EXPECT_TRUE(right == raster.width() - 1 || !inside(right + 1, y));
+        for (int x = left; x <= right; ++x)
+            ++visits[y * raster.width() + x];
+    };
+    ScanlineFill(raster.width(), raster.height(), 7, 0, inside, span, stack);
+    for (int y = 0; y < raster.height(); ++y)
+        for (int x = 0; x < raster.width(); ++x)
+            EXPECT_EQ(visits[y * raster.width() + x], picture[y][x] == '#' ? 0 : 1) << x << "," << y;
+}
+
+TEST(MarkingBorderFill, APassLeavesEveryAreaItPaintedUntouchableUntilRestored)
+{
+    Raster raster = FromText({"r.#r.", "..#..", "###.#", "r.#.."});
+    const Raster original = raster;
+    FillScratch scratch;
+    MarkingBorderFill(raster, 0, 0, kRed, scratch);
+    // The painted area now matches no colour, so a second fill there does nothing.
+    const Raster marked = raster;
+    MarkingBorderFill(raster, 1, 1, kRed, scratch);
+    EXPECT_EQ(raster, marked);
+    MarkingBorderFill(raster, 3, 0, kWhite, scratch);
+    RestoreMarkedSpans(raster, scratch);
+    EXPECT_EQ(ToText(raster), (std::vector<std::string>{"rr#..", "rr#..", "###.#", "r.#.."}));
+    EXPECT_TRUE(scratch.spans.empty());
+    EXPECT_NE(raster, original);
+}
+
+}  // namespace
+}  // namespace kol
