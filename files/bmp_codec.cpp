@@ -9,17 +9,19 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <cstdlib>
+#include <optional>
 
 namespace kol {
 
 namespace {
 
-int LittleEndian16(const QByteArray& data, int at)
+int LittleEndian16(const QByteArray& data, qsizetype at)
 {
     return static_cast<unsigned char>(data[at]) | (static_cast<unsigned char>(data[at + 1]) << 8);
 }
 
-std::uint32_t LittleEndian32(const QByteArray& data, int at)
+std::uint32_t LittleEndian32(const QByteArray& data, qsizetype at)
 {
     return static_cast<std::uint32_t>(LittleEndian16(data, at)) |
            (static_cast<std::uint32_t>(LittleEndian16(data, at + 2)) << 16);
@@ -27,6 +29,89 @@ std::uint32_t LittleEndian32(const QByteArray& data, int at)
 
 constexpr int kFileHeaderSize = 14;
 constexpr std::uint32_t kCoreHeaderSize = 12;
+constexpr std::uint32_t kInfoHeaderSize = 40;
+constexpr std::uint32_t kUncompressed = 0;
+constexpr std::uint32_t kRle8 = 1;
+constexpr std::uint32_t kRle4 = 2;
+constexpr std::uint32_t kBitFields = 3;
+constexpr std::uint32_t kAlphaBitFields = 6;
+
+struct BmpHeader {
+    std::uint32_t pixelOffset = 0;
+    std::int64_t width = 0;
+    std::int64_t height = 0;  // without its sign: negative heights store rows top down
+    int bitsPerPixel = 0;
+    std::uint32_t compression = kUncompressed;
+};
+
+// The few fields of the file and info headers that tell how much pixel data
+// follows, in the Windows form and in the OS/2 form with 16-bit sizes.
+std::optional<BmpHeader> ParseHeader(const QByteArray& data)
+{
+    if (data.size() < kFileHeaderSize + 4 || !data.startsWith("BM"))
+        return std::nullopt;
+    BmpHeader header;
+    header.pixelOffset = LittleEndian32(data, 10);
+    const std::uint32_t infoSize = LittleEndian32(data, kFileHeaderSize);
+    if (infoSize == kCoreHeaderSize) {
+        if (data.size() < kFileHeaderSize + kCoreHeaderSize)
+            return std::nullopt;
+        header.width = LittleEndian16(data, 18);
+        header.height = LittleEndian16(data, 20);
+        header.bitsPerPixel = LittleEndian16(data, 24);
+        return header;
+    }
+    if (infoSize < 16 || data.size() < kFileHeaderSize + 16)
+        return std::nullopt;
+    header.width = static_cast<std::int32_t>(LittleEndian32(data, 18));
+    header.height = std::abs(static_cast<std::int64_t>(static_cast<std::int32_t>(LittleEndian32(data, 22))));
+    header.bitsPerPixel = LittleEndian16(data, 28);
+    if (infoSize >= kInfoHeaderSize && data.size() >= kFileHeaderSize + kInfoHeaderSize)
+        header.compression = LittleEndian32(data, 30);
+    return header;
+}
+
+// Walks the run-length codes to their end-of-picture mark (or to the end of
+// the last row, which some writers leave unmarked).
+bool RunLengthDataComplete(const QByteArray& data, const BmpHeader& header)
+{
+    qsizetype at = header.pixelOffset;
+    std::int64_t rows = 0;
+    while (at + 1 < data.size()) {
+        const int count = static_cast<unsigned char>(data[at]);
+        const int code = static_cast<unsigned char>(data[at + 1]);
+        at += 2;
+        if (count > 0)
+            continue;
+        if (code == 0) {
+            if (++rows >= header.height)
+                return true;
+        } else if (code == 1) {
+            return true;
+        } else if (code == 2) {
+            at += 2;
+        } else {
+            const qsizetype bytes = header.compression == kRle4 ? (code + 1) / 2 : code;
+            at += bytes + (bytes & 1);
+        }
+    }
+    return false;
+}
+
+// Qt decodes what it finds and leaves the missing rows of a truncated file
+// undefined, so a file whose pixel data ends early is refused here.
+bool PixelDataComplete(const QByteArray& data, const BmpHeader& header)
+{
+    if (header.pixelOffset > static_cast<std::uint64_t>(data.size()))
+        return false;
+    if (header.compression == kRle8 || header.compression == kRle4)
+        return RunLengthDataComplete(data, header);
+    if (header.compression != kUncompressed && header.compression != kBitFields &&
+        header.compression != kAlphaBitFields)
+        return true;
+    const std::int64_t rowBytes = (header.width * header.bitsPerPixel + 31) / 32 * 4;
+    return header.pixelOffset + rowBytes * header.height <= data.size();
+}
 
 bool WriteImage(const QString& path, const QImage& image, QString* error)
 {
@@ -63,14 +148,8 @@ QImage MonochromeImage(const Raster& raster)
 
 int BmpBitsPerPixel(const QByteArray& data)
 {
-    if (data.size() < kFileHeaderSize + 4 || !data.startsWith("BM"))
-        return 0;
-    const std::uint32_t headerSize = LittleEndian32(data, kFileHeaderSize);
-    // The OS/2 core header keeps 16-bit sizes, so its bit count sits earlier.
-    const int at = headerSize == kCoreHeaderSize ? kFileHeaderSize + 10 : kFileHeaderSize + 14;
-    if (headerSize < kCoreHeaderSize || data.size() < at + 2)
-        return 0;
-    return LittleEndian16(data, at);
+    const std::optional<BmpHeader> header = ParseHeader(data);
+    return header ? header->bitsPerPixel : 0;
 }
 
 bool BmpBitsConvertToBlackAndWhite(int bitsPerPixel)
@@ -96,6 +175,11 @@ std::optional<Raster> DecodeBmp(const QByteArray& data, QString* error, std::int
     }
     if (!PictureSizeAllowed(size.width(), size.height(), maxPixels)) {
         Fail(error, TooLargePictureReason(size.width(), size.height()));
+        return std::nullopt;
+    }
+    const std::optional<BmpHeader> header = ParseHeader(data);
+    if (!header || !PixelDataComplete(data, *header)) {
+        Fail(error, QStringLiteral("файл BMP обрывается раньше конца рисунка"));
         return std::nullopt;
     }
     QImage image;

@@ -1,0 +1,100 @@
+#include "file_test_support.h"
+
+#include "files/raster_image.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+
+#include <cstdlib>
+
+namespace kol::test {
+
+QString FixturePath(const QString& name)
+{
+    return QStringLiteral(KOL_FILES_FIXTURES "/") + name;
+}
+
+QByteArray ReadBytes(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        ADD_FAILURE() << "cannot read " << path.toStdString();
+    return file.readAll();
+}
+
+QByteArray ReadFixture(const QString& name)
+{
+    return ReadBytes(FixturePath(name));
+}
+
+void WriteBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        ADD_FAILURE() << "cannot write " << path.toStdString();
+}
+
+Raster ReferencePicture(const QString& ppmName)
+{
+    const QImage image(FixturePath(ppmName));
+    if (image.isNull())
+        ADD_FAILURE() << "cannot read reference " << ppmName.toStdString();
+    return ToRaster(image);
+}
+
+int MaxChannelDifference(const Raster& a, const Raster& b)
+{
+    if (a.width() != b.width() || a.height() != b.height())
+        return -1;
+    int worst = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const Colour p = a.pixel(x, y);
+            const Colour q = b.pixel(x, y);
+            worst = std::max({worst, std::abs(RedOf(p) - RedOf(q)), std::abs(GreenOf(p) - GreenOf(q)),
+                              std::abs(BlueOf(p) - BlueOf(q))});
+        }
+    return worst;
+}
+
+bool IsBlackAndWhite(const Raster& raster)
+{
+    for (int y = 0; y < raster.height(); ++y)
+        for (int x = 0; x < raster.width(); ++x)
+            if (raster.pixel(x, y) != kWhite && raster.pixel(x, y) != kOutlineBlack)
+                return false;
+    return true;
+}
+
+ProgramFolder::ProgramFolder()
+{
+    QDir(path()).mkpath(QStringLiteral("Img/Help"));
+}
+
+QString ProgramFolder::img() const
+{
+    return Path(QStringLiteral("Img"));
+}
+
+QString ProgramFolder::help() const
+{
+    return Path(QStringLiteral("Img/Help"));
+}
+
+QString ProgramFolder::Path(const QString& relative) const
+{
+    return path() + QLatin1Char('/') + relative;
+}
+
+QString ProgramFolder::AddTemplate(const QString& fixture, const QString& name)
+{
+    const QString target = img() + QLatin1Char('/') + name;
+    if (!QFile::copy(FixturePath(fixture), target))
+        ADD_FAILURE() << "cannot copy " << fixture.toStdString();
+    return target;
+}
+
+}  // namespace kol::test
