@@ -1,5 +1,8 @@
 #include "picture_areas.h"
 
+#include "core/flood_fill.h"
+#include "files/raster_image.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -7,35 +10,12 @@ namespace kol::test {
 
 namespace {
 
-constexpr QRgb kBlack = 0xFF000000;
-constexpr QRgb kWhite = 0xFFFFFFFF;
+constexpr QRgb kBlackRgb = 0xFF000000;
+constexpr QRgb kWhiteRgb = 0xFFFFFFFF;
 
 QRgb Pixel(const QImage& image, int x, int y)
 {
     return reinterpret_cast<const QRgb*>(image.constScanLine(y))[x];
-}
-
-// Labels one area, breadth first from (x, y).
-int FloodArea(const QImage& opened, int x, int y, int number, std::vector<int>& label)
-{
-    const int width = opened.width();
-    std::vector<int> queue{y * width + x};
-    label[queue.front()] = number;
-    for (std::size_t next = 0; next < queue.size(); ++next) {
-        const int px = queue[next] % width;
-        const int py = queue[next] / width;
-        const int neighbours[4][2] = {{px - 1, py}, {px + 1, py}, {px, py - 1}, {px, py + 1}};
-        for (const auto& n : neighbours) {
-            if (n[0] < 0 || n[1] < 0 || n[0] >= width || n[1] >= opened.height())
-                continue;
-            const int index = n[1] * width + n[0];
-            if (label[index] == -1 && Pixel(opened, n[0], n[1]) != kBlack) {
-                label[index] = number;
-                queue.push_back(index);
-            }
-        }
-    }
-    return static_cast<int>(queue.size());
 }
 
 }  // namespace
@@ -48,21 +28,35 @@ QImage AsOpened(const QImage& templateImage, TemplateKind kind)
     for (int y = 0; y < opened.height(); ++y) {
         QRgb* line = reinterpret_cast<QRgb*>(opened.scanLine(y));
         for (int x = 0; x < opened.width(); ++x)
-            line[x] = line[x] == kWhite ? kWhite : kBlack;
+            line[x] = line[x] == kWhiteRgb ? kWhiteRgb : kBlackRgb;
     }
     return opened;
 }
 
 Areas FindAreas(const QImage& opened)
 {
-    Areas areas{opened.width(), opened.height(), {}, {}};
+    // The areas are found with the program's own border fill, so they are
+    // exactly what a click would paint. Each fill of the pass leaves its
+    // pixels marked, which no later fill enters, and lists its runs.
+    Raster raster = ToRaster(opened);
+    FillScratch scratch;
+    Areas areas{raster.width(), raster.height(), {}, {}};
     areas.label.assign(static_cast<std::size_t>(areas.width) * areas.height, -1);
     for (int y = 0; y < areas.height; ++y) {
         for (int x = 0; x < areas.width; ++x) {
-            if (areas.label[y * areas.width + x] != -1 || Pixel(opened, x, y) == kBlack)
-                continue;
+            if (raster.row(y)[x] <= kOutlinePixel)
+                continue;  // outline black, or already in an area
+            const std::size_t first = scratch.spans.size();
             const int number = static_cast<int>(areas.size.size());
-            areas.size.push_back(FloodArea(opened, x, y, number, areas.label));
+            MarkingBorderFill(raster, x, y, kol::kWhite, scratch);
+            int size = 0;
+            for (std::size_t s = first; s < scratch.spans.size(); ++s) {
+                const Span& span = scratch.spans[s];
+                for (int sx = span.left; sx <= span.right; ++sx)
+                    areas.label[span.y * areas.width + sx] = number;
+                size += span.right - span.left + 1;
+            }
+            areas.size.push_back(size);
         }
     }
     return areas;
@@ -76,7 +70,7 @@ std::vector<int> DistanceToOutline(const QImage& opened)
     std::vector<int> distance(static_cast<std::size_t>(width) * height);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
-            distance[y * width + x] = Pixel(opened, x, y) == kBlack ? 0 : far;
+            distance[y * width + x] = Pixel(opened, x, y) == kBlackRgb ? 0 : far;
     const auto relax = [&](int x, int y, int nx, int ny) {
         if (nx >= 0 && ny >= 0 && nx < width && ny < height)
             distance[y * width + x] = std::min(distance[y * width + x], distance[ny * width + nx] + 1);

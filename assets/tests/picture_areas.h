@@ -14,7 +14,7 @@ namespace kol::test {
 QImage AsOpened(const QImage& templateImage, TemplateKind kind);
 
 // The areas a click can fill: the 4-connected groups of pixels that are not
-// pure black.
+// pure black, found with the program's border fill.
 struct Areas {
     int width = 0;
     int height = 0;
