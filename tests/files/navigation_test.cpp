@@ -1,0 +1,130 @@
+#include "file_test_support.h"
+
+#include "files/picture_navigation.h"
+#include "files/user_name.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+
+namespace kol {
+namespace {
+
+using test::ProgramFolder;
+
+TEST(PictureIndex, PreviousAndNextWrap)
+{
+    const struct {
+        int index, count, previous, next;
+    } cases[] = {
+        {0, 3, 2, 1}, {1, 3, 0, 2}, {2, 3, 1, 0}, {0, 1, 0, 0}, {0, 0, 0, 0}, {-1, 0, -1, -1},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(PreviousPictureIndex(c.index, c.count), c.previous) << c.index << "/" << c.count;
+        EXPECT_EQ(NextPictureIndex(c.index, c.count), c.next) << c.index << "/" << c.count;
+    }
+    EXPECT_EQ(ClampPictureIndex(4, 5), 4);
+    EXPECT_EQ(ClampPictureIndex(5, 5), 0);
+    EXPECT_EQ(ClampPictureIndex(-1, 5), 0);
+    EXPECT_EQ(ClampPictureIndex(0, 0), 0);
+}
+
+// The user's coloured copy first, then the same name in the user folder,
+// then the template.
+TEST(ListPicturePath, PrefersTheColouredCopy)
+{
+    ProgramFolder folder;
+    QDir(folder.path()).mkdir("Маша");
+    const QString p = folder.path();
+    EXPECT_EQ(ListPicturePath(p, "Маша", "cat.bmp"), p + "/Img/cat.bmp");
+    test::WriteBytes(p + "/Маша/cat.bmp", "b");
+    EXPECT_EQ(ListPicturePath(p, "Маша", "cat.bmp"), p + "/Маша/cat.bmp");
+    test::WriteBytes(p + "/Маша/cat.gif", "a");
+    EXPECT_EQ(ListPicturePath(p, "Маша", "cat.bmp"), p + "/Маша/cat.gif");
+
+    EXPECT_EQ(ListPicturePath(p, "Маша", "dog.gif"), p + "/Img/dog.gif");
+    QDir(p).mkdir("Маша/dog.gif");
+    EXPECT_EQ(ListPicturePath(p, "Маша", "dog.gif"), p + "/Img/dog.gif");
+    EXPECT_EQ(ListPicturePath(p, "Маша", ""), "");
+}
+
+// The first start: N itself in the user folder, then N with the other
+// extension, then the template.
+TEST(FirstStartPicturePath, TriesBothExtensionsInTheUserFolder)
+{
+    ProgramFolder folder;
+    const QString p = folder.path();
+    QDir(p).mkdir("Гость");
+    EXPECT_EQ(FirstStartPicturePath(p, "Гость", "cat.gif"), p + "/Img/cat.gif");
+    test::WriteBytes(p + "/Гость/cat.bmp", "b");
+    EXPECT_EQ(FirstStartPicturePath(p, "Гость", "cat.gif"), p + "/Гость/cat.bmp");
+    test::WriteBytes(p + "/Гость/cat.gif", "a");
+    EXPECT_EQ(FirstStartPicturePath(p, "Гость", "cat.gif"), p + "/Гость/cat.gif");
+    EXPECT_EQ(FirstStartPicturePath(p, "Гость", "cat.bmp"), p + "/Гость/cat.bmp");
+    EXPECT_EQ(FirstStartPicturePath(p, "Гость", "dog.bmp"), p + "/Img/dog.bmp");
+    EXPECT_EQ(FirstStartPicturePath(p, "Гость", ""), "");
+}
+
+TEST(StartPicturePath, TheStoredFileWhenItExistsElseTheTemplate)
+{
+    ProgramFolder folder;
+    const QString p = folder.path();
+    const QString stored = p + "/Гость/cat.gif";
+    EXPECT_EQ(StartPicturePath(p, stored, "dog.bmp"), p + "/Img/dog.bmp");
+    QDir(p).mkdir("Гость");
+    test::WriteBytes(stored, "a");
+    EXPECT_EQ(StartPicturePath(p, stored, "dog.bmp"), stored);
+    EXPECT_EQ(StartPicturePath(p, "", ""), "");
+}
+
+TEST(ChooseUserName, TrimsAndRefusesNamesThatAreNoSingleFolder)
+{
+    const struct {
+        const char* typed;
+        bool accepted;
+        const char* name;
+    } cases[] = {
+        {"  Маша \t", true, "Маша"},
+        {"\x01Петя\n", true, "Петя"},
+        {"Img", true, "Img2"},
+        {" Img ", true, "Img2"},
+        {"img", true, "img"},
+        {"Img2", true, "Img2"},
+        {"", true, ""},
+        {"   ", true, ""},
+        {"a/b", false, ""},
+        {"a\\b", false, ""},
+        {"c:", false, ""},
+        {".", false, ""},
+        {" .. ", false, ""},
+        {"...", true, "..."},
+        {"小明", false, ""},
+    };
+    for (const auto& c : cases) {
+        const UserNameChoice choice = ChooseUserName(QString::fromUtf8(c.typed));
+        EXPECT_EQ(choice.accepted, c.accepted) << c.typed;
+        if (c.accepted)
+            EXPECT_EQ(choice.name, QString::fromUtf8(c.name)) << c.typed;
+        else
+            EXPECT_FALSE(choice.reason.isEmpty()) << c.typed;
+    }
+}
+
+// After a rename the new user's own copy opens when there is one, else the
+// current file, which then passes to the new user.
+TEST(RenamedUserPicturePath, NewUsersOwnCopyFirst)
+{
+    ProgramFolder folder;
+    const QString p = folder.path();
+    QDir(p).mkpath("Гость");
+    const QString current = p + "/Гость/cat.gif";
+    test::WriteBytes(current, "old");
+    EXPECT_EQ(RenamedUserPicturePath(p, "Маша", current), current);
+    QDir(p).mkpath("Маша");
+    test::WriteBytes(p + "/Маша/cat.gif", "own");
+    EXPECT_EQ(RenamedUserPicturePath(p, "Маша", current), p + "/Маша/cat.gif");
+    EXPECT_EQ(RenamedUserPicturePath(p, "Маша", ""), "");
+}
+
+}  // namespace
+}  // namespace kol

@@ -1,0 +1,54 @@
+#include "file_test_support.h"
+
+#include "files/template_list.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+
+namespace kol {
+namespace {
+
+void Touch(const QString& path)
+{
+    test::WriteBytes(path, "x");
+}
+
+// BMP names, then GIF names, each sorted; exact case; entries of any kind.
+TEST(ScanTemplates, BmpNamesThenGifNamesOfEveryKindInExactCase)
+{
+    QTemporaryDir dir;
+    for (const char* name : {"zebra.bmp", "ant.gif", "cat.bmp", ".hidden.bmp", "Big.bmp", "dog.GIF",
+                             "photo.jpg", "sys.ini", "emu.gifx", "b.bmp.txt"})
+        Touch(dir.filePath(name));
+    QDir(dir.path()).mkdir("folder.gif");
+    QDir(dir.path()).mkdir("Help");
+    QFile::link(dir.filePath("missing"), dir.filePath("broken.bmp"));
+
+    const QStringList expected{".hidden.bmp", "Big.bmp", "broken.bmp", "cat.bmp", "zebra.bmp",
+                               "ant.gif",     "folder.gif"};
+    EXPECT_EQ(ScanTemplates(dir.path()), expected);
+}
+
+TEST(ScanTemplates, TheBoundCountsBothPatterns)
+{
+    QTemporaryDir dir;
+    for (int i = 0; i < 5; ++i)
+        Touch(dir.filePath(QStringLiteral("b%1.bmp").arg(i)));
+    for (int i = 0; i < 3; ++i)
+        Touch(dir.filePath(QStringLiteral("g%1.gif").arg(i)));
+    EXPECT_EQ(ScanTemplates(dir.path(), 5), (QStringList{"b0.bmp", "b1.bmp", "b2.bmp", "b3.bmp", "b4.bmp"}));
+    EXPECT_EQ(ScanTemplates(dir.path(), 3).size(), 3);
+    EXPECT_EQ(ScanTemplates(dir.path(), 7).last(), "g1.gif");
+    EXPECT_EQ(ScanTemplates(dir.path()).size(), 8);
+    EXPECT_EQ(kMaxTemplates, 10000);
+}
+
+TEST(ScanTemplates, MissingFolderGivesAnEmptyList)
+{
+    QTemporaryDir dir;
+    EXPECT_TRUE(ScanTemplates(dir.filePath("Img")).isEmpty());
+}
+
+}  // namespace
+}  // namespace kol
