@@ -2,6 +2,9 @@
 
 #include "core/colour.h"
 #include "core/colouring.h"
+// The signals carry squares and circles: connecting to them needs the complete types.
+#include "ui/palette_circle.h"
+#include "ui/palette_square.h"
 
 #include <QWidget>
 
@@ -11,8 +14,6 @@ class QLabel;
 
 namespace kol {
 
-class PaletteCircle;
-class PaletteSquare;
 class SvgPicture;
 
 // The hint of a circle that was never given a colour.
