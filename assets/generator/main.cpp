@@ -7,9 +7,9 @@
 #include "picture_list.h"
 #include "svg_drawing.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QCoreApplication>
 
 #include <cstdio>
 
@@ -41,13 +41,14 @@ bool MakePicture(const kol::PictureEntry& entry, const QDir& drawings, const QDi
         return Fail(error);
 
     const QImage sample = kol::RenderDrawing(svg, kol::SampleSize(size));
-    const QString samplePath = img.filePath(QStringLiteral("Help/") + entry.name + QStringLiteral(".bmp"));
+    const QString samplePath =
+        img.filePath(QStringLiteral("Help/") + entry.name + QStringLiteral(".bmp"));
     if (!kol::WriteSample(sample, samplePath, &error))
         return Fail(error);
     return true;
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -56,7 +57,8 @@ int main(int argc, char** argv)
     // would need the fonts of a QGuiApplication.
     QCoreApplication app(argc, argv);
     if (argc != 4) {
-        Fail(QStringLiteral("usage: kol_picture_generator <drawings folder> <picture list> <Img folder>"));
+        Fail(QStringLiteral(
+            "usage: kol_picture_generator <drawings folder> <picture list> <Img folder>"));
         return 2;
     }
     const QDir drawings(QString::fromLocal8Bit(argv[1]));

@@ -1,9 +1,8 @@
 #include "picture_files.h"
 
-#include "template_image.h"
-
 #include "files/gif_codec.h"
 #include "files/raster_image.h"
+#include "template_image.h"
 
 #include <QImageWriter>
 
@@ -25,7 +24,7 @@ bool WriteBmp(const QImage& image, const QString& path, QString* error)
     return false;
 }
 
-}  // namespace
+} // namespace
 
 QSize SampleSize(QSize drawing)
 {
@@ -64,4 +63,4 @@ bool WriteSample(const QImage& sample, const QString& path, QString* error)
     return WriteBmp(sample.convertToFormat(QImage::Format_RGB32), path, error);
 }
 
-}  // namespace kol
+} // namespace kol

@@ -23,4 +23,4 @@ bool WriteTemplate(const QImage& rendered, TemplateKind kind, const QString& pat
 // Writes a coloured sample as a 24-bit BMP.
 bool WriteSample(const QImage& sample, const QString& path, QString* error);
 
-}  // namespace kol
+} // namespace kol

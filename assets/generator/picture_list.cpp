@@ -11,8 +11,8 @@ namespace {
 
 std::optional<PictureEntry> ParseLine(const QString& line)
 {
-    const QStringList words = line.split(QRegularExpression(QStringLiteral("\\s+")),
-                                         Qt::SkipEmptyParts);
+    const QStringList words =
+        line.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
     if (words.size() != 2)
         return std::nullopt;
     static const QRegularExpression plainName(QStringLiteral("^[a-z0-9_]+$"));
@@ -22,7 +22,7 @@ std::optional<PictureEntry> ParseLine(const QString& line)
     return PictureEntry{words[0], *kind};
 }
 
-}  // namespace
+} // namespace
 
 std::optional<QList<PictureEntry>> ReadPictureList(const QString& path, QString* error)
 {
@@ -51,4 +51,4 @@ std::optional<QList<PictureEntry>> ReadPictureList(const QString& path, QString*
     return entries;
 }
 
-}  // namespace kol
+} // namespace kol

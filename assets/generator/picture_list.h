@@ -21,4 +21,4 @@ struct PictureEntry {
 // with the line named in *error.
 std::optional<QList<PictureEntry>> ReadPictureList(const QString& path, QString* error);
 
-}  // namespace kol
+} // namespace kol

@@ -20,7 +20,8 @@ QXmlStreamAttributes WhitenedAttributes(const QXmlStreamAttributes& attributes, 
     for (const QXmlStreamAttribute& attribute : attributes) {
         const QStringView name = attribute.qualifiedName();
         const QString value = attribute.value().toString().trimmed();
-        if (name == u"style" && (value.contains(QLatin1String("fill")) || value.contains(QLatin1String("stroke"))))
+        if (name == u"style" &&
+            (value.contains(QLatin1String("fill")) || value.contains(QLatin1String("stroke"))))
             *error = QStringLiteral("a colour is set in a style attribute: %1").arg(value);
         if (name == u"fill" && value != QLatin1String("none") && !IsBlack(value))
             result.append(attribute.qualifiedName().toString(), QStringLiteral("#ffffff"));
@@ -32,7 +33,7 @@ QXmlStreamAttributes WhitenedAttributes(const QXmlStreamAttributes& attributes, 
     return result;
 }
 
-}  // namespace
+} // namespace
 
 std::optional<QByteArray> WithWhiteFills(const QByteArray& svg, QString* error)
 {
@@ -80,4 +81,4 @@ QImage RenderDrawing(const QByteArray& svg, QSize size)
     return image;
 }
 
-}  // namespace kol
+} // namespace kol

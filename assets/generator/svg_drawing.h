@@ -24,4 +24,4 @@ QSize DrawingSize(const QByteArray& svg);
 // RGB32 image. A drawing Qt cannot read gives a null image.
 QImage RenderDrawing(const QByteArray& svg, QSize size);
 
-}  // namespace kol
+} // namespace kol

@@ -22,7 +22,8 @@ std::vector<QPoint> WhiteGroup(QImage& image, int x, int y, std::vector<bool>& s
     seen[y * width + x] = true;
     for (std::size_t next = 0; next < group.size(); ++next) {
         const QPoint p = group[next];
-        for (const QPoint n : {p + QPoint(-1, 0), p + QPoint(1, 0), p + QPoint(0, -1), p + QPoint(0, 1)}) {
+        for (const QPoint n :
+             {p + QPoint(-1, 0), p + QPoint(1, 0), p + QPoint(0, -1), p + QPoint(0, 1)}) {
             if (n.x() < 0 || n.y() < 0 || n.x() >= width || n.y() >= image.height())
                 continue;
             const int index = n.y() * width + n.x();
@@ -35,7 +36,7 @@ std::vector<QPoint> WhiteGroup(QImage& image, int x, int y, std::vector<bool>& s
     return group;
 }
 
-}  // namespace
+} // namespace
 
 void CloseSmallHoles(QImage& image, int maxPixels)
 {
@@ -85,4 +86,4 @@ QImage ToMono(const QImage& pureBlackAndWhite)
     return pureBlackAndWhite.convertToFormat(QImage::Format_Mono, Qt::ThresholdDither);
 }
 
-}  // namespace kol
+} // namespace kol

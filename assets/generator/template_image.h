@@ -23,4 +23,4 @@ void CloseSmallHoles(QImage& image, int maxPixels);
 // A pure black-and-white image as a 1-bit image (black and white palette).
 QImage ToMono(const QImage& pureBlackAndWhite);
 
-}  // namespace kol
+} // namespace kol

@@ -25,4 +25,4 @@ bool KeepsPureBlackAndWhite(TemplateKind kind)
     return kind == TemplateKind::MonoBmp1 || kind == TemplateKind::ColourBmp24;
 }
 
-}  // namespace kol
+} // namespace kol

@@ -27,4 +27,4 @@ QString TemplateExtension(TemplateKind kind);
 // True for the kinds that the opening takes over unchanged.
 bool KeepsPureBlackAndWhite(TemplateKind kind);
 
-}  // namespace kol
+} // namespace kol

@@ -1,19 +1,23 @@
 // Checks every picture the build delivers in Img and Img/Help, read back with
-// Qt's own image readers and with netpbm, not with the code that wrote them.
+// Qt's own image readers, with netpbm and with the program's opening, none of
+// which is the code that wrote them.
+#include "files/picture_opening.h"
+#include "files/raster_image.h"
 #include "netpbm_reader.h"
 #include "picture_areas.h"
 #include "picture_list.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QMap>
 #include <QSet>
-
-#include <gtest/gtest.h>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cmath>
+#include <gtest/gtest.h>
 
 namespace kol {
 
@@ -39,7 +43,8 @@ QString TemplatePath(const PictureEntry& entry)
 
 QString SamplePath(const PictureEntry& entry)
 {
-    return QDir(QStringLiteral(KOL_IMG_DIR)).filePath(QStringLiteral("Help/") + entry.name + QStringLiteral(".bmp"));
+    return QDir(QStringLiteral(KOL_IMG_DIR))
+        .filePath(QStringLiteral("Help/") + entry.name + QStringLiteral(".bmp"));
 }
 
 // The bits per pixel in a BMP file's header, or 0 when it is not a BMP.
@@ -87,10 +92,18 @@ TEST_P(DeliveredPicture, TemplateHasOnlyTheColoursItsKindPromises)
     EXPECT_LE(LongerSide(image), 1200);
 
     switch (entry.kind) {
-    case TemplateKind::GreyBmp8: EXPECT_EQ(BmpBitsPerPixel(path), 8); break;
-    case TemplateKind::MonoBmp1: EXPECT_EQ(BmpBitsPerPixel(path), 1); break;
-    case TemplateKind::ColourBmp24: EXPECT_EQ(BmpBitsPerPixel(path), 24); break;
-    case TemplateKind::Gif: EXPECT_EQ(BmpBitsPerPixel(path), 0); break;
+    case TemplateKind::GreyBmp8:
+        EXPECT_EQ(BmpBitsPerPixel(path), 8);
+        break;
+    case TemplateKind::MonoBmp1:
+        EXPECT_EQ(BmpBitsPerPixel(path), 1);
+        break;
+    case TemplateKind::ColourBmp24:
+        EXPECT_EQ(BmpBitsPerPixel(path), 24);
+        break;
+    case TemplateKind::Gif:
+        EXPECT_EQ(BmpBitsPerPixel(path), 0);
+        break;
     }
 
     QMap<QRgb, qsizetype> colours;
@@ -164,20 +177,49 @@ TEST_P(DeliveredPicture, EveryAreaIsOneColourInTheSample)
                 main = it;
         }
         if (total < 20)
-            continue;  // a thin area: it has no pixels far from its outline
+            continue; // a thin area: it has no pixels far from its outline
         areaColours.insert(main.key());
         EXPECT_GE(main.value(), 0.98 * total)
             << "area " << area << " of " << areas.size[area] << " pixels, around the pixel ("
-            << (std::find(areas.label.begin(), areas.label.end(), int(area)) - areas.label.begin())
-                   % opened.width()
+            << (std::find(areas.label.begin(), areas.label.end(), int(area)) -
+                areas.label.begin()) %
+                   opened.width()
             << ", "
-            << (std::find(areas.label.begin(), areas.label.end(), int(area)) - areas.label.begin())
-                   / opened.width()
+            << (std::find(areas.label.begin(), areas.label.end(), int(area)) -
+                areas.label.begin()) /
+                   opened.width()
             << "), is " << main.value() << " of " << total << " times colour " << std::hex
             << main.key();
     }
     EXPECT_GE(largeAreas, 8) << "too few areas for a child to colour";
     EXPECT_GE(areaColours.size(), 4) << "the sample should be coloured in";
+}
+
+// The program's own opening, in a program folder of its own: templates of the
+// grey kinds are made black and white, the pure kinds are taken over, both
+// give the picture the area checks above work on, and the sample is found.
+TEST_P(DeliveredPicture, TheProgramOpensItAsItsKindPromises)
+{
+    const PictureEntry& entry = GetParam();
+    QTemporaryDir program;
+    ASSERT_TRUE(program.isValid());
+    const QDir folder(program.path());
+    ASSERT_TRUE(folder.mkpath(QStringLiteral("Img/Help")));
+    const QString templateCopy =
+        folder.filePath(QStringLiteral("Img/") + QFileInfo(TemplatePath(entry)).fileName());
+    ASSERT_TRUE(QFile::copy(TemplatePath(entry), templateCopy));
+    ASSERT_TRUE(QFile::copy(
+        SamplePath(entry),
+        folder.filePath(QStringLiteral("Img/Help/") + entry.name + QStringLiteral(".bmp"))));
+
+    QString error;
+    const std::optional<OpenedPicture> opened = OpenPictureFile(
+        templateCopy, PictureFolders{program.path(), QStringLiteral("Гость")}, &error);
+    ASSERT_TRUE(opened.has_value()) << qPrintable(error);
+    EXPECT_EQ(opened->convertedToBlackAndWhite, !KeepsPureBlackAndWhite(entry.kind));
+    EXPECT_TRUE(opened->picture ==
+                ToRaster(test::AsOpened(QImage(TemplatePath(entry)), entry.kind)));
+    EXPECT_TRUE(QFile::exists(opened->samplePath)) << qPrintable(opened->samplePath);
 }
 
 TEST_P(DeliveredPicture, NetpbmReadsTheFilesAsQtDoes)
@@ -198,5 +240,5 @@ INSTANTIATE_TEST_SUITE_P(Img, DeliveredPicture, testing::ValuesIn(DeliveredPictu
                              return info.param.name.toStdString();
                          });
 
-}  // namespace
-}  // namespace kol
+} // namespace
+} // namespace kol

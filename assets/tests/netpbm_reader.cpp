@@ -12,7 +12,8 @@ namespace {
 // Reads the next header number of a PNM stream, skipping blanks and comments.
 std::optional<int> HeaderNumber(const QByteArray& data, qsizetype& at)
 {
-    while (at < data.size() && (std::isspace(static_cast<unsigned char>(data[at])) || data[at] == '#')) {
+    while (at < data.size() &&
+           (std::isspace(static_cast<unsigned char>(data[at])) || data[at] == '#')) {
         if (data[at] == '#')
             while (at < data.size() && data[at] != '\n')
                 ++at;
@@ -37,7 +38,7 @@ std::optional<QImage> ParsePnm(const QByteArray& data)
     const auto maxValue = kind == '4' ? std::optional<int>(1) : HeaderNumber(data, at);
     if (!width || !height || !maxValue || *maxValue != (kind == '4' ? 1 : 255))
         return std::nullopt;
-    ++at;  // the single blank after the header
+    ++at; // the single blank after the header
     const qsizetype rowBytes = kind == '4' ? (*width + 7) / 8 : *width * (kind == '6' ? 3 : 1);
     if (data.size() - at < rowBytes * *height)
         return std::nullopt;
@@ -57,12 +58,12 @@ std::optional<QImage> ParsePnm(const QByteArray& data)
     return image;
 }
 
-}  // namespace
+} // namespace
 
 bool HaveNetpbm()
 {
-    return !QStandardPaths::findExecutable(QStringLiteral("giftopnm")).isEmpty()
-        && !QStandardPaths::findExecutable(QStringLiteral("bmptopnm")).isEmpty();
+    return !QStandardPaths::findExecutable(QStringLiteral("giftopnm")).isEmpty() &&
+           !QStandardPaths::findExecutable(QStringLiteral("bmptopnm")).isEmpty();
 }
 
 std::optional<QImage> ReadWithNetpbm(const QString& path)
@@ -71,10 +72,10 @@ std::optional<QImage> ReadWithNetpbm(const QString& path)
                                                               : QStringLiteral("bmptopnm");
     QProcess process;
     process.start(tool, {path});
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit
-        || process.exitCode() != 0)
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0)
         return std::nullopt;
     return ParsePnm(process.readAllStandardOutput());
 }
 
-}  // namespace kol::test
+} // namespace kol::test

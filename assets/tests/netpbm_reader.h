@@ -14,4 +14,4 @@ bool HaveNetpbm();
 // extension), as an RGB32 image; std::nullopt when the tool fails on it.
 std::optional<QImage> ReadWithNetpbm(const QString& path);
 
-}  // namespace kol::test
+} // namespace kol::test

@@ -18,7 +18,7 @@ QRgb Pixel(const QImage& image, int x, int y)
     return reinterpret_cast<const QRgb*>(image.constScanLine(y))[x];
 }
 
-}  // namespace
+} // namespace
 
 QImage AsOpened(const QImage& templateImage, TemplateKind kind)
 {
@@ -45,7 +45,7 @@ Areas FindAreas(const QImage& opened)
     for (int y = 0; y < areas.height; ++y) {
         for (int x = 0; x < areas.width; ++x) {
             if (raster.row(y)[x] <= kOutlinePixel)
-                continue;  // outline black, or already in an area
+                continue; // outline black, or already in an area
             const std::size_t first = scratch.spans.size();
             const int number = static_cast<int>(areas.size.size());
             MarkingBorderFill(raster, x, y, kol::kWhite, scratch);
@@ -73,7 +73,8 @@ std::vector<int> DistanceToOutline(const QImage& opened)
             distance[y * width + x] = Pixel(opened, x, y) == kBlackRgb ? 0 : far;
     const auto relax = [&](int x, int y, int nx, int ny) {
         if (nx >= 0 && ny >= 0 && nx < width && ny < height)
-            distance[y * width + x] = std::min(distance[y * width + x], distance[ny * width + nx] + 1);
+            distance[y * width + x] =
+                std::min(distance[y * width + x], distance[ny * width + nx] + 1);
     };
     // Two passes of the chessboard distance transform: down and right, then
     // up and left, each pixel taking the best of its already visited neighbours.
@@ -94,4 +95,4 @@ std::vector<int> DistanceToOutline(const QImage& opened)
     return distance;
 }
 
-}  // namespace kol::test
+} // namespace kol::test

@@ -18,8 +18,8 @@ QImage AsOpened(const QImage& templateImage, TemplateKind kind);
 struct Areas {
     int width = 0;
     int height = 0;
-    std::vector<int> label;  // per pixel, row by row: area number, or -1 on black
-    std::vector<int> size;   // pixels per area
+    std::vector<int> label; // per pixel, row by row: area number, or -1 on black
+    std::vector<int> size;  // pixels per area
 };
 Areas FindAreas(const QImage& opened);
 
@@ -28,4 +28,4 @@ Areas FindAreas(const QImage& opened);
 // are those whose colour in the sample no anti-aliased fringe can reach.
 std::vector<int> DistanceToOutline(const QImage& opened);
 
-}  // namespace kol::test
+} // namespace kol::test

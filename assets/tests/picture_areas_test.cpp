@@ -2,9 +2,8 @@
 
 #include <QImage>
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 
 namespace kol::test {
 namespace {
@@ -45,10 +44,10 @@ TEST(PictureAreas, DistanceCountsPixelsToTheNearestBlackInAnyDirection)
     const std::vector<int> distance = DistanceToOutline(converted);
     const auto at = [&](int x, int y) { return distance[y * 24 + x]; };
     EXPECT_EQ(at(8, 4), 0);
-    EXPECT_EQ(at(12, 6), 4);  // middle room: 4 from both lines
-    EXPECT_EQ(at(4, 4), 1);   // beside the speck at (3, 3), diagonally
-    EXPECT_EQ(at(0, 11), 8);  // the picture's edge is no outline: the line at x = 8 is nearest
+    EXPECT_EQ(at(12, 6), 4); // middle room: 4 from both lines
+    EXPECT_EQ(at(4, 4), 1);  // beside the speck at (3, 3), diagonally
+    EXPECT_EQ(at(0, 11), 8); // the picture's edge is no outline: the line at x = 8 is nearest
 }
 
-}  // namespace
-}  // namespace kol::test
+} // namespace
+} // namespace kol::test

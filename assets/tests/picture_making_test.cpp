@@ -13,8 +13,8 @@ namespace {
 QByteArray Drawing(const QByteArray& shapes)
 {
     return "<?xml version=\"1.0\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"40\" "
-           "height=\"20\" viewBox=\"0 0 40 20\">"
-        + shapes + "</svg>";
+           "height=\"20\" viewBox=\"0 0 40 20\">" +
+           shapes + "</svg>";
 }
 
 TEST(WithWhiteFills, ColoursBecomeOutlinesOnWhite)
@@ -61,15 +61,16 @@ TEST(WithWhiteFills, TheTemplateRendersAsBlackOutlineAroundWhite)
 {
     QString error;
     const auto outlines = WithWhiteFills(
-        Drawing(R"(<rect x="5" y="5" width="30" height="10" fill="#ff0000" stroke="#0000ff" stroke-width="4"/>)"),
+        Drawing(
+            R"(<rect x="5" y="5" width="30" height="10" fill="#ff0000" stroke="#0000ff" stroke-width="4"/>)"),
         &error);
     ASSERT_TRUE(outlines.has_value());
     ASSERT_EQ(DrawingSize(*outlines), QSize(40, 20));
     const QImage image = RenderDrawing(*outlines, QSize(80, 40));
     ASSERT_EQ(image.size(), QSize(80, 40));
-    EXPECT_EQ(image.pixel(40, 20), qRgb(255, 255, 255));  // inside the rectangle
-    EXPECT_EQ(image.pixel(40, 10), qRgb(0, 0, 0));        // on its top edge
-    EXPECT_EQ(image.pixel(2, 2), qRgb(255, 255, 255));    // the paper
+    EXPECT_EQ(image.pixel(40, 20), qRgb(255, 255, 255)); // inside the rectangle
+    EXPECT_EQ(image.pixel(40, 10), qRgb(0, 0, 0));       // on its top edge
+    EXPECT_EQ(image.pixel(2, 2), qRgb(255, 255, 255));   // the paper
 }
 
 TEST(SampleSize, KeepsProportionsWithTheLongerSideAtTheSampleSize)
@@ -97,7 +98,8 @@ protected:
 TEST_F(PictureListFile, ReadsNamesAndKindsSkippingCommentsAndBlankLines)
 {
     QString error;
-    const auto entries = Read("# the pictures\n\ncat   gif\n  fish\tbmp8\nsun bmp1\nhouse bmp24\n", &error);
+    const auto entries =
+        Read("# the pictures\n\ncat   gif\n  fish\tbmp8\nsun bmp1\nhouse bmp24\n", &error);
     ASSERT_TRUE(entries.has_value()) << qPrintable(error);
     ASSERT_EQ(entries->size(), 4);
     EXPECT_EQ((*entries)[0].name, QStringLiteral("cat"));
@@ -109,9 +111,10 @@ TEST_F(PictureListFile, ReadsNamesAndKindsSkippingCommentsAndBlankLines)
 
 TEST_F(PictureListFile, NamesTheLineItCannotRead)
 {
-    for (const QByteArray& bad : {QByteArray("cat gif\ncat bmp8\n"), QByteArray("cat gif\nfish png\n"),
-                                  QByteArray("cat gif\nfish bmp8 big\n"), QByteArray("cat gif\nFish bmp8\n"),
-                                  QByteArray("cat gif\n../fish bmp8\n")}) {
+    for (const QByteArray& bad :
+         {QByteArray("cat gif\ncat bmp8\n"), QByteArray("cat gif\nfish png\n"),
+          QByteArray("cat gif\nfish bmp8 big\n"), QByteArray("cat gif\nFish bmp8\n"),
+          QByteArray("cat gif\n../fish bmp8\n")}) {
         SCOPED_TRACE(bad.constData());
         QString error;
         EXPECT_FALSE(Read(bad, &error).has_value());
@@ -126,5 +129,5 @@ TEST(PictureList, AMissingFileIsAnError)
     EXPECT_TRUE(error.contains(QStringLiteral("/nonexistent/pictures.txt")));
 }
 
-}  // namespace
-}  // namespace kol
+} // namespace
+} // namespace kol

@@ -15,6 +15,7 @@ struct Artwork {
 // Every name the windows refer to, with the size it is drawn for. Bars are
 // stretched, so only their thickness matters; the other pieces are shown at
 // exactly this size, and a drawing made for another size would look blurred.
+// clang-format off
 const Artwork kArtwork[] = {
     {":/ui/icon.svg", {64, 64}},
     {":/ui/bar_top.svg", {1000, 41}},
@@ -35,6 +36,7 @@ const Artwork kArtwork[] = {
     {":/ui/ok.svg", {16, 16}},
     {":/ui/cancel.svg", {16, 16}},
 };
+// clang-format on
 
 TEST(UiAssets, EveryPieceIsLinkedInAndIsAValidDrawingOfItsSize)
 {
@@ -48,4 +50,4 @@ TEST(UiAssets, EveryPieceIsLinkedInAndIsAValidDrawingOfItsSize)
     }
 }
 
-}  // namespace
+} // namespace
