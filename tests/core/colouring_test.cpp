@@ -1,1 +1,265 @@
-#include <gtest/gtest.h>
+#include "colouring_fixture.h"
+
+#include <climits>
+
+namespace kol::test {
+namespace {
+
+const Colour kRed = MakeColour(255, 0, 0);
+const Colour kGreen = MakeColour(0, 255, 0);
+const Colour kBlue = MakeColour(0, 0, 255);
+
+using Rows = std::vector<std::string>;
+
+TEST_F(ColouringTest, ClickFillsTheAreaUnderThePointWithTheSelectedColour)
+{
+    Open({"..#..", ".g#b.", "..#.."});
+    Select(kRed);
+    colouring.FillArea(At(0, 0), Replace::kNo);
+    EXPECT_EQ(Shown(), (Rows{"rr#..", "rr#b.", "rr#.."}));
+    EXPECT_TRUE(host.calls.empty());
+}
+
+TEST_F(ColouringTest, ClickOnTheOutlineOrOutsideThePicturePaintsNothing)
+{
+    const Rows rows = {"..#..", "..#..", "..#.."};
+    Open(rows);
+    Select(kRed);
+    const Rect r = view.PictureRect();
+    for (Point p : {At(2, 1), Point{r.left - 3 * kScale, r.top}, Point{r.right() + 5, r.top + 5},
+                    Point{INT_MIN, INT_MAX}}) {
+        colouring.FillArea(p, Replace::kNo);
+        colouring.FillArea(p, Replace::kYes);
+    }
+    EXPECT_EQ(Shown(), rows);
+}
+
+TEST_F(ColouringTest, PointJustLeftOfThePictureFillsColumnZero)
+{
+    Open({".#.", ".#."});
+    Select(kRed);
+    colouring.FillArea({view.PictureRect().left - kScale / 2, At(0, 0).y}, Replace::kNo);
+    EXPECT_EQ(Shown(), (Rows{"r#.", "r#."}));
+}
+
+TEST_F(ColouringTest, ShiftClickRecoloursEveryAreaThatHeldTheOldColour)
+{
+    Open({
+        "...#gg#b.#",
+        "...#g.#bb#",
+        "####..####",
+        "b.b#gg#bbb",
+        "..b#.g#bbb",
+    });
+    Select(kRed);
+    colouring.FillArea(At(0, 0), Replace::kYes);
+    EXPECT_EQ(Shown(), (Rows{
+                           "rrr#rr#rr#",
+                           "rrr#rr#rr#",
+                           "####rr####",
+                           "rrr#rr#bbb",
+                           "rrr#rr#bbb",
+                       }));
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"crMultiDrag", "crHourGlass", "Refresh", "crDefault"}));
+}
+
+TEST_F(ColouringTest, ShiftClickWithTheAreasOwnColourMakesEveryAreaOfItUniform)
+{
+    Open({"rrr#rb#..", "rgr#rr#.r", "#########"});
+    Select(kRed);
+    colouring.FillArea(At(0, 0), Replace::kYes);
+    EXPECT_EQ(Shown(), (Rows{"rrr#rr#rr", "rrr#rr#rr", "#########"}));
+}
+
+TEST_F(ColouringTest, ShiftClickOnTheOutlineReplacesNothing)
+{
+    const Rows rows = {"#..", "#.."};
+    Open(rows);
+    Select(kRed);
+    colouring.FillArea(At(0, 0), Replace::kYes);
+    EXPECT_EQ(Shown(), rows);
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"crMultiDrag"}));
+}
+
+TEST(ReplaceColor, TableOfCases)
+{
+    struct Case {
+        const char* name;
+        Rows picture;
+        Colour oldColor;
+        Colour newColor;
+        Rows expected;
+    };
+    const Case cases[] = {
+        {"paints whole areas, other colours inside included",
+         {"g.#gg", "gg#gg", "##.##", "b.#.g"}, kWhite, kBlue,
+         {"bb#gg", "bb#gg", "##b##", "bb#bb"}},
+        {"new colour equal to the old one",
+         {"g.#gg", "gg#gg", "##.##", "b.#.g"}, kWhite, kWhite,
+         {"..#gg", "..#gg", "##.##", "..#.."}},
+        {"outline black is never an old colour",
+         {"#.#", "..#"}, kOutlineBlack, kRed, {"#.#", "..#"}},
+        {"no colour matches no pixel", {"..", ".."}, kNoColour, kRed, {"..", ".."}},
+        {"palette black stays an area", {"k#k", "kk#"}, kPaletteBlack, kGreen, {"g#g", "gg#"}},
+        {"old colour nowhere in the picture", {"r#b", "..."}, kGreen, kRed, {"r#b", "..."}},
+    };
+    for (const Case& c : cases) {
+        Canvas canvas(FromText(c.picture));
+        canvas.setBrushColour(kStartColour);
+        FakeHost host;
+        ReplaceColor(canvas, c.oldColor, c.newColor, host);
+        EXPECT_EQ(ToText(canvas.raster()), c.expected) << c.name;
+        EXPECT_EQ(canvas.brushColour(), kStartColour) << c.name;
+        if (c.oldColor != kOutlineBlack)
+            EXPECT_EQ(host.calls, (std::vector<std::string>{"crHourGlass", "Refresh", "crDefault"}));
+        else
+            EXPECT_TRUE(host.calls.empty());
+        for (int y = 0; y < canvas.raster().height(); ++y)
+            for (int x = 0; x < canvas.raster().width(); ++x)
+                ASSERT_EQ(canvas.raster().row(y)[x] >> 24, 0xFFu) << "a mark was left behind";
+    }
+}
+
+TEST_F(ColouringTest, ColourCopyCarriesTheDisplayedColourToAnotherArea)
+{
+    Open({"gg#..#..", "gg#..#.."});
+    Select(kRed);
+    EXPECT_EQ(colouring.BeginColorCopy(At(0, 0), {}), Touch::kTouched);
+    EXPECT_EQ(colouring.CopiedColor(), kGreen);
+    EXPECT_EQ(host.indicator, kGreen);
+    EXPECT_EQ(colouring.FinishColorCopy(At(3, 1), {}), CopyEnd::kPainted);
+    EXPECT_EQ(Shown(), (Rows{"gg#gg#..", "gg#gg#.."}));
+    EXPECT_EQ(picture.brushColour(), kRed);
+    EXPECT_EQ(surface.canvas().brushColour(), kRed);
+    EXPECT_EQ(host.indicator, kRed);
+    EXPECT_EQ(host.calls.front(), "crDrag");
+}
+
+TEST_F(ColouringTest, ColourCopyWithShiftRecoloursEveryAreaOfTheTargetColour)
+{
+    Open({"gg#.b#..", "gg#..#.b", "########", "b.#bb#.."});
+    Select(kRed);
+    colouring.BeginColorCopy(At(0, 0), {.shift = true});
+    EXPECT_EQ(host.calls.front(), "crMultiDrag");
+    EXPECT_EQ(colouring.FinishColorCopy(At(3, 0), {.shift = true}), CopyEnd::kPainted);
+    EXPECT_EQ(Shown(), (Rows{"gg#gg#gg", "gg#gg#gg", "########", "gg#bb#gg"}));
+    EXPECT_EQ(picture.brushColour(), kRed) << "a copy never changes the selected colour";
+}
+
+TEST_F(ColouringTest, CopyPressOnTheOutlineCarriesOutlineBlack)
+{
+    Open({".#."});
+    colouring.BeginColorCopy(At(1, 0), {});
+    EXPECT_EQ(colouring.CopiedColor(), kOutlineBlack);
+}
+
+TEST_F(ColouringTest, CopyDroppedOnTheOutlineStopsAndPutsTheSelectionBack)
+{
+    const Rows rows = {"g#."};
+    Open(rows);
+    Select(kBlue);
+    colouring.BeginColorCopy(At(0, 0), {});
+    EXPECT_EQ(colouring.FinishColorCopy(At(1, 0), {.shift = true}), CopyEnd::kStopped);
+    EXPECT_EQ(Shown(), rows);
+    EXPECT_EQ(picture.brushColour(), kBlue);
+    EXPECT_EQ(surface.canvas().brushColour(), kBlue);
+    EXPECT_EQ(host.indicator, kBlue);
+}
+
+TEST_F(ColouringTest, ReleaseWithCtrlAfterAPlainPressFillsWithTheSelectedColour)
+{
+    Open({"..#.."});
+    Select(kRed);
+    colouring.ResetCopiedColor();
+    EXPECT_EQ(colouring.CopiedColor(), kRed);
+    EXPECT_EQ(host.indicator, kRed);
+    colouring.FinishColorCopy(At(4, 0), {});
+    EXPECT_EQ(Shown(), (Rows{"..#rr"}));
+}
+
+TEST_F(ColouringTest, CopyReleaseOutsideThePicturePaintsNothing)
+{
+    const Rows rows = {"g.#.."};
+    Open(rows);
+    colouring.BeginColorCopy(At(0, 0), {});
+    const Rect r = view.PictureRect();
+    colouring.FinishColorCopy({r.left - 2 * kScale, r.top + 10}, {});
+    EXPECT_EQ(Shown(), rows);
+}
+
+TEST(PickColor, TakesTheDisplayedColourAndMarksItsFirstPaletteEntry)
+{
+    struct Case {
+        const char* name;
+        Colour colour;
+        int marked;
+    };
+    FakePalette palette;
+    palette.colours[19] = kGreen;
+    palette.colours[20] = kGreen;
+    palette.colours[21] = MakeColour(0, 128, 0);  // the same as a square
+    const Case cases[] = {
+        {"palette black marks the square Чёрный", kPaletteBlack, 15},
+        {"a colour of a square and a circle marks the square", kStartColour, 3},
+        {"the first of two circles", kGreen, 19},
+        {"a colour no entry has marks nothing", MakeColour(7, 7, 7), -1},
+    };
+    for (const Case& c : cases) {
+        Canvas picture(FromText({"...", "..."}));
+        picture.raster().setPixel(1, 0, c.colour);
+        Surface surface;
+        surface.Resize({3, 2});
+        surface.PaintPicture(picture.raster(), {-3, -3, 9, 8});
+        FakeHost host;
+        ViewGeometry view;
+        Colouring colouring(picture, surface, view, host);
+        colouring.PickColor({1, 0}, palette);
+        EXPECT_EQ(picture.brushColour(), c.colour) << c.name;
+        EXPECT_EQ(surface.canvas().brushColour(), c.colour) << c.name;
+        EXPECT_EQ(host.indicator, c.colour) << c.name;
+        EXPECT_EQ(palette.marked, c.marked) << c.name;
+        EXPECT_EQ(host.calls.front(), "crHelp") << c.name;
+    }
+}
+
+TEST_F(ColouringTest, PickOnTheFrameOrTheBackgroundTakesThatColour)
+{
+    Open({"..", ".."});
+    FakePalette palette;
+    const Rect r = view.PictureRect();
+    colouring.PickColor({r.left + 2, r.top + 20}, palette);
+    EXPECT_EQ(picture.brushColour(), kFrameGrey);
+    EXPECT_EQ(palette.marked, 13) << "the square Серый";
+    surface.setBackgroundColour(MakeColour(9, 8, 7));
+    Repaint();
+    colouring.PickColor({r.left - 5, r.top - 5}, palette);
+    EXPECT_EQ(picture.brushColour(), MakeColour(9, 8, 7));
+    EXPECT_EQ(picture.raster(), FromText({"..", ".."})) << "a pick never paints";
+}
+
+TEST_F(ColouringTest, PickOnOutlineBlackOrOutsideTheSurfaceChangesNothing)
+{
+    Open({"#."});
+    Select(kRed);
+    FakePalette palette;
+    colouring.PickColor(At(0, 0), palette);
+    colouring.PickColor({-5, -5}, palette);
+    EXPECT_EQ(picture.brushColour(), kRed);
+    EXPECT_EQ(palette.clears, 0);
+    EXPECT_TRUE(host.calls.empty());
+}
+
+TEST(SetSelectedColor, WritesBothBrushesThenTheIndicator)
+{
+    Canvas picture;
+    Surface surface;
+    FakeHost host;
+    SetSelectedColor(picture, surface, host, kBlue);
+    EXPECT_EQ(picture.brushColour(), kBlue);
+    EXPECT_EQ(surface.canvas().brushColour(), kBlue);
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"Indicator"}));
+    EXPECT_EQ(host.indicator, kBlue);
+}
+
+}  // namespace
+}  // namespace kol::test

@@ -1,1 +1,176 @@
+#include "core/surface.h"
+#include "pixel_picture.h"
+
 #include <gtest/gtest.h>
+
+#include <climits>
+#include <random>
+
+namespace kol {
+namespace {
+
+using test::FromText;
+using test::ToText;
+
+class RecordingHost : public ColouringHost {
+public:
+    void SetCursor(Cursor) override {}
+    void Refresh() override {}
+    void ShowIndicatorColor(Colour c) override { shown.push_back(c); }
+    std::vector<Colour> shown;
+};
+
+TEST(PaintPicture, DrawsThePictureThreeInsideAndTheFrameAsFourLines)
+{
+    Surface surface;
+    surface.Resize({12, 10});
+    surface.Clear();
+    const Raster picture = FromText({"rgb", "yoc"});
+    EXPECT_EQ(surface.PaintPicture(picture, {2, 1, 9, 8}), Background::kChanged);
+    EXPECT_EQ(ToText(surface.raster()), (std::vector<std::string>{
+                                            "............",
+                                            "............",
+                                            "............",
+                                            "....------..",
+                                            "....-rgb.-..",
+                                            "....-yoc.-..",
+                                            "....-....-..",
+                                            "....-----...",
+                                            "............",
+                                            "............",
+                                        }));
+    EXPECT_EQ(surface.canvas().penColour(), kOutlineBlack) << "the pen is restored";
+    EXPECT_EQ(surface.canvas().penWidth(), 1);
+}
+
+TEST(PaintPicture, BackgroundTakesThePicturePixelOneOne)
+{
+    Surface surface;
+    surface.Resize({20, 20});
+    Raster picture = FromText({"...", ".r.", "..."});
+    EXPECT_EQ(surface.PaintPicture(picture, {0, 0, 20, 20}), Background::kChanged);
+    EXPECT_EQ(surface.backgroundColour(), MakeColour(255, 0, 0));
+    EXPECT_EQ(surface.PaintPicture(picture, {0, 0, 20, 20}), Background::kKept);
+    picture.setPixel(1, 1, kWhite);
+    EXPECT_EQ(surface.ApplyBackgroundRule(picture), Background::kChanged);
+    EXPECT_EQ(surface.backgroundColour(), kWhite);
+    // A picture too small to have the pixel (1, 1) leaves the background alone.
+    EXPECT_EQ(surface.ApplyBackgroundRule(FromText({"r"})), Background::kKept);
+    EXPECT_EQ(surface.backgroundColour(), kWhite);
+}
+
+TEST(PaintPicture, ScalesByNearestNeighbour)
+{
+    Surface enlarging;
+    enlarging.Resize({10, 10});
+    enlarging.PaintPicture(FromText({"rg", "by"}), {0, 0, 10, 10});
+    EXPECT_EQ(ToText(enlarging.raster()), (std::vector<std::string>{
+                                              "..........",
+                                              "..........",
+                                              "..-------.",
+                                              "..-rrgg.-.",
+                                              "..-rrgg.-.",
+                                              "..-bbyy.-.",
+                                              "..-bbyy.-.",
+                                              "..-.....-.",
+                                              "..------..",
+                                              "..........",
+                                          }));
+    // Shrinking leaves rows and columns out: the one-pixel outline is not shown.
+    Surface shrinking;
+    shrinking.Resize({8, 8});
+    shrinking.PaintPicture(FromText({"r#g.", "####", "b#y.", "...."}), {0, 0, 8, 8});
+    EXPECT_EQ(ToText(shrinking.raster())[3], "..-rg.-.");
+    EXPECT_EQ(ToText(shrinking.raster())[4], "..-by.-.");
+}
+
+// The picture pixel shown at window point (x, y), written as directly as possible.
+Colour ShownAt(const Raster& picture, const Rect& inner, int x, int y)
+{
+    if (!inner.contains({x, y}))
+        return kNoColour;
+    const long long sx = static_cast<long long>(x - inner.left) * picture.width() / inner.width;
+    const long long sy = static_cast<long long>(y - inner.top) * picture.height() / inner.height;
+    return picture.pixel(static_cast<int>(sx), static_cast<int>(sy));
+}
+
+TEST(PaintPicture, ZoomedPictureStartingFarLeftOfTheWindowShowsTheRightPart)
+{
+    std::mt19937 random(11);
+    Raster picture(61, 47);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, random() & 0xFFFFFF);
+    const Rect rects[] = {{-30000, -20000, 976 * 16 * 2 + 6, 752 * 16 * 2 + 6},
+                          {-977, 3, 1987, 1411},
+                          {5, -9, 41, 33},
+                          {-1000000, -800000, 1000077, 800055}};
+    for (const Rect& rect : rects) {
+        Surface surface;
+        surface.setBackgroundColour(MakeColour(1, 2, 3));
+        surface.Resize({83, 59});
+        surface.Clear();
+        surface.PaintPicture(picture, rect);
+        const Rect inner{rect.left + 3, rect.top + 3, rect.width - 6, rect.height - 6};
+        for (int y = 0; y < 59; ++y) {
+            for (int x = 0; x < 83; ++x) {
+                const Colour shown = ShownAt(picture, inner, x, y);
+                if (shown != kNoColour) {
+                    ASSERT_EQ(surface.DisplayedColour(x, y), shown) << x << "," << y;
+                }
+            }
+        }
+    }
+}
+
+TEST(PaintPicture, RectangleWithoutSizePaintsNothing)
+{
+    Surface surface;
+    surface.Resize({10, 10});
+    surface.Clear();
+    const Raster before = surface.raster();
+    const Raster picture = FromText({"rg", "by"});
+    for (Rect rect : {Rect{2, 2, 0, 5}, Rect{2, 2, 5, 0}, Rect{0, 0, 0, 0}})
+        surface.PaintPicture(picture, rect);
+    EXPECT_EQ(surface.raster(), before);
+    Raster empty;
+    surface.PaintPicture(empty, {0, 0, 10, 10});
+    EXPECT_EQ(surface.DisplayedColour(2, 2), kFrameGrey) << "an empty picture still has its frame";
+    EXPECT_EQ(surface.DisplayedColour(4, 4), kWhite);
+}
+
+TEST(PaintPicture, FrameFarOutsideTheSurfaceIsClipped)
+{
+    Surface surface;
+    surface.Resize({10, 10});
+    surface.Clear();
+    surface.PaintPicture(FromText({"rg", "by"}), {INT_MIN, INT_MIN, INT_MAX, INT_MAX});
+    surface.PaintPicture(FromText({"rg", "by"}), {INT_MAX - 5, 3, INT_MAX, INT_MAX});
+    EXPECT_EQ(surface.size(), (Size{10, 10}));
+}
+
+TEST(Surface, DisplayedColourOutsideIsNoColour)
+{
+    Surface surface;
+    surface.Resize({4, 3});
+    EXPECT_EQ(surface.DisplayedColour(3, 2), kWhite);
+    for (Point p : {Point{-1, 0}, Point{4, 0}, Point{0, 3}, Point{INT_MIN, INT_MAX}})
+        EXPECT_EQ(surface.DisplayedColour(p.x, p.y), kNoColour);
+}
+
+TEST(ClearAndPaintPicture, ClearsToTheBackgroundShowsTheSelectedColourThenPaints)
+{
+    Surface surface;
+    surface.Resize({10, 10});
+    surface.canvas().setBrushColour(kStartColour);
+    surface.canvas().FillRect({0, 0, 10, 10});
+    RecordingHost host;
+    surface.ClearAndPaintPicture(FromText({"..", ".."}), {4, 4, 2, 2}, host);
+    EXPECT_EQ(host.shown, (std::vector<Colour>{kStartColour}));
+    EXPECT_EQ(surface.DisplayedColour(0, 0), kWhite);
+    EXPECT_EQ(surface.DisplayedColour(6, 6), kFrameGrey);
+    EXPECT_EQ(surface.canvas().brushColour(), kStartColour);
+}
+
+}  // namespace
+}  // namespace kol
