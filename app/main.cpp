@@ -1,4 +1,4 @@
-#include "ui/main_window.h"
+#include "ui/application_windows.h"
 #include "ui/window_design.h"
 
 #include <QApplication>
@@ -11,7 +11,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(kol::kProgramTitle);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/ui/icon.svg")));
-    kol::TForm1 window;
-    window.show();
+    kol::ApplicationWindows windows;
+    windows.main.show();
     return QApplication::exec();
 }

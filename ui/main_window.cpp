@@ -3,9 +3,17 @@
 #include "window_design.h"
 
 #include "click_label.h"
+#include "colour_indicator.h"
+#include "palette_circle.h"
+#include "palette_panel.h"
+#include "palette_square.h"
+#include "prompt_panel.h"
 
 #include <QComboBox>
+#include <QAction>
 #include <QDialog>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QTimer>
 #include <QToolButton>
 
@@ -16,6 +24,14 @@ MainWindowHooks WithDefaults(MainWindowHooks hooks, QWidget* window)
 {
     if (!hooks.reportError)
         hooks.reportError = CriticalBoxReport(window);
+    if (!hooks.tellUser)
+        hooks.tellUser = [window](const QString& message) {
+            QMessageBox::warning(window, kProgramTitle, message);
+        };
+    if (!hooks.chooseOpenFile)
+        hooks.chooseOpenFile = ShowOpenPictureDialog;
+    if (!hooks.chooseSaveFile)
+        hooks.chooseSaveFile = ShowSavePictureDialog;
     if (!hooks.runModal)
         hooks.runModal = [](QDialog& dialog) { return dialog.exec(); };
     return hooks;
@@ -84,12 +100,40 @@ void TForm1::ConnectControls()
     connect(ComboBox2, &QComboBox::activated, this, guardedCall(&TForm1::ComboBox2Change));
     connect(SpeedButton3, &QToolButton::clicked, this, guardedCall(&TForm1::SpeedButton3Click));
     connect(SpeedButton4, &QToolButton::clicked, this, guardedCall(&TForm1::SpeedButton4Click));
+    connect(SpeedButton1, &QToolButton::clicked, this, guardedCall(&TForm1::SpeedButton1Click));
+    connect(SpeedButton2, &QToolButton::clicked, this, guardedCall(&TForm1::SpeedButton2Click));
+    connect(Label3, &ClickLabel::clicked, this, guardedCall(&TForm1::Label3Click));
+    connect(Label3, &ClickLabel::entered, this, guardedCall(&TForm1::Label3MouseEnter));
+    connect(Label3, &ClickLabel::left, this, guardedCall(&TForm1::Label3MouseLeave));
+    Edit1->installEventFilter(this);
+    ConnectPanels();
+}
 
-    ConnectAction(ActionUndo, &TForm1::ActionUndoExecute);
-    ConnectAction(ActionRedo, &TForm1::ActionRedoExecute);
-    ConnectAction(ActionPencil, &TForm1::ActionPencilExecute);
-    ConnectAction(ActionClearImg, &TForm1::ActionClearImgExecute);
-    ConnectAction(ActionImgBlack, &TForm1::ActionImgBlackExecute);
+void TForm1::ConnectPanels()
+{
+    connect(Panel1, &PalettePanel::squareClicked, this,
+            [this](PaletteSquare* square) { Guarded([&] { Panel3Click(square); }); });
+    connect(Panel1, &PalettePanel::circlePressed, this,
+            [this](PaletteCircle* circle, Qt::MouseButton button, Qt::KeyboardModifiers keys) {
+                Guarded([&] { Shape1MouseDown(circle, button, keys); });
+            });
+    connect(Panel1, &PalettePanel::backgroundClicked, this, GuardedSlot([this] { Image4Click(); }));
+    connect(Panel1, &PalettePanel::backgroundMouseMoved, this,
+            GuardedSlot([this] { EndGesture(); }));
+    connect(PanelPrompt, &PromptPanel::closeRequested, this,
+            GuardedSlot([this] { ActionPromptExecute(); }));
+    connect(PanelPrompt, &PromptPanel::mouseMovedOverPrompt, this,
+            GuardedSlot([this] { PromptMouseMoved(); }));
+    connect(PanelPrompt, &PromptPanel::loadFailed, this,
+            [this](const QString& message) { guardReport_(message); });
+    PanelVD->setShowWhen([this] { return NColorFill->isChecked(); });
+}
+
+void TForm1::SetSecondaryWindows(TFormAbout* about, TForm2* palette, TForm3* help)
+{
+    formAbout_ = about;
+    form2_ = palette;
+    form3_ = help;
 }
 
 }  // namespace kol

@@ -181,14 +181,6 @@ void TForm1::ControlMousePress(QWidget* control)
     });
 }
 
-void TForm1::CancelNameEdit()
-{
-    if (Edit1->isHidden())
-        return;
-    Edit1->hide();
-    Label3->show();
-}
-
 void TForm1::ActionPencilExecute()
 {
     const bool on = LabelPencil->isHidden();

@@ -1,6 +1,9 @@
 // The window's regions and the controls of its top bar, at their design places.
 #include "bar_panel.h"
 #include "click_label.h"
+#include "colour_indicator.h"
+#include "palette_panel.h"
+#include "prompt_panel.h"
 #include "glyph_button.h"
 #include "main_window.h"
 #include "window_design.h"
@@ -65,8 +68,10 @@ void TForm1::BuildSurfaceAndBars()
     Panel20 = new BarPanel(QStringLiteral(":/ui/bar_top.svg"), ClientArea);
     Panel2 = new BarPanel(QStringLiteral(":/ui/bar_bottom.svg"), ClientArea);
     Panel19 = new BarPanel(QStringLiteral(":/ui/bar_left.svg"), ClientArea);
-    Panel1 = new BarPanel(QStringLiteral(":/ui/bar_right.svg"), ClientArea);
+    Panel1 = new PalettePanel(ClientArea);
     BuildTopBar();
+    PanelPrompt = new PromptPanel(ClientArea);
+    PanelVD = new ColourIndicator(ClientArea);
 }
 
 void TForm1::BuildTopBar()

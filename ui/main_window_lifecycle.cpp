@@ -1,6 +1,10 @@
 // Start-up, the first activation, the timers of the start and the closing.
 #include "main_window.h"
 
+#include "files/program_folders.h"
+#include "files/template_list.h"
+#include "prompt_panel.h"
+
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QTimer>
@@ -9,7 +13,13 @@ namespace kol {
 
 void TForm1::FormCreate()
 {
+    ProgramFolder = CurrentProgramFolder();
+    CurrentFile.clear();
     Closing = false;
+    ShiftHeld = false;
+    CursorOverPrompt = false;
+    PictureIndex = -1;
+    PictureList = ScanTemplates(ImgFolder(ProgramFolder));
 }
 
 void TForm1::showEvent(QShowEvent* event)
@@ -39,6 +49,9 @@ void TForm1::FormActivate()
     if (activated_)
         return;
     activated_ = true;
+    PictureIndex = 0;
+    SetSelectedColor(kStartColour);
+    ReadFirstSettingsAndOpen();
 }
 
 void TForm1::Timer1Timer()
@@ -50,11 +63,14 @@ void TForm1::Timer1Timer()
             return;
         FormActivate();
     }
-}
-
-void TForm1::TimerFirstStartTimer()
-{
-    TimerFirstStart->stop();
+    KeepFullScreenInPlace();
+    if (deferredSettingsDone_)
+        return;
+    deferredSettingsDone_ = true;
+    // After the one-time part the timer only keeps a full-screen window in
+    // place, which does not need a tick every millisecond.
+    Timer1->setInterval(300);
+    ReadSecondSettings();
 }
 
 void TForm1::closeEvent(QCloseEvent* event)
@@ -67,10 +83,17 @@ void TForm1::closeEvent(QCloseEvent* event)
         event->ignore();
 }
 
-// Gives false when the window must stay open (the picture could not be saved).
+// Gives false when the window must stay open: the picture could not be saved.
 bool TForm1::FormClose()
 {
+    if (Closing)
+        return true;
+    if (!ActionSaveExecute())
+        return false;
+    PanelPrompt->RestorePromptPosition();
     Closing = true;
+    WriteSettings();
+    RemoveWorkingCopy(ProgramFolder, UserName());
     return true;
 }
 

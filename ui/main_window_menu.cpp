@@ -1,6 +1,9 @@
 // The main menu and its actions.
 #include "main_window.h"
 
+#include "about_window.h"
+#include "help_window.h"
+
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
@@ -20,6 +23,19 @@ QAction* MakeAction(QObject* owner, const QString& caption, const QString& categ
 }
 
 }  // namespace
+
+// Connects an action to its handler under the error guard. A checkable action
+// has already switched its tick when it fires; the handlers switch the tick
+// themselves (they are also called directly), so the automatic switch is undone.
+template <class Handler>
+void TForm1::ConnectAction(QAction* action, Handler handler)
+{
+    connect(action, &QAction::triggered, this, [this, action, handler] {
+        if (action->isCheckable())
+            action->setChecked(!action->isChecked());
+        Guarded([&] { (this->*handler)(); });
+    });
+}
 
 void TForm1::BuildMenu()
 {
@@ -104,19 +120,42 @@ void TForm1::BuildMenu()
     N6->addAction(ActionAbout);
 
     connect(N12, &QAction::triggered, ActionMenuLock, &QAction::trigger);
+    connect(Afk1, &QMenu::aboutToShow, this, GuardedSlot([this] { Afk1Click(); }));
+    ConnectMenuActions();
+}
+
+void TForm1::ConnectMenuActions()
+{
+    ConnectAction(ActionOpen, &TForm1::ActionOpenExecute);
+    ConnectAction(ActionSave, &TForm1::ActionSaveExecute);
+    ConnectAction(ActionSaveAs, &TForm1::ActionSaveAsExecute);
+    ConnectAction(ActionClearFile, &TForm1::ActionClearFileExecute);
+    ConnectAction(ActionClearImg, &TForm1::ActionClearImgExecute);
+    ConnectAction(ActionImgBlack, &TForm1::ActionImgBlackExecute);
     ConnectAction(ActionExit, &TForm1::ActionExitExecute);
+    ConnectAction(ActionUndo, &TForm1::ActionUndoExecute);
+    ConnectAction(ActionRedo, &TForm1::ActionRedoExecute);
+    ConnectAction(ActionPencil, &TForm1::ActionPencilExecute);
+    ConnectAction(ActionFullSc, &TForm1::ActionFullScExecute);
+    ConnectAction(ActionMenuLock, &TForm1::ActionMenuLockExecute);
+    ConnectAction(ActionPrompt, &TForm1::ActionPromptExecute);
+    ConnectAction(ActionHelp, &TForm1::ActionHelpExecute);
+    ConnectAction(ActionAbout, &TForm1::ActionAboutExecute);
+}
+
+void TForm1::ActionHelpExecute()
+{
+    if (form3_ != nullptr)
+        hooks_.runModal(*form3_);
+}
+
+void TForm1::ActionAboutExecute()
+{
+    if (formAbout_ != nullptr)
+        hooks_.runModal(*formAbout_);
 }
 
 // Connects an action to its handler under the error guard. A checkable action
 // has already switched its tick when it fires; the handlers switch the tick
 // themselves (they are also called directly), so the automatic switch is undone.
-void TForm1::ConnectAction(QAction* action, void (TForm1::*handler)())
-{
-    connect(action, &QAction::triggered, this, [this, action, handler] {
-        if (action->isCheckable())
-            action->setChecked(!action->isChecked());
-        Guarded([&] { (this->*handler)(); });
-    });
-}
-
 }  // namespace kol

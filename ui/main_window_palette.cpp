@@ -1,27 +1,68 @@
 // The palette panel and the cursor colour indicator as the main window uses them.
 #include "main_window.h"
 
+#include "colour_indicator.h"
+#include "palette_circle.h"
+#include "palette_dialog.h"
+#include "palette_panel.h"
+#include "palette_square.h"
+
+#include <QAction>
+
 namespace kol {
-namespace {
 
-// Until the palette panel is placed there is no entry to mark.
-class NoPaletteMarks final : public PaletteMarks {
-public:
-    void ClearPaletteMarks() override {}
-    Colour EntryColour(int) const override { return kNoColour; }
-    void MarkEntry(int) override {}
-};
+void TForm1::Panel3Click(PaletteSquare* square)
+{
+    if (PencilModeOn())
+        ActionPencilExecute();
+    Panel1->ClearPaletteMarks();
+    Panel1->MarkSquare(square);
+    SetSelectedColor(square->colour());
+}
 
-}  // namespace
+// The right button composes the circle's colour in the palette dialog; the
+// left button, and the right one after OK, make the circle the selection.
+void TForm1::Shape1MouseDown(PaletteCircle* circle, Qt::MouseButton button,
+                             Qt::KeyboardModifiers keys)
+{
+    if (PencilModeOn())
+        ActionPencilExecute();
+    if (button == Qt::RightButton) {
+        if (form2_ == nullptr)
+            return;
+        const bool startFromSelection =
+            circle->colour() == kWhite || keys.testFlag(Qt::ShiftModifier);
+        form2_->SetSliders(startFromSelection ? selectedColour() : circle->colour());
+        if (hooks_.runModal(*form2_) != QDialog::Accepted)
+            return;
+        circle->setColour(form2_->currentColour());
+        circle->setHint(form2_->CircleHint());
+    } else if (button != Qt::LeftButton) {
+        return;
+    }
+    Panel1->MarkCircle(circle);
+    SetSelectedColor(circle->colour());
+}
 
 PaletteMarks& TForm1::paletteMarks()
 {
-    static NoPaletteMarks none;
-    return none;
+    return *Panel1;
 }
 
-void TForm1::ShowIndicatorColor(Colour) {}
+void TForm1::ShowIndicatorColor(Colour c)
+{
+    PanelVD->ShowIndicatorColor(c);
+}
 
-void TForm1::RaiseIndicator() {}
+void TForm1::RaiseIndicator()
+{
+    PanelVD->raise();
+}
+
+void TForm1::TimerFirstStartTimer()
+{
+    TimerFirstStart->stop();
+    ShowIndicatorColor(selectedColour());
+}
 
 }  // namespace kol

@@ -20,6 +20,12 @@ Size TForm1::BitmapSize() const
     return {picture_.raster().width(), picture_.raster().height()};
 }
 
+QRect TForm1::PictureRectOnScreen() const
+{
+    const Rect r = view_.PictureRect();
+    return {ClientArea->mapToGlobal(QPoint(r.left, r.top)), QSize(r.width, r.height)};
+}
+
 // Exactly one of the two zoom buttons is shown: "Уменьшить" while zoomed.
 void TForm1::ShowZoomButtons()
 {

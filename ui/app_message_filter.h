@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QObject>
+#include <QPoint>
+
+class QKeyEvent;
+class QMouseEvent;
+class QWheelEvent;
+
+namespace kol {
+
+class TForm1;
+class TForm2;
+class TForm3;
+
+// The application-wide filter: it sees every event before its receiver and
+// never stops one. It keeps the Shift and Ctrl keys for the rest of the
+// program, makes Esc leave pencil mode and close the help window, moves the
+// colour indicator with the cursor and turns wheel notches into zoom steps of
+// the picture or of the prompt.
+//
+// One user action reaches the filter several times: a key press goes to the
+// window, then to the focused widget and on to its parents; a wheel turn goes
+// to the window, to the widget under the cursor and on to its parents. What
+// must happen once (the Esc toggle, a zoom step) is done only at the first
+// widget that receives the event; the key and cursor tracking may repeat.
+class AppMessageFilter : public QObject {
+    Q_OBJECT
+public:
+    AppMessageFilter(TForm1& main, TForm2& palette, TForm3& help, QObject* parent = nullptr);
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void MouseMove(const QMouseEvent& event);
+    void KeyDown(QObject* watched, const QKeyEvent& event);
+    void KeyUp(const QKeyEvent& event);
+    void Wheel(QObject* watched, const QWheelEvent& event);
+    void ForwardNotch();
+    void BackNotch(bool ctrl);
+
+    TForm1& main_;
+    TForm2& palette_;
+    TForm3& help_;
+    QPoint lastCursor_;
+};
+
+}  // namespace kol
