@@ -195,6 +195,16 @@ TEST_P(DeliveredPicture, EveryAreaIsOneColourInTheSample)
     EXPECT_GE(areaColours.size(), 4) << "the sample should be coloured in";
 }
 
+// Outlines 3 pixels wide or more stay closed however the picture is scaled on
+// screen, and a child sees where one area ends.
+TEST_P(DeliveredPicture, OutlinesAreAtLeastThreePixelsWide)
+{
+    const PictureEntry& entry = GetParam();
+    const QImage opened = test::AsOpened(QImage(TemplatePath(entry)), entry.kind);
+    ASSERT_FALSE(opened.isNull());
+    EXPECT_LT(test::ShareOfThinOutline(opened), 0.01);
+}
+
 // The program's own opening, in a program folder of its own: templates of the
 // grey kinds are made black and white, the pure kinds are taken over, both
 // give the picture the area checks above work on, and the sample is found.

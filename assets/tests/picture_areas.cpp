@@ -95,4 +95,35 @@ std::vector<int> DistanceToOutline(const QImage& opened)
     return distance;
 }
 
+double ShareOfThinOutline(const QImage& opened)
+{
+    const int width = opened.width();
+    const int height = opened.height();
+    const auto black = [&](int x, int y) { return Pixel(opened, x, y) == kBlackRgb; };
+    // solid[y * width + x]: the square with its top left at (x, y) is all black.
+    std::vector<bool> solid(static_cast<std::size_t>(width) * height, false);
+    for (int y = 0; y + 2 < height; ++y)
+        for (int x = 0; x + 2 < width; ++x) {
+            bool all = true;
+            for (int dy = 0; dy < 3 && all; ++dy)
+                for (int dx = 0; dx < 3 && all; ++dx)
+                    all = black(x + dx, y + dy);
+            solid[y * width + x] = all;
+        }
+    qsizetype blackPixels = 0;
+    qsizetype thinPixels = 0;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            if (!black(x, y))
+                continue;
+            ++blackPixels;
+            bool covered = false;
+            for (int sy = std::max(0, y - 2); sy <= y && !covered; ++sy)
+                for (int sx = std::max(0, x - 2); sx <= x && !covered; ++sx)
+                    covered = solid[sy * width + sx];
+            thinPixels += covered ? 0 : 1;
+        }
+    return blackPixels == 0 ? 0.0 : double(thinPixels) / double(blackPixels);
+}
+
 } // namespace kol::test

@@ -28,4 +28,9 @@ Areas FindAreas(const QImage& opened);
 // are those whose colour in the sample no anti-aliased fringe can reach.
 std::vector<int> DistanceToOutline(const QImage& opened);
 
+// The share of pure black pixels that lie in no 3 x 3 square of pure black:
+// about 0 for lines 3 pixels wide or more (only single pixels of the
+// staircase along a line's edge count), about 1 for thinner lines.
+double ShareOfThinOutline(const QImage& opened);
+
 } // namespace kol::test

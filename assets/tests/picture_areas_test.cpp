@@ -49,5 +49,20 @@ TEST(PictureAreas, DistanceCountsPixelsToTheNearestBlackInAnyDirection)
     EXPECT_EQ(at(0, 11), 8); // the picture's edge is no outline: the line at x = 8 is nearest
 }
 
+TEST(PictureAreas, ThinLinesAreTold)
+{
+    // The fixture's lines are one pixel wide.
+    EXPECT_EQ(ShareOfThinOutline(AsOpened(ThreeRooms(), TemplateKind::GreyBmp8)), 1.0);
+
+    QImage thick(12, 12, QImage::Format_RGB32);
+    thick.fill(Qt::white);
+    for (int y = 0; y < 12; ++y)
+        for (int x = 4; x < 7; ++x)
+            thick.setPixel(x, y, qRgb(0, 0, 0));
+    EXPECT_EQ(ShareOfThinOutline(thick), 0.0);
+    thick.setPixel(7, 5, qRgb(0, 0, 0)); // one pixel of staircase beside the line
+    EXPECT_DOUBLE_EQ(ShareOfThinOutline(thick), 1.0 / 37.0);
+}
+
 } // namespace
 } // namespace kol::test
