@@ -112,6 +112,7 @@ PromptPanel::PromptPanel(QWidget* parent) : QFrame(parent)
     imagePrompt_->hide();
     BuildButtons();
     setGeometry(kDesignGeometry);
+    LayOutChildren();
     hide();
     if (parent)
         parent->installEventFilter(this);
@@ -150,6 +151,7 @@ PromptLoadResult PromptPanel::LoadPromptPicture(const QString& samplePath)
     picture_ = ToQImage(decoded->raster);
     imagePrompt_->update();
     resize(PromptPanelSize(picture_.size(), sizeMode_));
+    LayOutChildren();
     return {};
 }
 
@@ -211,13 +213,20 @@ void PromptPanel::paintEvent(QPaintEvent*)
 
 void PromptPanel::resizeEvent(QResizeEvent* event)
 {
+    LayOutChildren();
+    RememberRelativeCentre();
+    QFrame::resizeEvent(event);
+}
+
+// Run also right after every resize of the panel: a hidden panel gets its resize event
+// only when it is shown, and its children must fit it before that.
+void PromptPanel::LayOutChildren()
+{
     imagePrompt_->setGeometry(rect().adjusted(kFrame, kFrame, -kFrame, -kFrame));
     speedButton5_->move(width() - kCloseButtonFromRight, speedButton5_->y());
     speedButton5_->raise();
     speedButton6_->raise();
     speedButton7_->raise();
-    RememberRelativeCentre();
-    QFrame::resizeEvent(event);
 }
 
 void PromptPanel::mousePressEvent(QMouseEvent* event)

@@ -85,6 +85,7 @@ protected:
 
 private:
     void BuildButtons();
+    void LayOutChildren();
     PromptLoadResult SwitchSizeMode(PromptSizeMode mode);
     void KeepCentreOnParentResize(QSize oldSize, QSize newSize);
     void RememberRelativeCentre();
