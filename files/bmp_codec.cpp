@@ -2,11 +2,11 @@
 
 #include "files/file_messages.h"
 #include "files/raster_image.h"
+#include "files/whole_file.h"
 
 #include <QBuffer>
 #include <QImageReader>
 #include <QImageWriter>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cstdlib>
@@ -113,20 +113,16 @@ bool PixelDataComplete(const QByteArray& data, const BmpHeader& header)
     return header.pixelOffset + rowBytes * header.height <= data.size();
 }
 
+// The BMP is made in memory and written in one checked piece.
 bool WriteImage(const QString& path, const QImage& image, QString* error)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return Fail(error, CannotWriteMessage(path, file.errorString()));
-    QImageWriter writer(&file, "bmp");
-    if (!writer.write(image)) {
-        const QString reason = file.error() != QFileDevice::NoError ? file.errorString() : writer.errorString();
-        file.cancelWriting();
-        return Fail(error, CannotWriteMessage(path, reason));
-    }
-    if (!file.commit())
-        return Fail(error, CannotWriteMessage(path, file.errorString()));
-    return true;
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "bmp");
+    if (!writer.write(image))
+        return Fail(error, CannotWriteMessage(path, writer.errorString()));
+    return WriteWholeFile(path, bytes, error);
 }
 
 QImage MonochromeImage(const Raster& raster)

@@ -43,7 +43,9 @@ std::optional<QByteArray> ReadWholeFile(const QString& path, QString* error, qin
 bool WriteWholeFile(const QString& path, const QByteArray& bytes, QString* error)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered, so that a short write shows here: a buffered QSaveFile flushes
+    // at commit and reports success even when that flush was cut short.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return Fail(error, CannotWriteMessage(path, file.errorString()));
     if (file.write(bytes) != bytes.size()) {
         const QString reason = file.errorString();

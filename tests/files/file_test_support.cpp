@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QImage>
 
+#include <csignal>
 #include <cstdlib>
 
 namespace kol::test {
@@ -67,6 +68,22 @@ bool IsBlackAndWhite(const Raster& raster)
             if (raster.pixel(x, y) != kWhite && raster.pixel(x, y) != kOutlineBlack)
                 return false;
     return true;
+}
+
+FileSizeLimit::FileSizeLimit(rlim_t maxBytes)
+{
+    // Without this the kernel ends the process instead of failing the write.
+    oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+    getrlimit(RLIMIT_FSIZE, &old_);
+    rlimit limit = old_;
+    limit.rlim_cur = maxBytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+FileSizeLimit::~FileSizeLimit()
+{
+    setrlimit(RLIMIT_FSIZE, &old_);
+    std::signal(SIGXFSZ, oldHandler_);
 }
 
 ProgramFolder::ProgramFolder()

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <sys/resource.h>
+
 // Helpers shared by the tests of the files layer.
 namespace kol::test {
 
@@ -23,6 +25,19 @@ int MaxChannelDifference(const Raster& a, const Raster& b);
 
 // True when every pixel is outline black or white.
 bool IsBlackAndWhite(const Raster& raster);
+
+// While it lives, every write beyond maxBytes fails, as on a full disk.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t maxBytes);
+    ~FileSizeLimit();
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit old_{};
+    void (*oldHandler_)(int) = nullptr;
+};
 
 // A fresh program folder with Img and Img/Help in a temporary directory.
 class ProgramFolder {

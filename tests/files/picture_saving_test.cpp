@@ -11,12 +11,9 @@
 #include <QDir>
 #include <QFile>
 
-#include <csetjmp>
-#include <csignal>
 #include <cstdio>
 
 #include <jpeglib.h>
-#include <sys/resource.h>
 
 namespace kol {
 namespace {
@@ -103,28 +100,6 @@ TEST(SaveColouredCopy, FailureNamesTheTarget)
     EXPECT_TRUE(error.contains(kGuest + "/cat.gif")) << error.toStdString();
 }
 
-// Makes every write beyond maxBytes fail, as a full disk would.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t maxBytes)
-    {
-        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &old_);
-        rlimit limit = old_;
-        limit.rlim_cur = maxBytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, oldHandler_);
-    }
-
-private:
-    rlimit old_{};
-    void (*oldHandler_)(int) = nullptr;
-};
-
 // A write that fails half-way leaves the good file as it was.
 TEST(SaveColouredCopy, AWriteThatFailsHalfWayKeepsTheOldFile)
 {
@@ -137,16 +112,23 @@ TEST(SaveColouredCopy, AWriteThatFailsHalfWayKeepsTheOldFile)
     for (int y = 0; y < 300; ++y)
         for (int x = 0; x < 300; ++x)
             noisy.setPixel(x, y, MakeColour(x * 37 % 256, y * 91 % 256, (x * y) % 256));
+    // A file smaller than Qt's write buffer fails only at the final flush.
+    const QString bmp = folder.Path(kGuest + "/small.bmp");
+    ASSERT_EQ(SaveAsPicture(Raster(2, 2), SaveAsKind::ColourBmp, bmp), SaveAsResult::Written);
+    const QByteArray goodBmp = test::ReadBytes(bmp);
     QString error;
+    QString bmpError;
     {
-        const FileSizeLimit limit(4096);
+        const test::FileSizeLimit limit(4096);
         EXPECT_FALSE(SaveColouredCopy(noisy, currentFile, folder.path(), kGuest, &error));
-        EXPECT_FALSE(SaveAsPicture(noisy, SaveAsKind::ColourBmp, currentFile + ".bmp", &error) ==
-                     SaveAsResult::Written);
+        EXPECT_EQ(SaveAsPicture(ColouredPicture(60, 60), SaveAsKind::ColourBmp, bmp, &bmpError),
+                  SaveAsResult::Failed);
     }
     EXPECT_TRUE(error.contains("cat.gif")) << error.toStdString();
+    EXPECT_TRUE(bmpError.contains("small.bmp")) << bmpError.toStdString();
     EXPECT_EQ(test::ReadBytes(currentFile), good);
-    EXPECT_EQ(QDir(folder.Path(kGuest)).entryList(QDir::Files), QStringList{"cat.gif"});
+    EXPECT_EQ(test::ReadBytes(bmp), goodBmp);
+    EXPECT_EQ(QDir(folder.Path(kGuest)).entryList(QDir::Files), (QStringList{"cat.gif", "small.bmp"}));
 }
 
 enum class Written { Nothing, Gif, Bmp24, Bmp1, Jpeg };
