@@ -18,11 +18,11 @@ const char* const kEmail = "kolorashka@example.org";
 const char* const kWeb = "https://kolorashka.example.org";
 
 const char* const kNoteLines[] = {
-    "Посвящается всем детям, которые любят рисовать.",
+    "Посвящается всем юным художникам.",
     "",
     "Спасибо родителям и воспитателям,",
     "которые раскрашивали вместе с детьми",
-    "и подсказывали, как сделать программу лучше.",
+    "и подсказывали, что улучшить.",
     "",
     "Спасибо, что выбрали «Колорашку»!",
 };
@@ -135,6 +135,7 @@ void TFormAbout::BuildNote()
     note->setReadOnly(true);
     note->setFrameShape(QFrame::NoFrame);
     note->setFocusPolicy(Qt::NoFocus);
+    note->document()->setDocumentMargin(2);
     QPalette palette = note->palette();
     palette.setColor(QPalette::Base, palette.color(QPalette::Window));
     note->setPalette(palette);
