@@ -18,12 +18,9 @@ const char* const kEmail = "kolorashka@example.org";
 const char* const kWeb = "https://kolorashka.example.org";
 
 const char* const kNoteLines[] = {
-    "Посвящается всем юным художникам.",
-    "",
-    "Спасибо родителям и воспитателям,",
-    "которые раскрашивали вместе с детьми",
-    "и подсказывали, что улучшить.",
-    "",
+    "Посвящается всем юным художникам.", "",
+    "Спасибо родителям и воспитателям,", "которые раскрашивали вместе с детьми",
+    "и подсказывали, что улучшить.",     "",
     "Спасибо, что выбрали «Колорашку»!",
 };
 
@@ -73,7 +70,7 @@ void Colour(QLabel* label, const QColor& colour)
     label->setPalette(palette);
 }
 
-}  // namespace
+} // namespace
 
 TFormAbout::TFormAbout(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
@@ -85,7 +82,8 @@ TFormAbout::TFormAbout(QWidget* parent)
     setFixedSize(358, 330);
     setFont(DesignFont(DesignFamily::MsSansSerif, 14));
 
-    auto* image1 = new SvgPicture(QStringLiteral(":/ui/icon.svg"), SvgPicture::Fit::KeepProportions, this);
+    auto* image1 =
+        new SvgPicture(QStringLiteral(":/ui/icon.svg"), SvgPicture::Fit::KeepProportions, this);
     image1->setObjectName(QStringLiteral("Image1"));
     image1->setGeometry(30, 20, 39, 39);
 
@@ -110,16 +108,19 @@ void TFormAbout::BuildLabels()
 
     Colour(PlaceLabel(new QLabel(QStringLiteral("Колорашка"), this), "Label1", title, {103, 12}),
            Qt::black);
-    Colour(PlaceLabel(new QLabel(QStringLiteral("v1.2  2016 г."), this), "Label2", version, {132, 42}),
-           Qt::black);
+    Colour(
+        PlaceLabel(new QLabel(QStringLiteral("v1.2  2016 г."), this), "Label2", version, {132, 42}),
+        Qt::black);
     RightAlignedCaption(QStringLiteral("Автор:"), "Label3", 76, this);
     PlaceLabel(new QLabel(QString::fromUtf8(kAuthor), this), "Label4", author, {59, 76});
     RightAlignedCaption(QStringLiteral("e-mail:"), "Label5", 100, this);
     RightAlignedCaption(QStringLiteral("www:"), "Label6", 126, this);
 
-    label7_ = PlaceLabel(new PressLabel(QString::fromLatin1(kEmail), [this] { Label7MouseDown(); }, this),
+    label7_ = PlaceLabel(new PressLabel(
+                             QString::fromLatin1(kEmail), [this] { Label7MouseDown(); }, this),
                          "Label7", link, {59, 100});
-    label8_ = PlaceLabel(new PressLabel(QString::fromLatin1(kWeb), [this] { Label8MouseDown(); }, this),
+    label8_ = PlaceLabel(new PressLabel(
+                             QString::fromLatin1(kWeb), [this] { Label8MouseDown(); }, this),
                          "Label8", link, {59, 126});
     for (QLabel* label : {label7_, label8_}) {
         Colour(label, Qt::blue);
@@ -160,4 +161,4 @@ void TFormAbout::Label8MouseDown()
     opener_(QUrl(label8_->text()));
 }
 
-}  // namespace kol
+} // namespace kol

@@ -39,4 +39,4 @@ private:
     UrlOpener opener_;
 };
 
-}  // namespace kol
+} // namespace kol

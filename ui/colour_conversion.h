@@ -17,4 +17,4 @@ inline Colour ColourOf(const QColor& c)
     return MakeColour(c.red(), c.green(), c.blue());
 }
 
-}  // namespace kol
+} // namespace kol

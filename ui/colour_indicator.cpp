@@ -61,7 +61,7 @@ private:
     const Raster& picture_;
 };
 
-}  // namespace
+} // namespace
 
 Raster IndicatorPicture()
 {
@@ -127,4 +127,4 @@ void ColourIndicator::TimerVDTimer()
         raise();
 }
 
-}  // namespace kol
+} // namespace kol

@@ -49,4 +49,4 @@ private:
     std::function<bool()> showWhen_;
 };
 
-}  // namespace kol
+} // namespace kol

@@ -21,7 +21,7 @@ QStringList Families(DesignFamily family)
     return {};
 }
 
-}  // namespace
+} // namespace
 
 QFont DesignFont(DesignFamily family, int pixelSize, FontWeight weight)
 {
@@ -32,4 +32,4 @@ QFont DesignFont(DesignFamily family, int pixelSize, FontWeight weight)
     return font;
 }
 
-}  // namespace kol
+} // namespace kol

@@ -37,7 +37,7 @@ private:
     QLineEdit* edit_;
 };
 
-}  // namespace
+} // namespace
 
 QString ApplyEditCharRule(EditCharRule rule, const QString& text)
 {
@@ -79,4 +79,4 @@ QValidator::State EditCharValidator::validate(QString& input, int& pos) const
     return Acceptable;
 }
 
-}  // namespace kol
+} // namespace kol

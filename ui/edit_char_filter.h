@@ -35,4 +35,4 @@ private:
     EditCharRule rule_;
 };
 
-}  // namespace kol
+} // namespace kol

@@ -24,4 +24,4 @@ private:
     QTextEdit* richEdit1_ = nullptr;
 };
 
-}  // namespace kol
+} // namespace kol

@@ -13,9 +13,11 @@ namespace {
 
 const QColor kMaroon(128, 0, 0);
 
-}  // namespace
+} // namespace
 
-PaletteCircle::PaletteCircle(int tag, QWidget* parent) : QWidget(parent), tag_(tag) {}
+PaletteCircle::PaletteCircle(int tag, QWidget* parent) : QWidget(parent), tag_(tag)
+{
+}
 
 void PaletteCircle::setColour(Colour colour)
 {
@@ -48,4 +50,4 @@ void PaletteCircle::mousePressEvent(QMouseEvent* event)
     emit pressed(event->button(), event->modifiers());
 }
 
-}  // namespace kol
+} // namespace kol

@@ -40,4 +40,4 @@ private:
     int penWidth_ = 1;
 };
 
-}  // namespace kol
+} // namespace kol

@@ -75,8 +75,8 @@ QLineEdit* MakeEdit(const char* name, const QRect& rect, const QString& text, QW
     return edit;
 }
 
-QPushButton* MakeButton(const char* name, const QString& caption, const QRect& rect,
-                        int fontPixels, QWidget* parent)
+QPushButton* MakeButton(const char* name, const QString& caption, const QRect& rect, int fontPixels,
+                        QWidget* parent)
 {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(QLatin1String(name));
@@ -88,7 +88,7 @@ QPushButton* MakeButton(const char* name, const QString& caption, const QRect& r
     return button;
 }
 
-}  // namespace
+} // namespace
 
 std::optional<Colour> SystemColourChooser(Colour initial, QWidget* parent)
 {
@@ -143,20 +143,23 @@ void TForm2::BuildControls()
     Edit4_ = MakeEdit("Edit4", QRect(79, 177, 99, 30), QStringLiteral("000000"), this);
     InstallEditCharRule(Edit4_, HexEditChar);
 
-    Button1_ = MakeButton("Button1", QStringLiteral("Выбрать цвет"), QRect(236, 177, 130, 31), 15, this);
+    Button1_ =
+        MakeButton("Button1", QStringLiteral("Выбрать цвет"), QRect(236, 177, 130, 31), 15, this);
     BitBtn2_ = MakeButton("BitBtn2", QStringLiteral("Отмена"), QRect(423, 177, 100, 31), 13, this);
     BitBtn1_ = MakeButton("BitBtn1", QStringLiteral("ОК"), QRect(542, 177, 99, 31), 13, this);
     BitBtn2_->setIcon(SvgIcon(QStringLiteral(":/ui/cancel.svg"), QSize(16, 16)));
     BitBtn1_->setIcon(SvgIcon(QStringLiteral(":/ui/ok.svg"), QSize(16, 16)));
 
     QWidget* order[] = {trackBars_[0], decimalEdits_[0], trackBars_[1], decimalEdits_[1],
-                        trackBars_[2], decimalEdits_[2], Edit4_, Button1_, BitBtn2_, BitBtn1_};
+                        trackBars_[2], decimalEdits_[2], Edit4_,        Button1_,
+                        BitBtn2_,      BitBtn1_};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 
     for (int i = 0; i < 3; ++i) {
         connect(trackBars_[i], &QSlider::valueChanged, this, [this, i] { TrackBarChange(i); });
-        connect(decimalEdits_[i], &QLineEdit::textChanged, this, [this, i] { DecimalEditChange(i); });
+        connect(decimalEdits_[i], &QLineEdit::textChanged, this,
+                [this, i] { DecimalEditChange(i); });
     }
     connect(Edit4_, &QLineEdit::textChanged, this, [this] { Edit4Change(); });
     connect(Button1_, &QPushButton::clicked, this, [this] { Button1Click(); });
@@ -308,4 +311,4 @@ void TForm2::mousePressEvent(QMouseEvent* event)
     QDialog::mousePressEvent(event);
 }
 
-}  // namespace kol
+} // namespace kol

@@ -96,4 +96,4 @@ private:
 // The system colour chooser (QColorDialog) as a ColourChooser.
 std::optional<Colour> SystemColourChooser(Colour initial, QWidget* parent);
 
-}  // namespace kol
+} // namespace kol

@@ -38,7 +38,7 @@ int HexValue(QChar c)
     return -1;
 }
 
-}  // namespace
+} // namespace
 
 std::optional<QChar> DecimalEditChar(QChar c)
 {
@@ -103,7 +103,9 @@ std::optional<std::array<int, 3>> ParseHexColour(const QString& text)
 
 QString HexColourText(int red, int green, int blue)
 {
-    return QStringLiteral("%1").arg(red * 65536 + green * 256 + blue, 6, 16, QLatin1Char('0')).toUpper();
+    return QStringLiteral("%1")
+        .arg(red * 65536 + green * 256 + blue, 6, 16, QLatin1Char('0'))
+        .toUpper();
 }
 
 QString FormatCircleHint(int red, int green, int blue, const QString& hexText)
@@ -111,4 +113,4 @@ QString FormatCircleHint(int red, int green, int blue, const QString& hexText)
     return QStringLiteral("%1,%2,%3  %4").arg(red).arg(green).arg(blue).arg(hexText);
 }
 
-}  // namespace kol
+} // namespace kol

@@ -20,9 +20,9 @@ std::optional<QChar> HexEditChar(QChar c);
 
 // Where the caret goes after a decimal edit's text was corrected.
 enum class DecimalCaret {
-    Keep,             // the text was fine and stays as it is
-    StartSelectAll,   // "0" for an empty or negative text: caret at the start, all selected
-    AfterThird,       // "255" for a number of 256 or more: caret after the third character
+    Keep,           // the text was fine and stays as it is
+    StartSelectAll, // "0" for an empty or negative text: caret at the start, all selected
+    AfterThird,     // "255" for a number of 256 or more: caret after the third character
 };
 
 // The change rule of a decimal edit: the text to show, the caret, and the slider value
@@ -44,4 +44,4 @@ QString HexColourText(int red, int green, int blue);
 // The hint of a palette circle: "R,G,B", two spaces, the hexadecimal text.
 QString FormatCircleHint(int red, int green, int blue, const QString& hexText);
 
-}  // namespace kol
+} // namespace kol

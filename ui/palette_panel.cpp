@@ -45,14 +45,14 @@ const SquareDesign kSquares[PalettePanel::kSquareCount] = {
 };
 
 const QRect kCircles[PalettePanel::kCircleCount] = {
-    {164, 11, 74, 74}, {164, 117, 74, 74}, {164, 223, 74, 74},
+    {164, 11, 74, 74},  {164, 117, 74, 74}, {164, 223, 74, 74},
     {164, 329, 74, 73}, {164, 434, 74, 74}, {164, 540, 74, 74},
 };
 
 // The square that carries the caption "X" in the window design.
 constexpr int kDesignMarkedSquare = 3;
 
-}  // namespace
+} // namespace
 
 Colour LabelPFontColour(Colour c)
 {
@@ -83,7 +83,8 @@ void PalettePanel::BuildSquares()
         auto* square = new PaletteSquare(d.colour, d.fontColour, QString::fromUtf8(d.hint), this);
         square->setObjectName(QLatin1String(d.name));
         square->setGeometry(d.rect);
-        connect(square, &PaletteSquare::clicked, this, [this, square] { emit squareClicked(square); });
+        connect(square, &PaletteSquare::clicked, this,
+                [this, square] { emit squareClicked(square); });
         squares_[i] = square;
     }
     squares_[kDesignMarkedSquare]->setCaption(QStringLiteral("X"));
@@ -192,4 +193,4 @@ void PalettePanel::setCircleHint(int index, const QString& hint)
     circles_.at(index)->setHint(hint);
 }
 
-}  // namespace kol
+} // namespace kol

@@ -90,4 +90,4 @@ private:
 // byte exceeds 200, black otherwise.
 Colour LabelPFontColour(Colour c);
 
-}  // namespace kol
+} // namespace kol

@@ -62,4 +62,4 @@ void PaletteSquare::mouseReleaseEvent(QMouseEvent* event)
         emit clicked();
 }
 
-}  // namespace kol
+} // namespace kol

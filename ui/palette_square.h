@@ -44,4 +44,4 @@ private:
     bool bevelLowered_ = false;
 };
 
-}  // namespace kol
+} // namespace kol

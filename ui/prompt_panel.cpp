@@ -83,7 +83,7 @@ QToolButton* MakeButton(const char* name, const QString& caption, const char* hi
     return button;
 }
 
-}  // namespace
+} // namespace
 
 QSize PromptPanelSize(QSize sample, PromptSizeMode mode)
 {
@@ -289,8 +289,8 @@ void PromptPanel::RememberRelativeCentre()
     const QWidget* parent = parentWidget();
     if (followingParent_ || !parent || parent->width() <= 0 || parent->height() <= 0)
         return;
-    relativeCentre_ = QPointF((x() + width() / 2.0) / parent->width(),
-                              (y() + height() / 2.0) / parent->height());
+    relativeCentre_ =
+        QPointF((x() + width() / 2.0) / parent->width(), (y() + height() / 2.0) / parent->height());
 }
 
 void PromptPanel::moveEvent(QMoveEvent* event)
@@ -305,4 +305,4 @@ void PromptPanel::showEvent(QShowEvent* event)
     QFrame::showEvent(event);
 }
 
-}  // namespace kol
+} // namespace kol

@@ -108,4 +108,4 @@ private:
     bool followingParent_ = false;
 };
 
-}  // namespace kol
+} // namespace kol

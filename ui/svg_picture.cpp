@@ -23,8 +23,7 @@ QIcon SvgIcon(const QString& resource, QSize size)
 SvgPicture::SvgPicture(const QString& resource, Fit fit, QWidget* parent)
     : QWidget(parent), renderer_(resource)
 {
-    renderer_.setAspectRatioMode(fit == Fit::Stretch ? Qt::IgnoreAspectRatio
-                                                     : Qt::KeepAspectRatio);
+    renderer_.setAspectRatioMode(fit == Fit::Stretch ? Qt::IgnoreAspectRatio : Qt::KeepAspectRatio);
     setMouseTracking(true);
 }
 
@@ -47,4 +46,4 @@ void SvgPicture::mouseMoveEvent(QMouseEvent*)
     emit mouseMoved();
 }
 
-}  // namespace kol
+} // namespace kol

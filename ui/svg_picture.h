@@ -16,8 +16,8 @@ class SvgPicture : public QWidget {
     Q_OBJECT
 public:
     enum class Fit {
-        Stretch,           // fills the whole control (a bar's background)
-        KeepProportions,   // as large as fits, proportions kept, centred (an icon)
+        Stretch,         // fills the whole control (a bar's background)
+        KeepProportions, // as large as fits, proportions kept, centred (an icon)
     };
 
     SvgPicture(const QString& resource, Fit fit, QWidget* parent = nullptr);
@@ -39,4 +39,4 @@ private:
     QSvgRenderer renderer_;
 };
 
-}  // namespace kol
+} // namespace kol

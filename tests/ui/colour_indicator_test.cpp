@@ -20,7 +20,7 @@ Colour Expected(char letter, Colour body)
     return letter == 'K' ? kol::kOutlineBlack : letter == 'W' ? kol::kWhite : body;
 }
 
-}  // namespace
+} // namespace
 
 class ColourIndicatorTest : public QObject {
     Q_OBJECT
@@ -40,10 +40,7 @@ private:
     }
 
 private slots:
-    void pictureAsDesigned()
-    {
-        ComparePicture(kol::IndicatorPicture(), 0x00FF00FF);
-    }
+    void pictureAsDesigned() { ComparePicture(kol::IndicatorPicture(), 0x00FF00FF); }
 
     void fillPaintsExactlyTheBody()
     {

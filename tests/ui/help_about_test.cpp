@@ -32,9 +32,11 @@ private slots:
         QCOMPARE(paragraphs, kol::HelpLines());
         for (int empty : {4, 11, 16, 19})
             QVERIFY2(paragraphs[empty].isEmpty(), qPrintable(QString::number(empty + 1)));
-        QVERIFY(paragraphs[0].startsWith(QStringLiteral("Предварительно необходимо задать своё имя")));
+        QVERIFY(
+            paragraphs[0].startsWith(QStringLiteral("Предварительно необходимо задать своё имя")));
         QVERIFY(paragraphs[5].contains(QStringLiteral("(удерживая  клавишу \"Shift\" можно")));
-        QCOMPARE(paragraphs[21], QStringLiteral("После очистки изображения остаются только белые и черные цвета."));
+        QCOMPARE(paragraphs[21],
+                 QStringLiteral("После очистки изображения остаются только белые и черные цвета."));
         for (int i = 0; i < 22; ++i) {
             if (i != 5)
                 QVERIFY2(!paragraphs[i].contains(QStringLiteral("  ")), qPrintable(paragraphs[i]));

@@ -17,7 +17,10 @@ class PaletteDialogTest : public QObject {
 private:
     TForm2* dialog_ = nullptr;
     QLineEdit* edit(const char* name) { return dialog_->findChild<QLineEdit*>(name); }
-    QSlider* slider(int i) { return dialog_->findChild<QSlider*>(QStringLiteral("TrackBar%1").arg(i)); }
+    QSlider* slider(int i)
+    {
+        return dialog_->findChild<QSlider*>(QStringLiteral("TrackBar%1").arg(i));
+    }
     QPushButton* button(const char* name) { return dialog_->findChild<QPushButton*>(name); }
     void CheckLevels(int r, int g, int b)
     {
@@ -76,14 +79,30 @@ private slots:
         QTest::addColumn<int>("green");
         QTest::addColumn<int>("blue");
         // The dialog starts at 10, 20, 30 and the edit's text is selected before typing.
-        QTest::newRow("digits") << "Edit1" << "42" << "42" << 42 << 20 << 30;
-        QTest::newRow("letters and signs dropped") << "Edit2" << "a-1.b 2+" << "12" << 10 << 12 << 30;
-        QTest::newRow("300 becomes 255") << "Edit3" << "300" << "255" << 10 << 20 << 255;
-        QTest::newRow("leading zero dropped") << "Edit1" << "07" << "7" << 7 << 20 << 30;
-        QTest::newRow("hex lower case") << "Edit4" << "ff8000" << "FF8000" << 255 << 128 << 0;
-        QTest::newRow("hex other letters dropped") << "Edit4" << "1g2h3x4z56" << "123456" << 0x12 << 0x34 << 0x56;
-        QTest::newRow("hex five digits move nothing") << "Edit4" << "ABCDE" << "ABCDE" << 10 << 20 << 30;
-        QTest::newRow("hex seventh digit cut") << "Edit4" << "1234567" << "123456" << 0x12 << 0x34 << 0x56;
+        QTest::newRow("digits") << "Edit1"
+                                << "42"
+                                << "42" << 42 << 20 << 30;
+        QTest::newRow("letters and signs dropped") << "Edit2"
+                                                   << "a-1.b 2+"
+                                                   << "12" << 10 << 12 << 30;
+        QTest::newRow("300 becomes 255") << "Edit3"
+                                         << "300"
+                                         << "255" << 10 << 20 << 255;
+        QTest::newRow("leading zero dropped") << "Edit1"
+                                              << "07"
+                                              << "7" << 7 << 20 << 30;
+        QTest::newRow("hex lower case") << "Edit4"
+                                        << "ff8000"
+                                        << "FF8000" << 255 << 128 << 0;
+        QTest::newRow("hex other letters dropped") << "Edit4"
+                                                   << "1g2h3x4z56"
+                                                   << "123456" << 0x12 << 0x34 << 0x56;
+        QTest::newRow("hex five digits move nothing") << "Edit4"
+                                                      << "ABCDE"
+                                                      << "ABCDE" << 10 << 20 << 30;
+        QTest::newRow("hex seventh digit cut") << "Edit4"
+                                               << "1234567"
+                                               << "123456" << 0x12 << 0x34 << 0x56;
     }
     void typing()
     {
@@ -162,13 +181,26 @@ private slots:
         QTest::addColumn<int>("red");
         QTest::addColumn<int>("green");
         QTest::addColumn<int>("blue");
-        QTest::newRow("decimal keeps digits") << "Edit1" << "1a2b" << "12" << 12 << 0 << 0;
-        QTest::newRow("decimal minus dropped, then capped") << "Edit2" << "-300" << "255" << 0 << 255 << 0;
-        QTest::newRow("decimal nothing usable") << "Edit3" << "abc" << "0" << 0 << 0 << 0;
-        QTest::newRow("decimal very long number") << "Edit1" << "123456789012345678901234" << "255" << 255 << 0 << 0;
-        QTest::newRow("hex mapped and cleaned") << "Edit4" << QStringLiteral("#аа80 00zz") << "FF8000" << 255 << 128 << 0;
-        QTest::newRow("hex too long is cut") << "Edit4" << "0123456789" << "012345" << 0x01 << 0x23 << 0x45;
-        QTest::newRow("hex too short moves nothing") << "Edit4" << "fff" << "FFF" << 0 << 0 << 0;
+        QTest::newRow("decimal keeps digits") << "Edit1"
+                                              << "1a2b"
+                                              << "12" << 12 << 0 << 0;
+        QTest::newRow("decimal minus dropped, then capped") << "Edit2"
+                                                            << "-300"
+                                                            << "255" << 0 << 255 << 0;
+        QTest::newRow("decimal nothing usable") << "Edit3"
+                                                << "abc"
+                                                << "0" << 0 << 0 << 0;
+        QTest::newRow("decimal very long number") << "Edit1"
+                                                  << "123456789012345678901234"
+                                                  << "255" << 255 << 0 << 0;
+        QTest::newRow("hex mapped and cleaned")
+            << "Edit4" << QStringLiteral("#аа80 00zz") << "FF8000" << 255 << 128 << 0;
+        QTest::newRow("hex too long is cut") << "Edit4"
+                                             << "0123456789"
+                                             << "012345" << 0x01 << 0x23 << 0x45;
+        QTest::newRow("hex too short moves nothing") << "Edit4"
+                                                     << "fff"
+                                                     << "FFF" << 0 << 0 << 0;
     }
     void pastedText()
     {
@@ -344,8 +376,8 @@ private slots:
     {
         ShowActive();
         slider(1)->setFocus();
-        const QStringList expected = {"Edit1", "TrackBar2", "Edit2", "TrackBar3", "Edit3",
-                                      "Edit4", "Button1", "BitBtn2", "BitBtn1", "TrackBar1"};
+        const QStringList expected = {"Edit1", "TrackBar2", "Edit2",   "TrackBar3", "Edit3",
+                                      "Edit4", "Button1",   "BitBtn2", "BitBtn1",   "TrackBar1"};
         for (const QString& name : expected) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget()->objectName(), name);

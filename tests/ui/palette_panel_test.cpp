@@ -21,7 +21,10 @@ class PalettePanelTest : public QObject {
 private:
     PalettePanel* panel_ = nullptr;
     PaletteSquare* square(const char* name) { return panel_->findChild<PaletteSquare*>(name); }
-    PaletteCircle* circle(int n) { return panel_->findChild<PaletteCircle*>(QStringLiteral("Shape%1").arg(n)); }
+    PaletteCircle* circle(int n)
+    {
+        return panel_->findChild<PaletteCircle*>(QStringLiteral("Shape%1").arg(n));
+    }
     QStringList MarkedEntries() const
     {
         QStringList marked;
@@ -75,7 +78,8 @@ private slots:
         }
         for (int i = 0; i < PalettePanel::kCircleCount; ++i) {
             QCOMPARE(panel_->circleColour(i), kol::kWhite);
-            QCOMPARE(panel_->circleHint(i), QStringLiteral("Кликнуть правой кнопкой для выбора палитры"));
+            QCOMPARE(panel_->circleHint(i),
+                     QStringLiteral("Кликнуть правой кнопкой для выбора палитры"));
         }
         CheckCircleMarks(0);
         QCOMPARE(square("Panel13")->size(), QSize(54, 55));
@@ -84,9 +88,10 @@ private slots:
 
     void squaresInSearchOrder()
     {
-        const QStringList names = {"Panel3", "Panel4", "Panel5", "Panel6", "Panel7", "Panel8",
-                                   "Panel9", "Panel10", "Panel11", "Panel12", "Panel13", "Panel14",
-                                   "Panel15", "Panel16", "Panel17", "Panel18", "Panel21", "Panel22"};
+        const QStringList names = {"Panel3",  "Panel4",  "Panel5",  "Panel6",  "Panel7",
+                                   "Panel8",  "Panel9",  "Panel10", "Panel11", "Panel12",
+                                   "Panel13", "Panel14", "Panel15", "Panel16", "Panel17",
+                                   "Panel18", "Panel21", "Panel22"};
         for (int i = 0; i < names.size(); ++i) {
             QCOMPARE(panel_->square(i)->objectName(), names[i]);
             QCOMPARE(panel_->EntryColour(i), panel_->square(i)->colour());
@@ -115,7 +120,8 @@ private slots:
         QTest::addColumn<Qt::MouseButton>("button");
         QTest::addColumn<Qt::KeyboardModifiers>("keys");
         QTest::newRow("left") << Qt::LeftButton << Qt::KeyboardModifiers{};
-        QTest::newRow("right with Shift") << Qt::RightButton << Qt::KeyboardModifiers{Qt::ShiftModifier};
+        QTest::newRow("right with Shift")
+            << Qt::RightButton << Qt::KeyboardModifiers{Qt::ShiftModifier};
         QTest::newRow("middle") << Qt::MiddleButton << Qt::KeyboardModifiers{};
     }
     void circlePressReportsButtonAndKeys()
@@ -222,7 +228,8 @@ private slots:
         panel_->setCircleHint(0, QStringLiteral("0,128,255  0080FF"));
         QCOMPARE(panel_->circleColour(0), Colour{0x00FF8000});
         QCOMPARE(circle(1)->toolTip(), QStringLiteral("0,128,255  0080FF"));
-        QCOMPARE(panel_->circleHint(1), QStringLiteral("Кликнуть правой кнопкой для выбора палитры"));
+        QCOMPARE(panel_->circleHint(1),
+                 QStringLiteral("Кликнуть правой кнопкой для выбора палитры"));
     }
 
     void marksAreDrawn()

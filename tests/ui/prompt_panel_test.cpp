@@ -33,7 +33,7 @@ void WriteGarbage(const QString& path)
     file.write("BM this is not a picture at all");
 }
 
-}  // namespace
+} // namespace
 
 class PromptPanelTest : public QObject {
     Q_OBJECT
@@ -45,10 +45,7 @@ private:
     QToolButton* button(const char* name) { return panel_->findChild<QToolButton*>(name); }
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(dir_.isValid());
-    }
+    void initTestCase() { QVERIFY(dir_.isValid()); }
     void init()
     {
         window_ = new QWidget;
@@ -110,10 +107,14 @@ private slots:
         const QString rle8 = QFINDTESTDATA("fixtures/prompt_300x240_rle8.bmp");
         const QString rgb24 = QFINDTESTDATA("fixtures/prompt_150x100_24bit.bmp");
         const QString big = WriteSample(dir_, "big.bmp", QSize(1000, 800));
-        QTest::newRow("ImageMagick RLE8 300x240") << rle8 << false << QSize(300, 240) << QSize(162, 132);
-        QTest::newRow("ImageMagick RLE8 enlarged") << rle8 << true << QSize(300, 240) << QSize(312, 252);
-        QTest::newRow("ImageMagick 24-bit 150x100") << rgb24 << false << QSize(150, 100) << QSize(162, 112);
-        QTest::newRow("ImageMagick 24-bit enlarged") << rgb24 << true << QSize(150, 100) << QSize(312, 212);
+        QTest::newRow("ImageMagick RLE8 300x240")
+            << rle8 << false << QSize(300, 240) << QSize(162, 132);
+        QTest::newRow("ImageMagick RLE8 enlarged")
+            << rle8 << true << QSize(300, 240) << QSize(312, 252);
+        QTest::newRow("ImageMagick 24-bit 150x100")
+            << rgb24 << false << QSize(150, 100) << QSize(162, 112);
+        QTest::newRow("ImageMagick 24-bit enlarged")
+            << rgb24 << true << QSize(150, 100) << QSize(312, 212);
         QTest::newRow("1000x800 capped") << big << false << QSize(1000, 800) << QSize(450, 425);
     }
     void loadsAndSizes()
