@@ -1,3 +1,4 @@
+#include "core/colouring.h"
 #include "ui/palette_circle.h"
 #include "ui/palette_panel.h"
 #include "ui/palette_square.h"
@@ -14,6 +15,19 @@ using kol::PaletteSquare;
 
 Q_DECLARE_METATYPE(kol::PaletteSquare*)
 Q_DECLARE_METATYPE(kol::PaletteCircle*)
+
+namespace {
+
+// The window around the core's colouring, reduced to what a pick asks of it.
+class QuietHost : public kol::ColouringHost {
+public:
+    void SetCursor(kol::Cursor) override {}
+    void Refresh() override {}
+    void ShowIndicatorColor(Colour c) override { shown = c; }
+    Colour shown = kol::kNoColour;
+};
+
+} // namespace
 
 class PalettePanelTest : public QObject {
     Q_OBJECT
@@ -220,6 +234,40 @@ private slots:
         panel_->MarkEntry(18 + 4);
         QCOMPARE(MarkedEntries(), QStringList{"Shape5"});
         CheckCircleMarks(5);
+    }
+
+    void pickFromThePictureMarksTheFirstEntry_data()
+    {
+        QTest::addColumn<Colour>("picked");
+        QTest::addColumn<QStringList>("marked");
+        QTest::newRow("palette black: the black square")
+            << kol::kPaletteBlack << QStringList{"Panel18"};
+        QTest::newRow("square before circle") << Colour{0x00FF0000} << QStringList{"Panel7"};
+        QTest::newRow("first circle of the colour") << Colour{0x00123456} << QStringList{"Shape2"};
+        QTest::newRow("no entry") << Colour{0x00654321} << QStringList{};
+        QTest::newRow("outline black leaves the marks")
+            << kol::kOutlineBlack << QStringList{"Panel4"};
+    }
+    void pickFromThePictureMarksTheFirstEntry()
+    {
+        QFETCH(Colour, picked);
+        panel_->setCircleColour(0, 0x00FF0000);
+        panel_->setCircleColour(1, 0x00123456);
+        panel_->setCircleColour(4, 0x00123456);
+        panel_->MarkSquare(square("Panel4"));
+        kol::Canvas picture(kol::Raster(4, 4));
+        kol::Surface surface;
+        surface.Resize({40, 30});
+        surface.canvas().setPixel(7, 9, picked);
+        const kol::ViewGeometry view;
+        QuietHost host;
+        kol::Colouring colouring(picture, surface, view, host);
+        colouring.PickColor({7, 9}, *panel_);
+        QTEST(MarkedEntries(), "marked");
+        if (picked != kol::kOutlineBlack)
+            QCOMPARE(host.shown, picked);
+        if (panel_->circle(1)->Tag() == 1)
+            QCOMPARE(panel_->LabelP()->pos(), QPoint(164 + 37 - 5, 117 + 37 - 9));
     }
 
     void circleColoursAndHints()
