@@ -275,6 +275,7 @@ void PromptPanel::KeepCentreOnParentResize(QSize oldSize, QSize newSize)
     // The panel has no anchors: like a floating control of the window design it keeps
     // its centre at the same relative place in the window when the window changes size.
     // The place is remembered as a fraction, so that many small resizes add no rounding.
+    // A hidden panel is left alone: every way of showing it places it anew.
     if (!isVisible() || oldSize.isEmpty() || newSize.isEmpty() || relativeCentre_.isNull())
         return;
     const double nx = relativeCentre_.x() * newSize.width() - width() / 2.0;

@@ -31,7 +31,9 @@ struct PromptLoadResult {
 // reload the last sample). Any mouse button drags the panel; the first move after a press
 // only records where the cursor is, the panel follows from the second move on. Every mouse
 // move over the panel emits mouseMovedOverPrompt first (the main window ends a gesture and
-// sets CursorOverPrompt). The panel starts hidden at (56, 106), 232 x 276.
+// sets CursorOverPrompt). The panel starts hidden at (56, 106), 232 x 276. It has no
+// anchors: when its parent changes size, a shown panel keeps its centre at the same
+// relative place.
 class PromptPanel : public QFrame {
     Q_OBJECT
 public:
