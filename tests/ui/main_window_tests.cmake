@@ -10,3 +10,5 @@ kol_add_main_window_test(main_window_gestures_test
   ${CMAKE_CURRENT_LIST_DIR}/main_window_gestures_test.cpp)
 kol_add_main_window_test(main_window_view_test
   ${CMAKE_CURRENT_LIST_DIR}/main_window_view_test.cpp)
+kol_add_main_window_test(main_window_files_test
+  ${CMAKE_CURRENT_LIST_DIR}/main_window_files_test.cpp)
