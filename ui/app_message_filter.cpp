@@ -16,24 +16,16 @@ namespace {
 constexpr int kNotch = 120;
 constexpr int kMaxZoomLevel = 3;
 
-// The widget a key event is meant for: the focused widget, or the window
-// itself when nothing in it has the focus. Later receivers are its parents.
-bool FirstKeyReceiver(QObject* watched)
+// The widget under the cursor receives a wheel event first, marked as coming
+// from the desktop; its parents then receive copies that are not, with a
+// child under the point. An event sent by the program itself reaches only
+// its receiver.
+bool FirstWheelReceiver(QObject* watched, const QWheelEvent& event)
 {
     auto* widget = qobject_cast<QWidget*>(watched);
     if (widget == nullptr)
         return false;
-    if (QWidget* focused = QApplication::focusWidget())
-        return widget == focused;
-    return widget->isWindow();
-}
-
-// The widget under the cursor receives a wheel event first; its parents then
-// receive copies with a child under the point.
-bool FirstWheelReceiver(QObject* watched, const QWheelEvent& event)
-{
-    auto* widget = qobject_cast<QWidget*>(watched);
-    return widget != nullptr && widget->childAt(event.position().toPoint()) == nullptr;
+    return event.spontaneous() || widget->childAt(event.position().toPoint()) == nullptr;
 }
 
 }  // namespace
@@ -80,7 +72,7 @@ void AppMessageFilter::MouseMove(const QMouseEvent& event)
 
 void AppMessageFilter::KeyDown(QObject* watched, const QKeyEvent& event)
 {
-    const bool escape = event.key() == Qt::Key_Escape && FirstKeyReceiver(watched);
+    const bool escape = event.key() == Qt::Key_Escape && FirstKeyReceiver(watched, event);
     if (event.key() == Qt::Key_Shift)
         main_.ShiftHeld = true;
     if (escape && main_.isVisible() && help_.isHidden() && palette_.isHidden() &&
@@ -97,8 +89,20 @@ void AppMessageFilter::KeyDown(QObject* watched, const QKeyEvent& event)
         palette_.setDialogShiftHeld(true);
 }
 
+// A key press travels as one event from the focused widget to its parents
+// (the window sees it before, as a window, not a widget). The press seen
+// first at a widget is the one acted on; its release ends its travel.
+bool AppMessageFilter::FirstKeyReceiver(QObject* watched, const QKeyEvent& event)
+{
+    if (qobject_cast<QWidget*>(watched) == nullptr || &event == travellingPress_)
+        return false;
+    travellingPress_ = &event;
+    return true;
+}
+
 void AppMessageFilter::KeyUp(const QKeyEvent& event)
 {
+    travellingPress_ = nullptr;
     if (event.key() == Qt::Key_Shift)
         main_.ShiftHeld = false;
     if (event.key() == Qt::Key_Shift && palette_.isHidden())

@@ -35,6 +35,7 @@ private:
     void MouseMove(const QMouseEvent& event);
     void KeyDown(QObject* watched, const QKeyEvent& event);
     void KeyUp(const QKeyEvent& event);
+    bool FirstKeyReceiver(QObject* watched, const QKeyEvent& event);
     void Wheel(QObject* watched, const QWheelEvent& event);
     void ForwardNotch();
     void BackNotch(bool ctrl);
@@ -43,6 +44,9 @@ private:
     TForm2& palette_;
     TForm3& help_;
     QPoint lastCursor_;
+    // The key press being delivered to a widget and its parents; only the
+    // address is kept, to recognise the same event further up.
+    const QKeyEvent* travellingPress_ = nullptr;
 };
 
 }  // namespace kol

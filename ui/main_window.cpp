@@ -83,6 +83,10 @@ void TForm1::BuildTimers()
     connect(Timer1, &QTimer::timeout, this, [this] { Guarded([this] { Timer1Timer(); }); });
     Timer1->start();
 
+    PromptHold = new QTimer(this);
+    PromptHold->setSingleShot(true);
+    PromptHold->setInterval(300);
+
     TimerFirstStart = new QTimer(this);
     TimerFirstStart->setInterval(500);
     connect(TimerFirstStart, &QTimer::timeout, this,

@@ -140,6 +140,10 @@ public:
 
     QTimer* Timer1 = nullptr;
     QTimer* TimerFirstStart = nullptr;
+    // Runs for a moment after a full-screen switch: the desktop resizes the
+    // window in several steps, and the prompt goes back to its remembered
+    // place after each of them.
+    QTimer* PromptHold = nullptr;
 
     // Files and folders.
     QString ProgramFolder;

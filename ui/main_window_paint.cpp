@@ -2,6 +2,10 @@
 // asks of the window (cursor, repaint, indicator).
 #include "main_window.h"
 
+#include "prompt_panel.h"
+
+#include <QTimer>
+
 namespace kol {
 namespace {
 
@@ -51,6 +55,10 @@ void TForm1::SurfaceResized()
     const QSize client = ClientArea->size();
     surface_.Resize({client.width(), client.height()});
     PlaceBars();
+    if (PromptHold->isActive()) {
+        PanelPrompt->RestorePromptPosition();
+        PromptHold->start();
+    }
     FormResize();
 }
 

@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QTimer>
 
 namespace kol {
 
@@ -29,6 +30,7 @@ void TForm1::ActionFullScExecute()
         showMaximized();
     }
     PanelPrompt->RestorePromptPosition();
+    PromptHold->start();
 }
 
 // Timer1 holds a full-screen window where the first tick found it full screen.

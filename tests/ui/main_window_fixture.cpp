@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QMouseEvent>
 #include <QTest>
+#include <QtTest/qtestspontaneevent.h>
 #include <QWheelEvent>
 
 #include <cmath>
@@ -173,7 +174,10 @@ void RunningProgram::Wheel(QPoint at, int delta, Qt::KeyboardModifiers keys,
     const QPoint inWindow = main().ClientArea->mapTo(window, at);
     QWheelEvent event(QPointF(inWindow), QPointF(window->mapToGlobal(inWindow)), QPoint(),
                       QPoint(0, delta), held, keys, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(window->windowHandle(), &event);
+    // Marked as coming from the desktop, the event is forwarded to the widget
+    // under the cursor and then offered to its parents, as a real turn is.
+    QSpontaneKeyEvent::setSpontaneous(&event);
+    qApp->notify(window->windowHandle(), &event);
 }
 
 void RunningProgram::Key(int key, Qt::KeyboardModifiers keys)

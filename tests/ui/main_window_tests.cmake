@@ -12,3 +12,7 @@ kol_add_main_window_test(main_window_view_test
   ${CMAKE_CURRENT_LIST_DIR}/main_window_view_test.cpp)
 kol_add_main_window_test(main_window_files_test
   ${CMAKE_CURRENT_LIST_DIR}/main_window_files_test.cpp)
+kol_add_main_window_test(main_window_start_test
+  ${CMAKE_CURRENT_LIST_DIR}/main_window_start_test.cpp)
+kol_add_main_window_test(main_window_menu_test
+  ${CMAKE_CURRENT_LIST_DIR}/main_window_menu_test.cpp)
