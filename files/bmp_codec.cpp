@@ -113,16 +113,29 @@ bool PixelDataComplete(const QByteArray& data, const BmpHeader& header)
     return header.pixelOffset + rowBytes * header.height <= data.size();
 }
 
-// The BMP is made in memory and written in one checked piece.
-bool WriteImage(const QString& path, const QImage& image, QString* error)
+// The BMP is made in memory, so that it is written in one checked piece.
+std::optional<QByteArray> EncodeImage(const QImage& image, QString* error)
 {
     QByteArray bytes;
+    // Room for a 24-bit file at once, so that the buffer never grows by copying.
+    bytes.reserve(1024 + static_cast<qsizetype>((image.width() * 3 + 3) & ~3) * image.height());
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "bmp");
-    if (!writer.write(image))
-        return Fail(error, CannotWriteMessage(path, writer.errorString()));
-    return WriteWholeFile(path, bytes, error);
+    if (!writer.write(image)) {
+        Fail(error, writer.errorString());
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+bool WriteImage(const QString& path, const QImage& image, QString* error)
+{
+    QString reason;
+    const std::optional<QByteArray> bytes = EncodeImage(image, &reason);
+    if (!bytes)
+        return Fail(error, CannotWriteMessage(path, reason));
+    return WriteWholeFile(path, *bytes, error);
 }
 
 QImage MonochromeImage(const Raster& raster)
@@ -184,6 +197,15 @@ std::optional<Raster> DecodeBmp(const QByteArray& data, QString* error, std::int
         return std::nullopt;
     }
     return ToRaster(image);
+}
+
+std::optional<QByteArray> EncodeBmp(const Raster& raster, QString* error)
+{
+    if (raster.empty()) {
+        Fail(error, EmptyPictureReason());
+        return std::nullopt;
+    }
+    return EncodeImage(RasterView(raster), error);
 }
 
 bool WriteBmpFile(const QString& path, const Raster& raster, QString* error)

@@ -30,6 +30,9 @@ bool BmpBitsConvertToBlackAndWhite(int bitsPerPixel);
 std::optional<Raster> DecodeBmp(const QByteArray& data, QString* error = nullptr,
                                 std::int64_t maxPixels = kMaxPicturePixels);
 
+// The bytes of a 24-bit BMP of the raster.
+std::optional<QByteArray> EncodeBmp(const Raster& raster, QString* error = nullptr);
+
 // A 24-bit BMP of the raster, written through a temporary file that replaces
 // path only when complete. On failure *error names the file.
 bool WriteBmpFile(const QString& path, const Raster& raster, QString* error = nullptr);

@@ -6,6 +6,8 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace kol {
 
 namespace {
@@ -29,41 +31,20 @@ QByteArray TrimBlanks(const QByteArray& text)
     return text.mid(begin, end - begin);
 }
 
-// The structure of a line is all ASCII ("[", "]", "=", ";"), which
-// Windows-1251 shares, so lines are parsed as bytes and only names and
-// values are decoded.
-struct ParsedLine {
-    enum class Kind { Other, Section, Key } kind = Kind::Other;
-    QByteArray name;
-    QByteArray value;
-};
-
-ParsedLine Parse(const QByteArray& line)
+bool IsAscii(const QByteArray& text)
 {
-    const QByteArray text = TrimBlanks(line);
-    ParsedLine parsed;
-    if (text.startsWith('[')) {
-        const qsizetype close = text.lastIndexOf(']');
-        if (close > 0) {
-            parsed.kind = ParsedLine::Kind::Section;
-            parsed.name = TrimBlanks(text.mid(1, close - 1));
-        }
-        return parsed;
-    }
-    if (text.startsWith(';'))
-        return parsed;
-    const qsizetype equals = text.indexOf('=');
-    if (equals <= 0)
-        return parsed;
-    parsed.kind = ParsedLine::Kind::Key;
-    parsed.name = TrimBlanks(text.left(equals));
-    parsed.value = TrimBlanks(text.mid(equals + 1));
-    return parsed;
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
-bool SameName(const QByteArray& stored, const QString& wanted)
+// Names are nearly always ASCII, which needs no conversion.
+QString DecodeName(const QByteArray& name)
 {
-    return DecodeCp1251(stored).compare(wanted, Qt::CaseInsensitive) == 0;
+    return IsAscii(name) ? QString::fromLatin1(name) : DecodeCp1251(name);
+}
+
+bool SameName(const QString& stored, const QString& wanted)
+{
+    return stored.compare(wanted, Qt::CaseInsensitive) == 0;
 }
 
 QString Unquoted(QString value)
@@ -81,6 +62,31 @@ bool IsBlankLine(const QByteArray& line)
 
 }  // namespace
 
+// The structure of a line is all ASCII ("[", "]", "=", ";"), which
+// Windows-1251 shares, so lines are parsed as bytes and only names are decoded.
+IniFile::Line IniFile::MakeLine(QByteArray text, QByteArray ending)
+{
+    Line line;
+    line.text = std::move(text);
+    line.ending = std::move(ending);
+    const QByteArray trimmed = TrimBlanks(line.text);
+    if (trimmed.startsWith('[')) {
+        const qsizetype close = trimmed.lastIndexOf(']');
+        if (close > 0) {
+            line.kind = Kind::Section;
+            line.name = DecodeName(TrimBlanks(trimmed.mid(1, close - 1)));
+        }
+        return line;
+    }
+    const qsizetype equals = trimmed.indexOf('=');
+    if (trimmed.startsWith(';') || equals <= 0)
+        return line;
+    line.kind = Kind::Key;
+    line.name = DecodeName(TrimBlanks(trimmed.left(equals)));
+    line.value = TrimBlanks(trimmed.mid(equals + 1));
+    return line;
+}
+
 IniFile IniFile::FromBytes(const QByteArray& bytes)
 {
     IniFile ini;
@@ -95,7 +101,7 @@ IniFile IniFile::FromBytes(const QByteArray& bytes)
             ++next;
         if (next < bytes.size() && bytes[next] == '\n')
             ++next;
-        ini.lines_.push_back({bytes.mid(start, end - start), bytes.mid(end, next - end)});
+        ini.lines_.push_back(MakeLine(bytes.mid(start, end - start), bytes.mid(end, next - end)));
         start = next;
     }
     return ini;
@@ -114,11 +120,10 @@ std::optional<IniFile> IniFile::Load(const QString& path, QString* error)
 std::optional<IniFile::Span> IniFile::FindSection(const QString& section) const
 {
     for (std::size_t i = 0; i < lines_.size(); ++i) {
-        const ParsedLine header = Parse(lines_[i].text);
-        if (header.kind != ParsedLine::Kind::Section || !SameName(header.name, section))
+        if (lines_[i].kind != Kind::Section || !SameName(lines_[i].name, section))
             continue;
         std::size_t end = i + 1;
-        while (end < lines_.size() && Parse(lines_[end].text).kind != ParsedLine::Kind::Section)
+        while (end < lines_.size() && lines_[end].kind != Kind::Section)
             ++end;
         return Span{i, end};
     }
@@ -127,11 +132,9 @@ std::optional<IniFile::Span> IniFile::FindSection(const QString& section) const
 
 std::optional<std::size_t> IniFile::FindKey(const Span& span, const QString& key) const
 {
-    for (std::size_t i = span.header + 1; i < span.end; ++i) {
-        const ParsedLine line = Parse(lines_[i].text);
-        if (line.kind == ParsedLine::Kind::Key && SameName(line.name, key))
+    for (std::size_t i = span.header + 1; i < span.end; ++i)
+        if (lines_[i].kind == Kind::Key && SameName(lines_[i].name, key))
             return i;
-    }
     return std::nullopt;
 }
 
@@ -141,7 +144,7 @@ QString IniFile::value(const QString& section, const QString& key, const QString
     const std::optional<std::size_t> line = span ? FindKey(*span, key) : std::nullopt;
     if (!line)
         return defaultValue.left(kMaxIniValueLength);
-    return Unquoted(DecodeCp1251(Parse(lines_[*line].text).value)).left(kMaxIniValueLength);
+    return Unquoted(DecodeCp1251(lines_[*line].value)).left(kMaxIniValueLength);
 }
 
 bool IniFile::contains(const QString& section, const QString& key) const
@@ -161,7 +164,7 @@ std::size_t IniFile::InsertLine(std::size_t at, const QByteArray& text)
         }
     if (at > 0 && lines_[at - 1].ending.isEmpty())
         lines_[at - 1].ending = ending;
-    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at), Line{text, ending});
+    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at), MakeLine(text, ending));
     return at;
 }
 
@@ -186,7 +189,9 @@ bool IniFile::setValue(const QString& section, const QString& key, const QString
         span = Span{header, header + 1};
     }
     if (const std::optional<std::size_t> line = FindKey(*span, key)) {
-        lines_[*line].text = Parse(lines_[*line].text).name + '=' + *encodedValue;
+        Line& found = lines_[*line];
+        const QByteArray stored = TrimBlanks(found.text);
+        found = MakeLine(TrimBlanks(stored.left(stored.indexOf('='))) + '=' + *encodedValue, found.ending);
         return true;
     }
     // At the end of the section, before the blank lines that part it from the next.

@@ -50,10 +50,16 @@ public:
     bool save(const QString& path, QString* error = nullptr) const;
 
 private:
+    enum class Kind { Other, Section, Key };
     struct Line {
         QByteArray text;    // without its line end
         QByteArray ending;  // "\r\n", "\n", "\r" or "" for a last line without one
+        Kind kind = Kind::Other;
+        QString name;       // of the section or key, decoded
+        QByteArray value;   // of a key, as stored
     };
+
+    static Line MakeLine(QByteArray text, QByteArray ending);
     struct Span {
         std::size_t header;  // the "[section]" line
         std::size_t end;     // one past the section's last line

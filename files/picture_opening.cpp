@@ -1,10 +1,12 @@
 #include "files/picture_opening.h"
 
 #include "files/bmp_codec.h"
+#include "files/file_messages.h"
 #include "files/file_names.h"
 #include "files/picture_decoding.h"
 #include "files/program_folders.h"
 #include "files/prompt_sample.h"
+#include "files/whole_file.h"
 
 #include <QFile>
 
@@ -38,6 +40,19 @@ void RemoveConversionScratch(const PictureFolders& folders)
 {
     QFile::remove(JoinPath(UserFolder(folders.programFolder, folders.userName),
                            QStringLiteral("TempFile2.bmp")));
+}
+
+// The working copy is the program's own scratch file: it is written in place,
+// without the sync to disk that the files the user keeps get.
+bool WriteWorkingCopy(const Raster& picture, const PictureFolders& folders, QString* error)
+{
+    EnsureUserFolder(folders.programFolder, folders.userName);
+    const QString path = WorkingCopyPath(folders.programFolder, folders.userName);
+    QString reason;
+    const std::optional<QByteArray> bytes = EncodeBmp(picture, &reason);
+    if (!bytes)
+        return Fail(error, CannotWriteMessage(path, reason));
+    return WriteScratchFile(path, *bytes, error);
 }
 
 }  // namespace
@@ -83,8 +98,7 @@ std::optional<OpenedPicture> OpenPictureFile(const QString& path, const PictureF
     if (opened.convertedToBlackAndWhite)
         MakeBlackAndWhite(opened.picture);
 
-    EnsureUserFolder(folders.programFolder, folders.userName);
-    if (!WriteBmpFile(WorkingCopyPath(folders.programFolder, folders.userName), opened.picture, error))
+    if (!WriteWorkingCopy(opened.picture, folders, error))
         return std::nullopt;
     RemoveConversionScratch(folders);
 

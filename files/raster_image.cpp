@@ -1,6 +1,7 @@
 #include "files/raster_image.h"
 
 #include <algorithm>
+#include <array>
 
 namespace kol {
 
@@ -32,10 +33,35 @@ Pixel OverWhite(QRgb premultiplied)
 
 }  // namespace
 
+namespace {
+
+// Palette pictures (most templates) are looked up straight into the raster,
+// which is several times faster than letting Qt widen them first.
+Raster FromIndexed(const QImage& image)
+{
+    std::array<Pixel, 256> colours;
+    colours.fill(kOpaque);
+    const QList<QRgb> table = image.colorTable();
+    for (qsizetype i = 0; i < std::min<qsizetype>(table.size(), 256); ++i)
+        colours[i] = OverWhite(qPremultiply(table[i]));
+    Raster raster(image.width(), image.height());
+    for (int y = 0; y < raster.height(); ++y) {
+        const uchar* in = image.constScanLine(y);
+        Pixel* out = raster.row(y);
+        for (int x = 0; x < raster.width(); ++x)
+            out[x] = colours[in[x]];
+    }
+    return raster;
+}
+
+}  // namespace
+
 Raster ToRaster(const QImage& image)
 {
     if (image.isNull() || image.width() <= 0 || image.height() <= 0)
         return {};
+    if (image.format() == QImage::Format_Indexed8)
+        return FromIndexed(image);
     Raster raster(image.width(), image.height());
     if (image.hasAlphaChannel()) {
         const QImage source = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);

@@ -57,4 +57,14 @@ bool WriteWholeFile(const QString& path, const QByteArray& bytes, QString* error
     return true;
 }
 
+bool WriteScratchFile(const QString& path, const QByteArray& bytes, QString* error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
+        return Fail(error, CannotWriteMessage(path, file.errorString()));
+    if (file.write(bytes) != bytes.size())
+        return Fail(error, CannotWriteMessage(path, file.errorString()));
+    return true;
+}
+
 }  // namespace kol

@@ -17,4 +17,9 @@ std::optional<QByteArray> ReadWholeFile(const QString& path, QString* error, qin
 // a failure leaves the old file as it was. On failure *error names the file.
 bool WriteWholeFile(const QString& path, const QByteArray& bytes, QString* error);
 
+// Writes a scratch file in place, without the temporary file and the sync
+// to disk of WriteWholeFile: for files the program alone reads back, such as
+// the working copy. On failure *error names the file.
+bool WriteScratchFile(const QString& path, const QByteArray& bytes, QString* error);
+
 }  // namespace kol

@@ -1,0 +1,7 @@
+#include "fuzz_inputs.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    kol::fuzz::DecodeBmpInput(data, size);
+    return 0;
+}
