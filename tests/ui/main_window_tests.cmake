@@ -16,3 +16,5 @@ kol_add_main_window_test(main_window_start_test
   ${CMAKE_CURRENT_LIST_DIR}/main_window_start_test.cpp)
 kol_add_main_window_test(main_window_menu_test
   ${CMAKE_CURRENT_LIST_DIR}/main_window_menu_test.cpp)
+kol_add_main_window_test(main_window_palette_test
+  ${CMAKE_CURRENT_LIST_DIR}/main_window_palette_test.cpp)
