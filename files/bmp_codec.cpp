@@ -29,7 +29,6 @@ std::uint32_t LittleEndian32(const QByteArray& data, qsizetype at)
 
 constexpr int kFileHeaderSize = 14;
 constexpr std::uint32_t kCoreHeaderSize = 12;
-constexpr std::uint32_t kInfoHeaderSize = 40;
 constexpr std::uint32_t kUncompressed = 0;
 constexpr std::uint32_t kRle8 = 1;
 constexpr std::uint32_t kRle4 = 2;
@@ -61,13 +60,15 @@ std::optional<BmpHeader> ParseHeader(const QByteArray& data)
         header.bitsPerPixel = LittleEndian16(data, 24);
         return header;
     }
-    if (infoSize < 16 || data.size() < kFileHeaderSize + 16)
+    // The Windows headers of every version, and the long OS/2 one.
+    constexpr std::uint32_t kKnownSizes[] = {40, 52, 56, 64, 108, 124};
+    if (std::find(std::begin(kKnownSizes), std::end(kKnownSizes), infoSize) == std::end(kKnownSizes) ||
+        data.size() < kFileHeaderSize + static_cast<qsizetype>(infoSize))
         return std::nullopt;
     header.width = static_cast<std::int32_t>(LittleEndian32(data, 18));
     header.height = std::abs(static_cast<std::int64_t>(static_cast<std::int32_t>(LittleEndian32(data, 22))));
     header.bitsPerPixel = LittleEndian16(data, 28);
-    if (infoSize >= kInfoHeaderSize && data.size() >= kFileHeaderSize + kInfoHeaderSize)
-        header.compression = LittleEndian32(data, 30);
+    header.compression = LittleEndian32(data, 30);
     return header;
 }
 
@@ -168,31 +169,34 @@ bool BmpBitsConvertToBlackAndWhite(int bitsPerPixel)
 
 std::optional<Raster> DecodeBmp(const QByteArray& data, QString* error, std::int64_t maxPixels)
 {
+    // Our own look at the header first: Qt would decode a file that ends
+    // early and leave its missing rows undefined.
+    const std::optional<BmpHeader> header = ParseHeader(data);
+    if (!header || header->width < 0) {
+        Fail(error, DamagedPictureReason());
+        return std::nullopt;
+    }
+    if (header->width == 0 || header->height == 0) {
+        Fail(error, EmptyPictureReason());
+        return std::nullopt;
+    }
+    if (!PictureSizeAllowed(header->width, header->height, maxPixels)) {
+        Fail(error, TooLargePictureReason(header->width, header->height));
+        return std::nullopt;
+    }
+    if (!PixelDataComplete(data, *header)) {
+        Fail(error, QStringLiteral("файл BMP обрывается раньше конца рисунка"));
+        return std::nullopt;
+    }
+
     QImageReader::setAllocationLimit(kImageAllocationLimitMiB);
     QBuffer buffer;
     buffer.setData(data);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, "bmp");
-    const QSize size = reader.size();
-    if (!size.isValid()) {
-        Fail(error, DamagedPictureReason());
-        return std::nullopt;
-    }
-    if (size.isEmpty()) {
-        Fail(error, EmptyPictureReason());
-        return std::nullopt;
-    }
-    if (!PictureSizeAllowed(size.width(), size.height(), maxPixels)) {
-        Fail(error, TooLargePictureReason(size.width(), size.height()));
-        return std::nullopt;
-    }
-    const std::optional<BmpHeader> header = ParseHeader(data);
-    if (!header || !PixelDataComplete(data, *header)) {
-        Fail(error, QStringLiteral("файл BMP обрывается раньше конца рисунка"));
-        return std::nullopt;
-    }
     QImage image;
-    if (!reader.read(&image) || image.isNull()) {
+    if (!reader.read(&image) || image.isNull() || image.width() != header->width ||
+        image.height() != header->height) {
         Fail(error, DamagedPictureReason());
         return std::nullopt;
     }
