@@ -1,1 +1,171 @@
-// Figures of the window layer are registered here.
+// Figures of the window layer: one mouse move over the picture, handled by the
+// main window's real handler and painted offscreen (blit included).
+#include "figures.h"
+
+#include "files/raster_image.h"
+#include "ui/application_windows.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+namespace kol::bench {
+namespace {
+
+constexpr int kSide = 4096;
+constexpr QSize kClient(1920, 1080);
+
+// A 4096 x 4096 template of cells with black outlines, taken over unchanged.
+void WriteBigTemplate(const QString& path)
+{
+    QImage image(kSide, kSide, QImage::Format_RGB888);
+    image.fill(Qt::white);
+    for (int y = 0; y < kSide; ++y) {
+        uchar* row = image.scanLine(y);
+        for (int x = 0; x < kSide; ++x)
+            if (x % 128 < 2 || y % 128 < 2)
+                row[3 * x] = row[3 * x + 1] = row[3 * x + 2] = 0;
+    }
+    image.save(path, "BMP");
+}
+
+class WindowBench;
+WindowBench& Bench();
+
+// The program's windows on a program folder with the big template, the main
+// window's client area 1920 x 1080, on the offscreen desktop.
+class WindowBench {
+public:
+    WindowBench()
+    {
+        if (qApp == nullptr) {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+            app_ = std::make_unique<QApplication>(argc_, argv_);
+        }
+        QDir(folder_.path()).mkpath(QStringLiteral("Img"));
+        WriteBigTemplate(folder_.filePath(QStringLiteral("Img/big.bmp")));
+        QDir::setCurrent(folder_.path());
+        MainWindowHooks quiet;
+        quiet.reportError = [](const QString&) {};
+        quiet.tellUser = [](const QString&) {};
+        windows_ = std::make_unique<ApplicationWindows>(std::move(quiet));
+        TForm1& main = windows_->main;
+        main.resize(kClient.width(), kClient.height() + main.menuBar()->sizeHint().height());
+        main.show();
+        while (!main.activated() || !main.settingsApplied() || main.ClientArea->size() != kClient)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        // The windows and the folder go before Qt's own statics do. The
+        // application object is left to the end of the process: destroying it
+        // after main() touches Qt statics that are already gone.
+        std::atexit([] { Bench().TearDown(); });
+    }
+
+    void TearDown()
+    {
+        windows_.reset();
+        folder_.remove();
+        static_cast<void>(app_.release());
+    }
+
+    TForm1& main() { return windows_->main; }
+
+    void ShowAtFit()
+    {
+        MoveTo(Centre());
+        if (main().view().Zoomed())
+            main().SpeedButton3Click();
+    }
+
+    void ShowAtSixteen()
+    {
+        ShowAtFit();
+        main().SpeedButton4Click();
+        for (int level = 0; level < 3; ++level) {
+            main().ZoomStep(1);
+            main().SetZoomLevel(level + 1);
+        }
+    }
+
+    // One move through the client area's event handling, then the paint
+    // that the move asked for.
+    void MoveTo(QPoint at)
+    {
+        QWidget* client = main().ClientArea;
+        QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(client->mapToGlobal(at)),
+                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(client, &move);
+        QCoreApplication::processEvents();
+    }
+
+    QPoint Centre()
+    {
+        const Rect area = main().view().PictureArea();
+        return {area.left + area.width / 2, area.top + area.height / 2};
+    }
+
+private:
+    int argc_ = 1;
+    char name_[6] = "bench";
+    char* argv_[2] = {name_, nullptr};
+    std::unique_ptr<QApplication> app_;
+    QTemporaryDir folder_;
+    std::unique_ptr<ApplicationWindows> windows_;
+};
+
+
+// Made once and never destroyed: its TearDown at exit removes the windows and
+// the folder while Qt is still whole.
+WindowBench& Bench()
+{
+    static WindowBench* bench = new WindowBench;
+    return *bench;
+}
+
+void MouseMoves(benchmark::State& state, void (WindowBench::*show)())
+{
+    WindowBench& bench = Bench();
+    (bench.*show)();
+    const QPoint a = bench.Centre();
+    const QPoint b = a + QPoint(1, 1);
+    bool toB = false;
+    for (auto _ : state) {
+        bench.MoveTo(toB ? b : a);
+        toB = !toB;
+    }
+}
+
+// One plain write pass over a surface of the window's client size.
+void SurfacePass(benchmark::State& state)
+{
+    std::vector<std::uint32_t> surface(static_cast<std::size_t>(kClient.width()) *
+                                       kClient.height());
+    std::uint32_t value = 0xFF000000;
+    for (auto _ : state) {
+        ++value;
+        for (std::uint32_t& pixel : surface)
+            pixel = value;
+        benchmark::DoNotOptimize(surface.data());
+        benchmark::ClobberMemory();
+    }
+}
+
+const bool kRegistered = [] {
+    AddFigure(
+        "mouse_move_repaint_x1", "pass",
+        [](benchmark::State& state) { MouseMoves(state, &WindowBench::ShowAtFit); }, SurfacePass);
+    AddFigure(
+        "mouse_move_repaint_x16", "pass",
+        [](benchmark::State& state) { MouseMoves(state, &WindowBench::ShowAtSixteen); },
+        SurfacePass);
+    return true;
+}();
+
+}  // namespace
+}  // namespace kol::bench

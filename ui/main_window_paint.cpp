@@ -23,7 +23,9 @@ void TForm1::PaintPicture()
         return;
     }
     RaiseIndicator();
-    ClientArea->update(ToQRect(view_.PictureArea()));
+    // The picture, its inset and its frame lie inside the picture rectangle;
+    // only its visible part over the picture area has changed.
+    ClientArea->update(ToQRect(view_.PictureRect()) & ToQRect(view_.PictureArea()));
 }
 
 void TForm1::ClearAndPaintPicture()
