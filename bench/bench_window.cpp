@@ -1,7 +1,6 @@
 // Figures of the window layer: one mouse move over the picture, handled by the
 // main window's real handler and painted offscreen (blit included).
 #include "figures.h"
-
 #include "files/raster_image.h"
 #include "ui/application_windows.h"
 
@@ -119,7 +118,6 @@ private:
     std::unique_ptr<ApplicationWindows> windows_;
 };
 
-
 // Made once and never destroyed: its TearDown at exit removes the windows and
 // the folder while Qt is still whole.
 WindowBench& Bench()
@@ -167,5 +165,5 @@ const bool kRegistered = [] {
     return true;
 }();
 
-}  // namespace
-}  // namespace kol::bench
+} // namespace
+} // namespace kol::bench

@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-base-dev-tools libqt6svg6-dev
+  qt6-base-dev qt6-base-dev-tools libqt6svg6-dev qt6-translations-l10n
   libgif-dev libjpeg-dev
   libgtest-dev libgmock-dev libbenchmark-dev libopencv-dev
   fonts-dejavu-core

@@ -28,7 +28,7 @@ bool FirstWheelReceiver(QObject* watched, const QWheelEvent& event)
     return event.spontaneous() || widget->childAt(event.position().toPoint()) == nullptr;
 }
 
-}  // namespace
+} // namespace
 
 AppMessageFilter::AppMessageFilter(TForm1& main, TForm2& palette, TForm3& help, QObject* parent)
     : QObject(parent), main_(main), palette_(palette), help_(help)
@@ -181,4 +181,4 @@ void AppMessageFilter::BackNotch(bool ctrl)
     }
 }
 
-}  // namespace kol
+} // namespace kol

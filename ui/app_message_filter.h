@@ -49,4 +49,4 @@ private:
     const QKeyEvent* travellingPress_ = nullptr;
 };
 
-}  // namespace kol
+} // namespace kol

@@ -16,4 +16,4 @@ ApplicationWindows::~ApplicationWindows()
     qApp->removeEventFilter(&filter_);
 }
 
-}  // namespace kol
+} // namespace kol

@@ -27,4 +27,4 @@ private:
     AppMessageFilter filter_;
 };
 
-}  // namespace kol
+} // namespace kol

@@ -1,7 +1,7 @@
 #include "bar_panel.h"
 
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QSvgRenderer>
 
 namespace kol {
@@ -25,4 +25,4 @@ void BarPanel::paintEvent(QPaintEvent* event)
     painter.drawPixmap(event->rect(), rendered_, event->rect());
 }
 
-}  // namespace kol
+} // namespace kol

@@ -21,4 +21,4 @@ private:
     QPixmap rendered_;
 };
 
-}  // namespace kol
+} // namespace kol

@@ -4,7 +4,9 @@
 
 namespace kol {
 
-ClickLabel::ClickLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {}
+ClickLabel::ClickLabel(const QString& text, QWidget* parent) : QLabel(text, parent)
+{
+}
 
 void ClickLabel::mousePressEvent(QMouseEvent* event)
 {
@@ -29,4 +31,4 @@ void ClickLabel::leaveEvent(QEvent* event)
     emit left();
 }
 
-}  // namespace kol
+} // namespace kol

@@ -23,4 +23,4 @@ protected:
     void leaveEvent(QEvent* event) override;
 };
 
-}  // namespace kol
+} // namespace kol

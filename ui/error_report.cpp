@@ -14,4 +14,4 @@ ErrorReport CriticalBoxReport(QWidget* parent)
     };
 }
 
-}  // namespace kol
+} // namespace kol

@@ -18,8 +18,7 @@ ErrorReport CriticalBoxReport(QWidget* parent);
 
 // Runs one event handler to its end. An error it raises is shown with its
 // message and the program goes on, as a desktop program should.
-template <class Handler>
-void RunGuarded(const ErrorReport& report, Handler&& handler)
+template <class Handler> void RunGuarded(const ErrorReport& report, Handler&& handler)
 {
     try {
         handler();
@@ -30,4 +29,4 @@ void RunGuarded(const ErrorReport& report, Handler&& handler)
     }
 }
 
-}  // namespace kol
+} // namespace kol

@@ -12,4 +12,4 @@ GlyphButton::GlyphButton(const QString& glyph, const QString& pressedGlyph, QWid
     connect(this, &QToolButton::released, this, [this] { setIcon(normal_); });
 }
 
-}  // namespace kol
+} // namespace kol

@@ -17,4 +17,4 @@ private:
     QIcon pressed_;
 };
 
-}  // namespace kol
+} // namespace kol

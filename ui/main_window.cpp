@@ -1,16 +1,15 @@
 #include "main_window.h"
 
-#include "window_design.h"
-
 #include "click_label.h"
 #include "colour_indicator.h"
 #include "palette_circle.h"
 #include "palette_panel.h"
 #include "palette_square.h"
 #include "prompt_panel.h"
+#include "window_design.h"
 
-#include <QComboBox>
 #include <QAction>
+#include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -48,13 +47,11 @@ Raster InitialPicture()
     return raster;
 }
 
-}  // namespace
+} // namespace
 
 TForm1::TForm1(MainWindowHooks hooks, QWidget* parent)
-    : QMainWindow(parent),
-      hooks_(WithDefaults(std::move(hooks), this)),
-      colouring_(picture_, surface_, view_, *this),
-      pencil_(picture_, view_)
+    : QMainWindow(parent), hooks_(WithDefaults(std::move(hooks), this)),
+      colouring_(picture_, surface_, view_, *this), pencil_(picture_, view_)
 {
     guardReport_ = [this](const QString& message) {
         SetCursor(Cursor::crDefault);
@@ -140,4 +137,4 @@ void TForm1::SetSecondaryWindows(TFormAbout* about, TForm2* palette, TForm3* hel
     form3_ = help;
 }
 
-}  // namespace kol
+} // namespace kol

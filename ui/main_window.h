@@ -221,8 +221,7 @@ public:
 
     // The palette (main_window_palette.cpp).
     void Panel3Click(PaletteSquare* square);
-    void Shape1MouseDown(PaletteCircle* circle, Qt::MouseButton button,
-                         Qt::KeyboardModifiers keys);
+    void Shape1MouseDown(PaletteCircle* circle, Qt::MouseButton button, Qt::KeyboardModifiers keys);
 
     // The prompt (main_window_prompt.cpp).
     void ActionPromptExecute();
@@ -291,7 +290,6 @@ private:
     void PromptMouseMoved();
     void PromptMouseLeft();
     void LoadPromptPicture();
-    void ReportPromptFailure(const QString& message);
 
     // Files (main_window_files.cpp).
     bool SaveAsWrite(SaveAsKind kind, const QString& path, QString* error);
@@ -335,16 +333,16 @@ private:
     void TimerFirstStartTimer();
 
     // Runs a handler under the error guard.
-    template <class Handler>
-    void Guarded(Handler&& handler)
+    template <class Handler> void Guarded(Handler&& handler)
     {
         RunGuarded(guardReport_, std::forward<Handler>(handler));
     }
-    template <class Handler>
-    void ConnectAction(QAction* action, Handler handler);
+    template <class Handler> void ConnectAction(QAction* action, Handler handler);
     void ConnectMenuActions();
-    template <class Handler>
-    auto GuardedSlot(Handler handler)
+    // Shows a secondary window modally and gives the keyboard back to the main
+    // window afterwards (the secondary windows have no owner to return it to).
+    int RunModal(QDialog& dialog);
+    template <class Handler> auto GuardedSlot(Handler handler)
     {
         return [this, handler] { Guarded(handler); };
     }
@@ -382,4 +380,4 @@ private:
     QPoint maximizedPosition_;
 };
 
-}  // namespace kol
+} // namespace kol

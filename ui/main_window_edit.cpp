@@ -1,7 +1,6 @@
 // Undo and redo, and the two clean-up commands of the hidden File menu part.
-#include "main_window.h"
-
 #include "core/cleanup.h"
+#include "main_window.h"
 
 #include <QAction>
 
@@ -55,4 +54,4 @@ void TForm1::RunPicturePass(void (*pass)(Raster&))
     RecordUndoPicture();
 }
 
-}  // namespace kol
+} // namespace kol

@@ -1,10 +1,9 @@
 // Opening and saving pictures, and stepping through the template list.
-#include "main_window.h"
-
 #include "files/file_names.h"
 #include "files/picture_navigation.h"
 #include "files/picture_opening.h"
 #include "files/program_folders.h"
+#include "main_window.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -165,4 +164,4 @@ void TForm1::ForgetSavedOffsets()
         view_.ReturnToFit(ClientSize());
 }
 
-}  // namespace kol
+} // namespace kol

@@ -30,7 +30,7 @@ bool IsInside(const QWidget* widget, const QWidget* container)
     return container != nullptr && (widget == container || container->isAncestorOf(widget));
 }
 
-}  // namespace
+} // namespace
 
 void TForm1::SurfaceMouseDown(QMouseEvent* event)
 {
@@ -39,9 +39,8 @@ void TForm1::SurfaceMouseDown(QMouseEvent* event)
 
 void TForm1::SurfaceMouseMove(QMouseEvent* event)
 {
-    Guarded([&] {
-        FormMouseMove(KeysOf(event), PointOf(event), event->globalPosition().toPoint());
-    });
+    Guarded(
+        [&] { FormMouseMove(KeysOf(event), PointOf(event), event->globalPosition().toPoint()); });
 }
 
 void TForm1::SurfaceMouseUp(QMouseEvent* event)
@@ -91,8 +90,7 @@ void TForm1::FormMouseDown(Qt::MouseButton button, Modifiers keys, Point p)
 void TForm1::FormMouseMove(Modifiers keys, Point p, QPoint globalCursor)
 {
     PromptMouseLeft();
-    if (QWidget* focused = focusWidget())
-        focused->clearFocus();
+    TakeFocusFromControls();
     const QPoint outer = globalCursor - frameGeometry().topLeft();
     gesture_.LastMouseX = p.x;
     gesture_.LastMouseY = p.y;
@@ -112,8 +110,8 @@ void TForm1::FormMouseMove(Modifiers keys, Point p, QPoint globalCursor)
 void TForm1::PanMove(QPoint outer)
 {
     constexpr int kFarAway = 3000;
-    const bool panning = gesture_.Panning && view_.Zoomed() && gesture_.PanLastX != -1 &&
-                         gesture_.PanLastY != -1;
+    const bool panning =
+        gesture_.Panning && view_.Zoomed() && gesture_.PanLastX != -1 && gesture_.PanLastY != -1;
     if (panning) {
         SetCursor(Cursor::crSizeAll);
         if (outer.x() < kFarAway && gesture_.PanLastX < kFarAway)
@@ -200,15 +198,21 @@ bool TForm1::PencilModeOn() const
 void TForm1::ComboBox1Change()
 {
     pencil_.setPencilWidth(WidthAt(ComboBox1->currentIndex()));
-    if (QWidget* focused = focusWidget())
-        focused->clearFocus();
+    TakeFocusFromControls();
 }
 
 void TForm1::ComboBox2Change()
 {
     pencil_.setEraserWidth(WidthAt(ComboBox2->currentIndex()));
+    TakeFocusFromControls();
+}
+
+// No control of the window keeps the keyboard; the window itself takes the
+// keys (and their shortcuts).
+void TForm1::TakeFocusFromControls()
+{
     if (QWidget* focused = focusWidget())
         focused->clearFocus();
 }
 
-}  // namespace kol
+} // namespace kol

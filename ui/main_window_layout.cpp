@@ -2,10 +2,10 @@
 #include "bar_panel.h"
 #include "click_label.h"
 #include "colour_indicator.h"
-#include "palette_panel.h"
-#include "prompt_panel.h"
 #include "glyph_button.h"
 #include "main_window.h"
+#include "palette_panel.h"
+#include "prompt_panel.h"
 #include "window_design.h"
 
 #include <QComboBox>
@@ -59,7 +59,7 @@ ClickLabel* ModeLabel(const QString& text, QWidget* parent)
     return label;
 }
 
-}  // namespace
+} // namespace
 
 void TForm1::BuildSurfaceAndBars()
 {
@@ -133,8 +133,16 @@ void TForm1::PlaceBars()
     const auto anchorRight = [w](QWidget* control, const QRect& design) {
         control->setGeometry(AnchoredRight(design, w));
     };
-    anchorRight(LabelPencil, kDesign.pencilLabel);
-    anchorRight(Label1, kDesign.eraserLabel);
+    // The mode labels widen about their design centre when the fallback font
+    // needs more room than the design's.
+    const auto widened = [](QWidget* label, QRect design) {
+        const int width = std::max(design.width(), label->sizeHint().width());
+        design.adjust((design.width() - width) / 2, 0, 0, 0);
+        design.setWidth(width);
+        return design;
+    };
+    anchorRight(LabelPencil, widened(LabelPencil, kDesign.pencilLabel));
+    anchorRight(Label1, widened(Label1, kDesign.eraserLabel));
     anchorRight(ComboBox1, kDesign.pencilWidths);
     anchorRight(ComboBox2, kDesign.eraserWidths);
     anchorRight(SpeedButton3, kDesign.zoomButton);
@@ -157,4 +165,4 @@ void TForm1::PlaceAtDesignSize()
     }
 }
 
-}  // namespace kol
+} // namespace kol

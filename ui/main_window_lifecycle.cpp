@@ -1,8 +1,7 @@
 // Start-up, the first activation, the timers of the start and the closing.
-#include "main_window.h"
-
 #include "files/program_folders.h"
 #include "files/template_list.h"
+#include "main_window.h"
 #include "prompt_panel.h"
 
 #include <QCloseEvent>
@@ -103,4 +102,4 @@ void TForm1::ActionExitExecute()
         QCoreApplication::quit();
 }
 
-}  // namespace kol
+} // namespace kol

@@ -1,8 +1,7 @@
 // The main menu and its actions.
-#include "main_window.h"
-
 #include "about_window.h"
 #include "help_window.h"
+#include "main_window.h"
 
 #include <QAction>
 #include <QMenu>
@@ -22,13 +21,12 @@ QAction* MakeAction(QObject* owner, const QString& caption, const QString& categ
     return action;
 }
 
-}  // namespace
+} // namespace
 
 // Connects an action to its handler under the error guard. A checkable action
 // has already switched its tick when it fires; the handlers switch the tick
 // themselves (they are also called directly), so the automatic switch is undone.
-template <class Handler>
-void TForm1::ConnectAction(QAction* action, Handler handler)
+template <class Handler> void TForm1::ConnectAction(QAction* action, Handler handler)
 {
     connect(action, &QAction::triggered, this, [this, action, handler] {
         if (action->isCheckable())
@@ -143,19 +141,26 @@ void TForm1::ConnectMenuActions()
     ConnectAction(ActionAbout, &TForm1::ActionAboutExecute);
 }
 
+int TForm1::RunModal(QDialog& dialog)
+{
+    const int result = hooks_.runModal(dialog);
+    activateWindow();
+    return result;
+}
+
 void TForm1::ActionHelpExecute()
 {
     if (form3_ != nullptr)
-        hooks_.runModal(*form3_);
+        RunModal(*form3_);
 }
 
 void TForm1::ActionAboutExecute()
 {
     if (formAbout_ != nullptr)
-        hooks_.runModal(*formAbout_);
+        RunModal(*formAbout_);
 }
 
 // Connects an action to its handler under the error guard. A checkable action
 // has already switched its tick when it fires; the handlers switch the tick
 // themselves (they are also called directly), so the automatic switch is undone.
-}  // namespace kol
+} // namespace kol

@@ -1,7 +1,6 @@
 // Painting the picture onto the window surface, and what the colouring core
 // asks of the window (cursor, repaint, indicator).
 #include "main_window.h"
-
 #include "prompt_panel.h"
 
 #include <QTimer>
@@ -14,7 +13,7 @@ QRect ToQRect(const Rect& r)
     return {r.left, r.top, r.width, r.height};
 }
 
-}  // namespace
+} // namespace
 
 void TForm1::PaintPicture()
 {
@@ -85,4 +84,4 @@ void TForm1::Refresh()
     ClientArea->repaint();
 }
 
-}  // namespace kol
+} // namespace kol

@@ -1,7 +1,6 @@
 // The palette panel and the cursor colour indicator as the main window uses them.
-#include "main_window.h"
-
 #include "colour_indicator.h"
+#include "main_window.h"
 #include "palette_circle.h"
 #include "palette_dialog.h"
 #include "palette_panel.h"
@@ -33,7 +32,7 @@ void TForm1::Shape1MouseDown(PaletteCircle* circle, Qt::MouseButton button,
         const bool startFromSelection =
             circle->colour() == kWhite || keys.testFlag(Qt::ShiftModifier);
         form2_->SetSliders(startFromSelection ? selectedColour() : circle->colour());
-        if (hooks_.runModal(*form2_) != QDialog::Accepted)
+        if (RunModal(*form2_) != QDialog::Accepted)
             return;
         circle->setColour(form2_->currentColour());
         circle->setHint(form2_->CircleHint());
@@ -65,4 +64,4 @@ void TForm1::TimerFirstStartTimer()
     ShowIndicatorColor(selectedColour());
 }
 
-}  // namespace kol
+} // namespace kol

@@ -1,7 +1,6 @@
 // The colouring prompt panel as the main window uses it.
-#include "main_window.h"
-
 #include "files/prompt_sample.h"
+#include "main_window.h"
 #include "prompt_panel.h"
 
 #include <QAction>
@@ -36,18 +35,13 @@ void TForm1::ActionPromptExecute()
     const PromptLoadResult loaded =
         PanelPrompt->LoadPromptPicture(PromptSamplePath(CurrentFile, ProgramFolder));
     if (!loaded.ok)
-        ReportPromptFailure(loaded.message);
+        guardReport_(loaded.message);
 }
 
 // Every opening reloads the sample, shown or not; a failure stays quiet there.
 void TForm1::LoadPromptPicture()
 {
     PanelPrompt->LoadPromptPicture(PromptSamplePath(CurrentFile, ProgramFolder));
-}
-
-void TForm1::ReportPromptFailure(const QString& message)
-{
-    guardReport_(message);
 }
 
 void TForm1::PromptEnlarge()
@@ -77,4 +71,4 @@ void TForm1::PromptMouseLeft()
     CursorOverPrompt = false;
 }
 
-}  // namespace kol
+} // namespace kol

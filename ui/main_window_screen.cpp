@@ -1,6 +1,5 @@
 // Full screen, the menu lock and the hidden items of the File menu.
 #include "main_window.h"
-
 #include "prompt_panel.h"
 #include "window_design.h"
 
@@ -77,4 +76,4 @@ void TForm1::Afk1Click()
     ShiftHeld = false;
 }
 
-}  // namespace kol
+} // namespace kol

@@ -1,11 +1,10 @@
 // The settings file: the first read at the first activation, the second at
 // Timer1's first tick, and the write at closing.
-#include "main_window.h"
-
 #include "files/ini_file.h"
 #include "files/picture_navigation.h"
 #include "files/program_folders.h"
 #include "files/settings.h"
+#include "main_window.h"
 #include "palette_panel.h"
 #include "prompt_panel.h"
 
@@ -39,7 +38,7 @@ int StoredWindowState(Qt::WindowStates state)
     return 0;
 }
 
-}  // namespace
+} // namespace
 
 void TForm1::ReportAll(const QStringList& messages)
 {
@@ -156,4 +155,4 @@ void TForm1::WriteSettings()
     ReportAll(errors);
 }
 
-}  // namespace kol
+} // namespace kol

@@ -1,8 +1,8 @@
 // The user name: its label, the edit box and the change of user.
 #include "click_label.h"
-#include "main_window.h"
-
+#include "files/program_folders.h"
 #include "files/user_name.h"
+#include "main_window.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -62,10 +62,16 @@ void TForm1::Edit1Enter()
     Edit1->setText(choice.name);
     if (!ActionSaveExecute())
         return;
+    const QString oldName = UserName();
     Edit1->hide();
     SetUserName(choice.name);
     Label3->show();
-    OpenPicture(RenamedUserPicturePath(ProgramFolder, choice.name, CurrentFile));
+    // The opening writes a working copy into the new user's folder; the old
+    // user's one would stay behind after closing, which deletes only the
+    // current user's.
+    if (OpenPicture(RenamedUserPicturePath(ProgramFolder, choice.name, CurrentFile)) &&
+        kol::UserFolder(ProgramFolder, oldName) != kol::UserFolder(ProgramFolder, choice.name))
+        RemoveWorkingCopy(ProgramFolder, oldName);
 }
 
 void TForm1::CancelNameEdit()
@@ -102,4 +108,4 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
     return QMainWindow::eventFilter(watched, event);
 }
 
-}  // namespace kol
+} // namespace kol

@@ -70,4 +70,4 @@ void TForm1::FormResize()
     ClearAndPaintPicture();
 }
 
-}  // namespace kol
+} // namespace kol

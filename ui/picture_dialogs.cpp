@@ -12,6 +12,7 @@ namespace kol {
 namespace {
 
 constexpr int kPreviewSide = 200;
+constexpr QSize kDialogSize(900, 560);
 
 // The picture chosen in the dialog, scaled into a square beside the list.
 class PicturePreview : public QLabel {
@@ -32,8 +33,8 @@ public:
         if (!decoded)
             return;
         const QImage image = ToQImage(decoded->raster);
-        setPixmap(QPixmap::fromImage(image.scaled(size() - QSize(4, 4), Qt::KeepAspectRatio,
-                                                  Qt::FastTransformation)));
+        setPixmap(QPixmap::fromImage(
+            image.scaled(size() - QSize(4, 4), Qt::KeepAspectRatio, Qt::FastTransformation)));
     }
 };
 
@@ -44,13 +45,14 @@ void AddPreview(QFileDialog& dialog)
     auto* grid = qobject_cast<QGridLayout*>(dialog.layout());
     if (grid == nullptr)
         return;
+    dialog.resize(kDialogSize);
     auto* preview = new PicturePreview(&dialog);
     grid->addWidget(preview, 1, grid->columnCount(), Qt::AlignTop);
     QObject::connect(&dialog, &QFileDialog::currentChanged, preview,
                      [preview](const QString& path) { preview->Show(path); });
 }
 
-}  // namespace
+} // namespace
 
 QString ShowOpenPictureDialog(QWidget* parent, const QString& folder)
 {
@@ -86,4 +88,4 @@ std::optional<SaveDialogAnswer> ShowSavePictureDialog(QWidget* parent,
                             SaveAsKindOfNameFilter(dialog.selectedNameFilter())};
 }
 
-}  // namespace kol
+} // namespace kol

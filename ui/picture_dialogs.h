@@ -35,4 +35,4 @@ QString ShowOpenPictureDialog(QWidget* parent, const QString& folder);
 std::optional<SaveDialogAnswer> ShowSavePictureDialog(QWidget* parent,
                                                       const SaveDialogRequest& request);
 
-}  // namespace kol
+} // namespace kol

@@ -74,4 +74,4 @@ void PictureSurface::resizeEvent(QResizeEvent* event)
     events_.SurfaceResized();
 }
 
-}  // namespace kol
+} // namespace kol

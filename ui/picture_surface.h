@@ -52,4 +52,4 @@ private:
     bool pressedHere_ = false;
 };
 
-}  // namespace kol
+} // namespace kol

@@ -27,7 +27,7 @@ Qt::CursorShape QtShape(Cursor shape)
     return Qt::ArrowCursor;
 }
 
-}  // namespace
+} // namespace
 
 ScreenCursor::~ScreenCursor()
 {
@@ -47,4 +47,4 @@ void ScreenCursor::Set(Cursor shape)
     shape_ = shape;
 }
 
-}  // namespace kol
+} // namespace kol

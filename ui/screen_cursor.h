@@ -20,4 +20,4 @@ private:
     Cursor shape_ = Cursor::crDefault;
 };
 
-}  // namespace kol
+} // namespace kol

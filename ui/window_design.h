@@ -49,4 +49,4 @@ inline QRect AnchoredRight(const QRect& design, int barWidth)
     return placed;
 }
 
-}  // namespace kol
+} // namespace kol

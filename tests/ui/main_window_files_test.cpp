@@ -1,9 +1,8 @@
 // Opening, saving, previous/next and the change of user, on real files in a
 // temporary program folder.
-#include "main_window_fixture.h"
-
 #include "files/gif_codec.h"
 #include "files/picture_decoding.h"
+#include "main_window_fixture.h"
 #include "ui/click_label.h"
 #include "ui/palette_panel.h"
 
@@ -33,7 +32,7 @@ bool OnlyBlackAndWhite(const Raster& raster)
     return true;
 }
 
-}  // namespace
+} // namespace
 
 class MainWindowFilesTest : public QObject {
     Q_OBJECT
@@ -66,7 +65,8 @@ private slots:
         folder_ = std::make_unique<ProgramFolder>();
         folder_->AddFixture(QStringLiteral("areas.bmp"), QStringLiteral("Img/areas.bmp"));
         folder_->AddFixture(QStringLiteral("ring.gif"), QStringLiteral("Img/ring.gif"));
-        folder_->AddFixture(QStringLiteral("areas_sample.bmp"), QStringLiteral("Img/Help/areas.bmp"));
+        folder_->AddFixture(QStringLiteral("areas_sample.bmp"),
+                            QStringLiteral("Img/Help/areas.bmp"));
     }
 
     void cleanup()
@@ -218,6 +218,8 @@ private slots:
         QCOMPARE(main().UserName(), QStringLiteral("Маша"));
         QCOMPARE(Pixel(kInC), kRed);
         QCOMPARE(Pixel(kInA), kWhite);
+        QVERIFY(folder().Exists(QStringLiteral("Маша/TempFile.bmp")));
+        QVERIFY(!folder().Exists(kGuest + QStringLiteral("/TempFile.bmp")));
     }
 
     void saveAsWritesTheMonochromeKindAndTakesTheCleanUpBack()

@@ -8,8 +8,8 @@
 #include <QFileInfo>
 #include <QMouseEvent>
 #include <QTest>
-#include <QtTest/qtestspontaneevent.h>
 #include <QWheelEvent>
+#include <QtTest/qtestspontaneevent.h>
 
 #include <cmath>
 
@@ -144,7 +144,7 @@ QWidget* KeyTarget(TForm1& main)
     return &main;
 }
 
-}  // namespace
+} // namespace
 
 void RunningProgram::Press(QPoint at, Qt::MouseButton button, Qt::KeyboardModifiers keys)
 {
@@ -167,8 +167,7 @@ void RunningProgram::Click(QPoint at, Qt::MouseButton button, Qt::KeyboardModifi
     Release(at, button, keys);
 }
 
-void RunningProgram::Wheel(QPoint at, int delta, Qt::KeyboardModifiers keys,
-                           Qt::MouseButtons held)
+void RunningProgram::Wheel(QPoint at, int delta, Qt::KeyboardModifiers keys, Qt::MouseButtons held)
 {
     QWidget* window = &main();
     const QPoint inWindow = main().ClientArea->mapTo(window, at);
@@ -195,4 +194,4 @@ void RunningProgram::KeyUp(int key, Qt::KeyboardModifiers keys)
     QTest::keyRelease(KeyTarget(main()), static_cast<Qt::Key>(key), keys);
 }
 
-}  // namespace kol::test
+} // namespace kol::test

@@ -98,4 +98,4 @@ private:
 // Waits for a condition while the event loop runs.
 bool WaitFor(const std::function<bool()>& condition, int milliseconds = 5000);
 
-}  // namespace kol::test
+} // namespace kol::test

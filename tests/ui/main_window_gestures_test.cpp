@@ -35,7 +35,7 @@ enum class Gesture {
     CancelledLine,
 };
 
-}  // namespace
+} // namespace
 
 class MainWindowGesturesTest : public QObject {
     Q_OBJECT
@@ -189,10 +189,10 @@ private slots:
         QTest::newRow("middle click") << int(Gesture::MiddleClick) << false;
         QTest::newRow("Alt + right toggles pencil mode") << int(Gesture::AltRightToggle) << false;
         QTest::newRow("copy dropped on an outline") << int(Gesture::CopyDroppedOnOutline) << false;
-        QTest::newRow("press, Ctrl held at the release") << int(Gesture::PressThenCtrlAtRelease)
-                                                        << true;
-        QTest::newRow("pencil press without motion") << int(Gesture::PencilPressWithoutMotion)
-                                                    << true;
+        QTest::newRow("press, Ctrl held at the release")
+            << int(Gesture::PressThenCtrlAtRelease) << true;
+        QTest::newRow("pencil press without motion")
+            << int(Gesture::PencilPressWithoutMotion) << true;
         QTest::newRow("line released after Alt") << int(Gesture::CancelledLine) << false;
     }
 

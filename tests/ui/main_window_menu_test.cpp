@@ -1,7 +1,6 @@
 // The menu through its shortcuts: the lock and what it disables, the hidden
 // File-menu items, help and About, the prompt on F2.
 #include "main_window_fixture.h"
-
 #include "ui/click_label.h"
 #include "ui/help_window.h"
 #include "ui/palette_panel.h"
@@ -19,7 +18,7 @@ namespace {
 
 const QString kCopy = QStringLiteral("Гость/areas.gif");
 
-}  // namespace
+} // namespace
 
 class MainWindowMenuTest : public QObject {
     Q_OBJECT
@@ -48,7 +47,8 @@ private slots:
     {
         folder_ = std::make_unique<ProgramFolder>();
         folder_->AddFixture(QStringLiteral("areas.bmp"), QStringLiteral("Img/areas.bmp"));
-        folder_->AddFixture(QStringLiteral("areas_sample.bmp"), QStringLiteral("Img/Help/areas.bmp"));
+        folder_->AddFixture(QStringLiteral("areas_sample.bmp"),
+                            QStringLiteral("Img/Help/areas.bmp"));
         program_ = std::make_unique<RunningProgram>();
         modalShown_ = 0;
         program().modalAnswer = [this](QDialog&) {
@@ -173,9 +173,10 @@ private slots:
     {
         program().Key(Qt::Key_F2);
         const QPoint overPrompt = main().PanelPrompt->geometry().center();
-        QMouseEvent move(QEvent::MouseMove, QPointF(main().PanelPrompt->rect().center()),
-                         QPointF(main().PanelPrompt->mapToGlobal(main().PanelPrompt->rect().center())),
-                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QMouseEvent move(
+            QEvent::MouseMove, QPointF(main().PanelPrompt->rect().center()),
+            QPointF(main().PanelPrompt->mapToGlobal(main().PanelPrompt->rect().center())),
+            Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(main().PanelPrompt, &move);
         QVERIFY(main().CursorOverPrompt);
         program().Wheel(overPrompt, 120);

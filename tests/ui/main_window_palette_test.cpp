@@ -1,7 +1,6 @@
 // The palette as the main window runs it, the colour indicator following the
 // cursor, and the keys the application filter keeps.
 #include "main_window_fixture.h"
-
 #include "ui/colour_indicator.h"
 #include "ui/palette_circle.h"
 #include "ui/palette_dialog.h"
@@ -22,7 +21,7 @@ namespace {
 constexpr Colour kRed = 0x000000FF;
 constexpr Colour kOrange = MakeColour(255, 128, 0);
 
-}  // namespace
+} // namespace
 
 class MainWindowPaletteTest : public QObject {
     Q_OBJECT

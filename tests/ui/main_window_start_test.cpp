@@ -1,9 +1,8 @@
 // Start-up and closing: the settings read at the first activation and at the
 // first tick of Timer1, the closing write, the one-time first activation.
-#include "main_window_fixture.h"
-
 #include "files/cp1251.h"
 #include "files/gif_codec.h"
+#include "main_window_fixture.h"
 #include "ui/colour_indicator.h"
 #include "ui/palette_circle.h"
 #include "ui/palette_panel.h"
@@ -42,7 +41,7 @@ QString ValueOf(const QString& text, const QString& key)
     return line.match(text).captured(1);
 }
 
-}  // namespace
+} // namespace
 
 class MainWindowStartTest : public QObject {
     Q_OBJECT

@@ -1,8 +1,7 @@
 // The view through the real window: zoom buttons, the wheel table, pan and
 // the re-layout after a resize.
-#include "main_window_fixture.h"
-
 #include "core/map_to_picture.h"
+#include "main_window_fixture.h"
 
 #include <QTest>
 #include <QToolButton>
@@ -23,7 +22,7 @@ Raster TallPicture()
     return raster;
 }
 
-}  // namespace
+} // namespace
 
 class MainWindowViewTest : public QObject {
     Q_OBJECT
@@ -86,11 +85,11 @@ private slots:
     void aNotchDoesWhatTheWheelTableSays_data()
     {
         QTest::addColumn<bool>("pencil");
-        QTest::addColumn<int>("startLevel");  // -1: at fit
+        QTest::addColumn<int>("startLevel"); // -1: at fit
         QTest::addColumn<int>("delta");
         QTest::addColumn<Qt::KeyboardModifiers>("keys");
         QTest::addColumn<Qt::MouseButtons>("held");
-        QTest::addColumn<int>("endLevel");  // -1: at fit
+        QTest::addColumn<int>("endLevel"); // -1: at fit
 
         const Qt::KeyboardModifiers none = Qt::NoModifier;
         const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
@@ -106,13 +105,13 @@ private slots:
         QTest::newRow("pencil: forward at x2") << true << 0 << 120 << none << free << 1;
         QTest::newRow("pencil: back at x8") << true << 2 << -120 << none << free << 1;
         QTest::newRow("pencil: back at x2") << true << 0 << -120 << none << free << -1;
-        QTest::newRow("Shift held") << false << -1 << 120 << Qt::KeyboardModifiers(Qt::ShiftModifier)
-                                    << free << -1;
+        QTest::newRow("Shift held")
+            << false << -1 << 120 << Qt::KeyboardModifiers(Qt::ShiftModifier) << free << -1;
         QTest::newRow("Ctrl and Shift held")
             << false << 0 << 120 << Qt::KeyboardModifiers(Qt::ControlModifier | Qt::ShiftModifier)
             << free << 0;
-        QTest::newRow("a mouse button held") << false << -1 << 120 << none
-                                             << Qt::MouseButtons(Qt::LeftButton) << -1;
+        QTest::newRow("a mouse button held")
+            << false << -1 << 120 << none << Qt::MouseButtons(Qt::LeftButton) << -1;
         QTest::newRow("two notches in one event") << false << -1 << 240 << none << free << -1;
         QTest::newRow("a finer step") << false << -1 << 60 << none << free << -1;
     }
