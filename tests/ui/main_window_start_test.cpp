@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QMenu>
 #include <QRegularExpression>
 #include <QTest>
@@ -191,6 +192,31 @@ private slots:
         QCOMPARE(main().CurrentFile, folder().file(kGuest + QStringLiteral("/ring.gif")));
         QVERIFY(program().Close());
         QCOMPARE(folder().Read(kGuest + QStringLiteral("/areas.gif")), QByteArray("GIF89a broken"));
+    }
+
+    void anEmptyImgFolderKeepsTheInitialPicture()
+    {
+        QFile::remove(folder().file(QStringLiteral("Img/areas.bmp")));
+        QFile::remove(folder().file(QStringLiteral("Img/ring.gif")));
+        Start();
+        QCOMPARE(main().windowTitle(), QStringLiteral("Колорашка v1.2"));
+        QCOMPARE(main().picture().width(), 100);
+        QVERIFY(main().CurrentFile.isEmpty());
+        main().SpeedButton2Click();
+        main().SpeedButton1Click();
+        QCOMPARE(main().PictureIndex, 0);
+        QVERIFY(program().errors.isEmpty());
+    }
+
+    void closingWhileMinimizedStoresItAndTheNextStartMinimizes()
+    {
+        Start();
+        main().showMinimized();
+        QVERIFY(program().Close());
+        QCOMPARE(ValueOf(WrittenSettings(), QStringLiteral("State")), QStringLiteral("1"));
+        program_.reset();
+        Start();
+        QVERIFY(main().windowState().testFlag(Qt::WindowMinimized));
     }
 
     void theFirstActivationRunsOncePerRun()
