@@ -2,6 +2,7 @@
 
 #include "click_label.h"
 #include "colour_indicator.h"
+#include "design_font.h"
 #include "palette_circle.h"
 #include "palette_panel.h"
 #include "palette_square.h"
@@ -59,9 +60,7 @@ TForm1::TForm1(MainWindowHooks hooks, QWidget* parent)
     };
     picture_.raster() = InitialPicture();
     setWindowTitle(kDesignCaption);
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(14);
-    setFont(font);
+    setFont(DesignFont(DesignFamily::MsSansSerif, 14));
     BuildSurfaceAndBars();
     ClientArea->SetRaster(&surface_.raster());
     BuildMenu();

@@ -2,6 +2,7 @@
 #include "bar_panel.h"
 #include "click_label.h"
 #include "colour_indicator.h"
+#include "design_font.h"
 #include "glyph_button.h"
 #include "main_window.h"
 #include "palette_panel.h"
@@ -21,10 +22,7 @@ namespace {
 
 QFont BoldFont(int pixelSize)
 {
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(pixelSize);
-    font.setBold(true);
-    return font;
+    return DesignFont(DesignFamily::MsSansSerif, pixelSize, FontWeight::Bold);
 }
 
 void SetTextColour(QWidget* widget, const QColor& colour)
@@ -92,6 +90,9 @@ void TForm1::BuildTopBar()
     SetTextColour(Label3, Qt::white);
     Edit1 = new QLineEdit(Panel20);
     Edit1->setFont(BoldFont(17));
+    // The name becomes a folder name; file systems allow 255 bytes, and a
+    // child's name is far shorter.
+    Edit1->setMaxLength(kMaxUserNameLength);
     Edit1->hide();
 
     LabelPencil = ModeLabel(QStringLiteral("Карандаш"), Panel20);

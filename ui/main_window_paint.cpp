@@ -56,7 +56,7 @@ void TForm1::SurfaceResized()
     const QSize client = ClientArea->size();
     surface_.Resize({client.width(), client.height()});
     PlaceBars();
-    if (PromptHold->isActive()) {
+    if (PromptHold != nullptr && PromptHold->isActive()) {
         PanelPrompt->RestorePromptPosition();
         PromptHold->start();
     }

@@ -10,6 +10,8 @@ inline const QString kProgramTitle = QStringLiteral("Колорашка");
 inline const QString kDesignCaption = QStringLiteral("Колорашка v1.2");
 inline const QString kGuestName = QStringLiteral("Гость");
 
+inline constexpr int kMaxUserNameLength = 50;
+
 // The bars around the picture area.
 inline constexpr int kTopBar = 41;
 inline constexpr int kBottomBar = 15;
