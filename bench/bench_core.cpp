@@ -1,1 +1,303 @@
 // Figures of the core layer are registered here.
+#include "figures.h"
+
+#include "core/canvas.h"
+#include "core/colouring.h"
+#include "core/flood_fill.h"
+#include "core/surface.h"
+#include "core/undo_ring.h"
+#include "core/view.h"
+
+#include <opencv2/imgproc.hpp>
+
+#include <cstring>
+#include <random>
+#include <vector>
+
+namespace kol::bench {
+namespace {
+
+class NullHost : public ColouringHost {
+public:
+    void SetCursor(Cursor) override {}
+    void Refresh() override {}
+    void ShowIndicatorColor(Colour) override {}
+};
+
+const Colour kFills[2] = {MakeColour(255, 0, 0), MakeColour(0, 0, 255)};
+
+// 4096 x 4096, white, with 60 small circle outlines: one area of most pixels.
+Raster BigAreaPicture()
+{
+    Canvas canvas(Raster(4096, 4096));
+    std::mt19937 random(1);
+    canvas.setBrushColour(kWhite);
+    for (int i = 0; i < 60; ++i) {
+        const int x = 100 + random() % 3800;
+        const int y = 100 + random() % 3800;
+        canvas.Ellipse(x - 90, y - 90, x + 90, y + 90);
+    }
+    return canvas.raster();
+}
+
+// 2048 x 2048: corridors one pixel wide between walls one pixel wide, carved
+// as a random depth-first maze, so the one area winds through every cell.
+Raster MazePicture()
+{
+    const int side = 2048;
+    const int cells = (side - 1) / 2;
+    Raster raster(side, side, kOutlineBlack);
+    std::vector<bool> seen(static_cast<std::size_t>(cells) * cells);
+    std::vector<Point> stack{{0, 0}};
+    seen[0] = true;
+    raster.setPixel(1, 1, kWhite);
+    std::mt19937 random(2);
+    while (!stack.empty()) {
+        const Point c = stack.back();
+        Point next[4];
+        int count = 0;
+        for (Point d : {Point{1, 0}, Point{-1, 0}, Point{0, 1}, Point{0, -1}}) {
+            const Point n{c.x + d.x, c.y + d.y};
+            if (n.x >= 0 && n.y >= 0 && n.x < cells && n.y < cells && !seen[n.y * cells + n.x])
+                next[count++] = n;
+        }
+        if (count == 0) {
+            stack.pop_back();
+            continue;
+        }
+        const Point n = next[random() % count];
+        seen[n.y * cells + n.x] = true;
+        raster.setPixel(c.x + n.x + 1, c.y + n.y + 1, kWhite);
+        raster.setPixel(2 * n.x + 1, 2 * n.y + 1, kWhite);
+        stack.push_back(n);
+    }
+    return raster;
+}
+
+// White areas between black grid lines every `cell` pixels.
+Raster GridPicture(int side, int cell)
+{
+    Raster raster(side, side);
+    for (int y = 0; y < side; ++y) {
+        Pixel* row = raster.row(y);
+        for (int x = 0; x < side; ++x)
+            if (x % cell == 0 || y % cell == 0)
+                row[x] = kOutlinePixel;
+    }
+    return raster;
+}
+
+std::size_t CountColour(const Raster& raster, Colour c)
+{
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < raster.pixelCount(); ++i)
+        n += raster.data()[i] == ToPixel(c);
+    return n;
+}
+
+// The references are written in blocks, which the compiler turns into
+// vector code, so that they run at the speed of memory.
+constexpr std::size_t kBlock = 16;
+
+// One plain read-and-write pass over n pixels.
+void PlainPass(benchmark::State& state, std::size_t n)
+{
+    std::vector<Pixel> pixels(n, ToPixel(kWhite));
+    for (auto _ : state) {
+        Pixel* p = pixels.data();
+        std::size_t i = 0;
+        for (; i + kBlock <= n; i += kBlock)
+            for (std::size_t k = 0; k < kBlock; ++k)
+                p[i + k] ^= 0x00010101;
+        for (; i < n; ++i)
+            p[i] ^= 0x00010101;
+        benchmark::DoNotOptimize(p);
+        benchmark::ClobberMemory();
+    }
+}
+
+// Our border fill and OpenCV's 4-connected fill, whose mask holds the
+// outline pixels so that it stops exactly where ours does.
+struct FillFigure {
+    Raster (*make)();
+    Point seed;
+
+    void Ours(benchmark::State& state) const
+    {
+        Raster raster = make();
+        FillScratch scratch;
+        int i = 0;
+        for (auto _ : state) {
+            BorderFill(raster, seed.x, seed.y, kFills[++i % 2], scratch);
+            benchmark::ClobberMemory();
+        }
+    }
+
+    void OpenCv(benchmark::State& state) const
+    {
+        Raster raster = make();
+        cv::Mat image(raster.height(), raster.width(), CV_32SC1, raster.data());
+        cv::Mat outline(raster.height() + 2, raster.width() + 2, CV_8UC1, cv::Scalar(0));
+        for (int y = 0; y < raster.height(); ++y)
+            for (int x = 0; x < raster.width(); ++x)
+                if (raster.row(y)[x] == kOutlinePixel)
+                    outline.at<std::uint8_t>(y + 1, x + 1) = 1;
+        cv::Mat mask = outline.clone();
+        const cv::Scalar everything(1 << 26);
+        int i = 0;
+        for (auto _ : state) {
+            state.PauseTiming();
+            outline.copyTo(mask);
+            state.ResumeTiming();
+            const int value = static_cast<int>(ToPixel(kFills[++i % 2]));
+            cv::floodFill(image, mask, cv::Point(seed.x, seed.y), cv::Scalar(value), nullptr,
+                          everything, everything, 4);
+            benchmark::ClobberMemory();
+        }
+    }
+
+    std::size_t AreaPixels() const
+    {
+        Raster raster = make();
+        FillScratch scratch;
+        BorderFill(raster, seed.x, seed.y, kFills[0], scratch);
+        return CountColour(raster, kFills[0]);
+    }
+};
+
+void AddFillFigures(const std::string& name, const FillFigure& figure)
+{
+    AddFigure(
+        name, "opencv", [figure](benchmark::State& s) { figure.Ours(s); },
+        [figure](benchmark::State& s) { figure.OpenCv(s); });
+    AddFigure(
+        name, "pass", [figure](benchmark::State& s) { figure.Ours(s); },
+        [figure](benchmark::State& s) { PlainPass(s, figure.AreaPixels()); });
+}
+
+// A Shift-click with white on a white area of a 4096 x 4096 grid of 4096 areas.
+void ReplaceSameColour(benchmark::State& state)
+{
+    Canvas canvas(GridPicture(4096, 64));
+    NullHost host;
+    for (auto _ : state) {
+        canvas.setBrushColour(kWhite);
+        canvas.FloodFill(100, 100);
+        ReplaceColor(canvas, kWhite, kWhite, host);
+        benchmark::ClobberMemory();
+    }
+}
+
+// A coloured 4096 x 4096 picture painted into a 1920 x 1080 window.
+void Paint(benchmark::State& state, int zoom)
+{
+    Raster picture = GridPicture(4096, 64);
+    for (std::size_t i = 0; i < picture.pixelCount(); ++i)
+        if (picture.data()[i] != kOutlinePixel)
+            picture.data()[i] = ToPixel(static_cast<Colour>(i * 2654435761u) & 0xFFFFFF);
+    const Size client{1920, 1080};
+    ViewGeometry view;
+    view.FormResize(client, {0, 0}, {4096, 4096});
+    view.FitPicture({4096, 4096});
+    const Rect fit = view.PictureRect();
+    const int cx = fit.left + fit.width / 2;
+    const int cy = fit.top + fit.height / 2;
+    const Rect rect{cx - fit.width * zoom / 2, cy - fit.height * zoom / 2, fit.width * zoom,
+                    fit.height * zoom};
+    Surface surface;
+    surface.Resize(client);
+    for (auto _ : state) {
+        surface.PaintPicture(picture, rect);
+        benchmark::ClobberMemory();
+    }
+}
+
+void WritePass(benchmark::State& state)
+{
+    Surface surface;
+    surface.Resize({1920, 1080});
+    Pixel* p = const_cast<Pixel*>(surface.raster().data());
+    const std::size_t n = surface.raster().pixelCount();
+    Pixel value = 0xFF000000;
+    for (auto _ : state) {
+        ++value;
+        std::size_t i = 0;
+        for (; i + kBlock <= n; i += kBlock)
+            for (std::size_t k = 0; k < kBlock; ++k)
+                p[i + k] = value;
+        for (; i < n; ++i)
+            p[i] = value;
+        benchmark::DoNotOptimize(p);
+        benchmark::ClobberMemory();
+    }
+}
+
+// Ordinary colouring: one area of a 16 x 16 grid on a 4096 x 4096 picture
+// filled before each snapshot.
+struct Colouring4096 {
+    Canvas picture{GridPicture(4096, 256)};
+    int step = 0;
+
+    void FillNextArea()
+    {
+        ++step;
+        picture.setBrushColour(MakeColour(step * 37, 255 - step * 11, step * 5));
+        const int cell = step * 37 % 256;
+        picture.FloodFill((cell % 16) * 256 + 100, (cell / 16) * 256 + 100);
+    }
+};
+
+void UndoRecord(benchmark::State& state)
+{
+    Colouring4096 colouring;
+    UndoRing ring;
+    ring.ResetUndoIndex();
+    ring.RecordUndoPicture(colouring.picture.raster());
+    for (auto _ : state) {
+        state.PauseTiming();
+        colouring.FillNextArea();
+        state.ResumeTiming();
+        ring.RecordUndoPicture(colouring.picture.raster());
+    }
+}
+
+void Memcpy(benchmark::State& state)
+{
+    const Raster source = GridPicture(4096, 256);
+    Raster target = source;
+    for (auto _ : state) {
+        std::memcpy(target.data(), source.data(), source.byteSize());
+        benchmark::ClobberMemory();
+    }
+}
+
+double UndoRingBytes()
+{
+    Colouring4096 colouring;
+    UndoRing ring;
+    ring.ResetUndoIndex();
+    ring.RecordUndoPicture(colouring.picture.raster());
+    for (int i = 1; i < UndoRing::kSlots; ++i) {
+        colouring.FillNextArea();
+        ring.RecordUndoPicture(colouring.picture.raster());
+    }
+    return static_cast<double>(ring.MemoryBytes()) /
+           static_cast<double>(colouring.picture.raster().byteSize());
+}
+
+const bool kRegistered = [] {
+    AddFillFigures("fill_big_area", {BigAreaPicture, {2048, 3}});
+    AddFillFigures("fill_maze", {MazePicture, {1, 1}});
+    AddFigure("replace_same_colour", "pass", ReplaceSameColour,
+              [](benchmark::State& s) { PlainPass(s, std::size_t{4096} * 4096); });
+    AddFigure(
+        "paint_fit", "pass", [](benchmark::State& s) { Paint(s, 1); }, WritePass);
+    AddFigure(
+        "paint_x16", "pass", [](benchmark::State& s) { Paint(s, 16); }, WritePass);
+    AddFigure("undo_record", "memcpy", UndoRecord, Memcpy);
+    AddValue("undo_ring_bytes", "raster", UndoRingBytes);
+    return true;
+}();
+
+}  // namespace
+}  // namespace kol::bench

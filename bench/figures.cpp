@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <map>
+#include <set>
 #include <vector>
 
 namespace kol::bench {
@@ -59,8 +60,17 @@ private:
     std::map<std::string, double> medians_;
 };
 
+// A figure may be measured against several references; its own side runs once.
+std::set<std::string>& Registered()
+{
+    static std::set<std::string> names;
+    return names;
+}
+
 void Register(const std::string& name, const Body& body)
 {
+    if (!Registered().insert(name).second)
+        return;
     benchmark::RegisterBenchmark(name.c_str(), [body](benchmark::State& state) { body(state); })
         ->Repetitions(kRepetitions)
         ->ReportAggregatesOnly(true)

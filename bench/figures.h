@@ -12,7 +12,9 @@ namespace kol::bench {
 using Body = std::function<void(benchmark::State&)>;
 
 // Registers the pair "NAME/ours" and "NAME/REFERENCE". Both run with the
-// same number of repetitions; the ratio is taken between their medians.
+// same number of repetitions; the ratio is taken between their medians. A
+// name may be given several references: "NAME/ours" is then registered by the
+// first call only, and later calls add their reference to it.
 void AddFigure(const std::string& name, const std::string& reference, Body ours, Body theirs);
 
 // A figure that is a plain number rather than a timing (memory, for example).

@@ -1,8 +1,7 @@
 #include "colouring.h"
 
 #include "map_to_picture.h"
-
-#include <algorithm>
+#include "pixel_search.h"
 
 namespace kol {
 namespace {
@@ -22,18 +21,25 @@ void ReplaceColor(Canvas& canvas, Colour oldColor, Colour newColor, ColouringHos
     if (IsPictureColour(oldColor)) {
         Raster& raster = canvas.raster();
         FillScratch& scratch = canvas.fillScratch();
-        scratch.spans.clear();
-        // Each fill of the pass leaves its pixels marked until the pass ends,
-        // so a marked pixel never matches the old colour again and no area is
-        // painted twice, also when the new colour equals the old one.
+        // The pixels each fill of the pass paints stay marked visited until
+        // the pass ends: the scan skips them, so no area is painted twice,
+        // also when the new colour equals the old one.
+        BeginFillPass(raster, scratch);
         const Pixel old = ToPixel(oldColor);
+        const int width = raster.width();
         for (int y = 0; y < raster.height(); ++y) {
-            Pixel* row = raster.row(y);
-            Pixel* const end = row + raster.width();
-            for (Pixel* p = std::find(row, end, old); p != end; p = std::find(p + 1, end, old))
-                MarkingBorderFill(raster, static_cast<int>(p - row), y, newColor, scratch);
+            const Pixel* row = raster.row(y);
+            int x = 0;
+            while ((x = FindPixel(row, x, width, old)) < width) {
+                if (scratch.visited.Test(x, y)) {
+                    x = scratch.visited.FirstClear(y, x, width);
+                    continue;
+                }
+                PassBorderFill(raster, x, y, newColor, scratch);
+                ++x;
+            }
         }
-        RestoreMarkedSpans(raster, scratch);
+        EndFillPass(raster, scratch);
     }
     host.SetCursor(Cursor::crDefault);
 }

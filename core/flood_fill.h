@@ -1,39 +1,81 @@
 #pragma once
 
 #include "raster.h"
+#include "visited_bits.h"
 
 #include <vector>
 
 namespace kol {
 
-// One horizontal run of pixels of a fill: row y, columns left..right inclusive.
-struct Span {
-    int y = 0;
-    int left = 0;
-    int right = 0;
-};
-
-// Work memory of the span fill, kept by the caller between fills so that
-// repeated fills do not allocate. Holds nothing between calls that matters.
+// Work memory of the fills, kept by the caller between fills so that
+// repeated fills do not allocate: the seed lists and the visited bits.
 struct FillScratch {
+    // A row to scan under (or over) a run of the row before it.
     struct Seed {
-        int y;       // row to scan
-        int left;    // columns of the parent span, inclusive
+        int y;      // row to scan
+        int left;   // columns of the parent run, inclusive
         int right;
-        int dy;      // direction from the parent row to this row: +1 or -1
+        int dy;     // direction from the parent row to this row: +1 or -1
     };
-    std::vector<Seed> stack;
-    std::vector<Span> spans;
+    std::vector<Seed> waitingDown;  // for the next downward sweep, last row first
+    std::vector<Seed> waitingUp;    // for the next upward sweep, last row first
+    std::vector<Seed> current;
+    std::vector<Seed> next;
+    VisitedBits visited;
 };
 
-// The span (scanline) fill. Finds the 4-connected area around (x, y) of the
-// pixels for which inside(x, y) holds within a width x height grid and calls
-// span(y, left, right) once for every horizontal run of it. The caller keeps
-// the visited mark: after span() has run for a run, inside() must be false on
-// every pixel of that run. Uses an explicit stack, never recursion.
-template <class Inside, class SpanFn>
-void ScanlineFill(int width, int height, int x, int y, Inside inside, SpanFn span,
-                  std::vector<FillScratch::Seed>& stack);
+// The span (scanline) fill. Finds the 4-connected area around (x, y) within
+// a width x height grid and calls span(y, left, right) once for every
+// horizontal run of it. The area is what `region` says is inside; the caller
+// keeps the visited mark, so that once span() has run for a run, no pixel of
+// it is inside any more.
+//
+// The runs are found in sweeps, alternately down and up the rows: a sweep
+// takes the rows in order and all runs of a row together, so that memory is
+// read row after row however the area winds; a run that turns back against
+// the sweep waits for the next sweep the other way. Seeds are kept in
+// explicit lists, never on the call stack.
+//
+// A region answers, for row y:
+//   bool Inside(int x, int y)
+//   int LeftEnd(int y, int x)    x inside: the first column of its run
+//   int RightEnd(int y, int x)   x inside: the last column of its run
+//   int NextInside(int y, int x, int last)   the first inside column in
+//                                x..last, or last + 1
+// PixelTestRegion builds one from a test of single pixels.
+template <class Region, class SpanFn>
+void ScanlineFill(int width, int height, int x, int y, const Region& region, SpanFn span,
+                  FillScratch& scratch);
+
+template <class InsideFn>
+class PixelTestRegion {
+public:
+    PixelTestRegion(int width, InsideFn inside) : width_(width), inside_(inside) {}
+
+    bool Inside(int x, int y) const { return inside_(x, y); }
+    int LeftEnd(int y, int x) const
+    {
+        while (x > 0 && inside_(x - 1, y))
+            --x;
+        return x;
+    }
+    int RightEnd(int y, int x) const
+    {
+        while (x + 1 < width_ && inside_(x + 1, y))
+            ++x;
+        return x;
+    }
+    int NextInside(int y, int x, int last) const
+    {
+        while (x <= last && !inside_(x, y))
+            ++x;
+        return x;
+    }
+
+private:
+    int width_;
+    InsideFn inside_;
+};
 
 // The border fill of the canvas: paints `fill` on every pixel 4-connected to
 // (x, y) through pixels that are not outline black, whatever their colour,
@@ -41,14 +83,13 @@ void ScanlineFill(int width, int height, int x, int y, Inside inside, SpanFn spa
 // outline black paints nothing.
 void BorderFill(Raster& raster, int x, int y, Colour fill, FillScratch& scratch);
 
-// The marking border fill for passes of several fills (the colour
-// replacement). Paints like BorderFill but leaves the painted pixels marked
-// (their top byte cleared), so that they no longer match any colour and no
-// later fill of the pass enters them; appends the painted runs to
-// scratch.spans. RestoreMarkedSpans ends the pass and must run before the
-// raster is used otherwise.
-void MarkingBorderFill(Raster& raster, int x, int y, Colour fill, FillScratch& scratch);
-void RestoreMarkedSpans(Raster& raster, FillScratch& scratch);
+// Passes of several border fills, as the colour replacement makes them.
+// BeginFillPass readies the visited bits for the raster; PassBorderFill
+// paints like BorderFill and leaves its pixels marked in scratch.visited, so
+// that no later fill of the pass enters them; EndFillPass clears the marks.
+void BeginFillPass(const Raster& raster, FillScratch& scratch);
+void PassBorderFill(Raster& raster, int x, int y, Colour fill, FillScratch& scratch);
+void EndFillPass(const Raster& raster, FillScratch& scratch);
 
 }  // namespace kol
 

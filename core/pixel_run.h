@@ -1,9 +1,11 @@
 #pragma once
 
 #include "canvas.h"
+#include "fill_pixels.h"
 #include "raster.h"
 
 #include <algorithm>
+#include <cstddef>
 
 namespace kol {
 
@@ -11,7 +13,7 @@ namespace kol {
 inline void PaintRun(Pixel* row, int left, int right, Pixel pixel, PenMode mode)
 {
     if (mode == PenMode::pmCopy) {
-        std::fill(row + left, row + right + 1, pixel);
+        FillPixels(row + left, static_cast<std::size_t>(right - left + 1), pixel);
         return;
     }
     // NOT (pen XOR pixel) on the colour bits; the top byte stays 0xFF.

@@ -1,5 +1,7 @@
 #include "raster.h"
 
+#include "fill_pixels.h"
+
 #include <algorithm>
 
 namespace kol {
@@ -20,7 +22,7 @@ void Raster::reset(int width, int height, Colour fill)
 
 void Raster::fill(Colour c)
 {
-    std::fill(pixels_.begin(), pixels_.end(), ToPixel(c));
+    FillPixels(pixels_.data(), pixels_.size(), ToPixel(c));
 }
 
 }  // namespace kol

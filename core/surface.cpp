@@ -1,5 +1,7 @@
 #include "surface.h"
 
+#include "fill_pixels.h"
+
 #include <algorithm>
 #include <climits>
 #include <cstdint>
@@ -65,8 +67,12 @@ Background Surface::ClearAndPaintPicture(const Raster& picture, const Rect& pict
 
 // Nearest neighbour: destination column i of the box shows source column
 // floor(i * source width / box width); rows likewise. Only the part of the
-// box on the surface is computed, and a destination row that shows the same
-// source row as the one above it is copied from there.
+// box on the surface is computed. The visible columns are kept as runs of
+// equal source columns: an enlarged row is written run by run, a shrunk one
+// gathered pixel by pixel. A row that shows the same source row as the one
+// above it is copied from there, and the next source row is fetched ahead
+// while a row is gathered, since a shrunk picture is read from memory row
+// after row.
 void Surface::StretchDraw(const Raster& picture, const Rect& box)
 {
     Raster& target = canvas_.raster();
@@ -77,24 +83,59 @@ void Surface::StretchDraw(const Raster& picture, const Rect& box)
     if (x0 >= x1 || y0 >= y1)
         return;
     const int visible = static_cast<int>(x1 - x0);
-    columnMap_.resize(visible);
-    for (int i = 0; i < visible; ++i)
-        columnMap_[i] = static_cast<int>((x0 + i - box.left) * picture.width() / box.width);
+    MapColumns(picture.width(), box, static_cast<int>(x0), visible);
+    const bool enlarged = columnRuns_.size() * 2 <= static_cast<std::size_t>(visible);
 
+    auto sourceRow = [&](std::int64_t y) { return (y - box.top) * picture.height() / box.height; };
     std::int64_t shownRow = -1;
     const Pixel* previous = nullptr;
     for (std::int64_t y = y0; y < y1; ++y) {
         Pixel* out = target.row(static_cast<int>(y)) + x0;
-        const std::int64_t source = (y - box.top) * picture.height() / box.height;
+        const std::int64_t source = sourceRow(y);
         if (source == shownRow) {
             std::memcpy(out, previous, visible * sizeof(Pixel));
+        } else if (enlarged) {
+            const Pixel* in = picture.row(static_cast<int>(source));
+            Pixel* p = out;
+            for (const ColumnRun& run : columnRuns_) {
+                FillPixels(p, run.length, in[run.source]);
+                p += run.length;
+            }
         } else {
             const Pixel* in = picture.row(static_cast<int>(source));
-            for (int i = 0; i < visible; ++i)
+            const Pixel* next = picture.row(static_cast<int>(std::min<std::int64_t>(sourceRow(y + 1), picture.height() - 1)));
+            for (int i = 0; i < visible; ++i) {
+                if ((i & 3) == 0)
+                    __builtin_prefetch(next + columnMap_[i]);
                 out[i] = in[columnMap_[i]];
-            shownRow = source;
+            }
         }
+        shownRow = source;
         previous = out;
+    }
+}
+
+void Surface::MapColumns(int sourceWidth, const Rect& box, int firstColumn, int visible)
+{
+    columnMap_.resize(visible);
+    columnRuns_.clear();
+    // The source column steps by the whole ratio, plus one where the remainder overflows.
+    const std::int64_t start = (firstColumn - static_cast<std::int64_t>(box.left)) * sourceWidth;
+    std::int64_t column = start / box.width;
+    std::int64_t remainder = start % box.width;
+    const std::int64_t step = sourceWidth / box.width;
+    const std::int64_t extra = sourceWidth % box.width;
+    for (int i = 0; i < visible; ++i) {
+        columnMap_[i] = static_cast<int>(column);
+        if (columnRuns_.empty() || columnRuns_.back().source != column)
+            columnRuns_.push_back({static_cast<int>(column), 0});
+        ++columnRuns_.back().length;
+        column += step;
+        remainder += extra;
+        if (remainder >= box.width) {
+            remainder -= box.width;
+            ++column;
+        }
     }
 }
 

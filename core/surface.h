@@ -59,12 +59,20 @@ public:
     void Clear();
 
 private:
+    // A stretch of visible columns that all show one source column.
+    struct ColumnRun {
+        int source;
+        int length;
+    };
+
     void StretchDraw(const Raster& picture, const Rect& box);
+    void MapColumns(int sourceWidth, const Rect& box, int firstColumn, int visible);
     void DrawFrame(const Rect& box);
 
     Canvas canvas_;
     Colour background_ = kWhite;
     std::vector<int> columnMap_;
+    std::vector<ColumnRun> columnRuns_;
 };
 
 }  // namespace kol

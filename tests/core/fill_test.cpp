@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <deque>
 #include <random>
@@ -111,7 +112,8 @@ TEST(BorderFill, MatchesAPixelByPixelFillOnRandomPictures)
     const Colour colours[] = {kWhite, kPaletteBlack, kRed, MakeColour(1, 2, 3)};
     FillScratch scratch;
     for (int round = 0; round < 200; ++round) {
-        const int width = 1 + random() % 40;
+        // Widths beyond 64 and 128 cross the words of the visited bits.
+        const int width = 1 + random() % (round % 3 == 0 ? 200 : 40);
         const int height = 1 + random() % 40;
         const int outlinePercent = 20 + random() % 40;
         Raster raster(width, height);
@@ -127,6 +129,31 @@ TEST(BorderFill, MatchesAPixelByPixelFillOnRandomPictures)
         BorderFill(raster, sx, sy, fill, scratch);
         ASSERT_EQ(ToText(raster), ToText(expected)) << "round " << round;
         ASSERT_EQ(raster, expected) << "round " << round;
+    }
+}
+
+// Large pictures: open ones with scattered outline dots (long runs, filled in
+// sweeps) and dense ones (thousands of short runs, where the fill turns to
+// following the area depth first).
+TEST(BorderFill, MatchesAPixelByPixelFillOnLargePictures)
+{
+    std::mt19937 random(9);
+    FillScratch scratch;
+    for (int outlinePercent : {2, 25, 35}) {
+        Raster raster(480, 720);
+        for (int y = 0; y < raster.height(); ++y)
+            for (int x = 0; x < raster.width(); ++x)
+                if (static_cast<int>(random() % 100) < outlinePercent)
+                    raster.setPixel(x, y, kOutlineBlack);
+                else if (random() % 7 == 0)
+                    raster.setPixel(x, y, kRed);
+        int seed = 240;
+        while (raster.pixel(seed, 360) == kOutlineBlack)
+            ++seed;
+        const Raster expected = ReferenceFill(raster, seed, 360, kRed);
+        BorderFill(raster, seed, 360, kRed, scratch);
+        EXPECT_EQ(raster, expected) << outlinePercent << "% outline";
+        EXPECT_GT(std::count(raster.data(), raster.data() + raster.pixelCount(), ToPixel(kRed)), 100000);
     }
 }
 
@@ -164,7 +191,7 @@ TEST(ScanlineFill, ReportsEveryPixelOnceInMaximalRuns)
     };
     const Raster raster = FromText(picture);
     std::vector<int> visits(raster.pixelCount());
-    std::vector<FillScratch::Seed> stack;
+    FillScratch scratch;
     auto inside = [&](int x, int y) {
         return raster.pixel(x, y) != kOutlineBlack && visits[y * raster.width() + x] == 0;
     };
@@ -174,27 +201,31 @@ TEST(ScanlineFill, ReportsEveryPixelOnceInMaximalRuns)
         for (int x = left; x <= right; ++x)
             ++visits[y * raster.width() + x];
     };
-    ScanlineFill(raster.width(), raster.height(), 7, 0, inside, span, stack);
+    ScanlineFill(raster.width(), raster.height(), 7, 0, PixelTestRegion(raster.width(), inside), span,
+                 scratch);
     for (int y = 0; y < raster.height(); ++y)
         for (int x = 0; x < raster.width(); ++x)
             EXPECT_EQ(visits[y * raster.width() + x], picture[y][x] == '#' ? 0 : 1) << x << "," << y;
 }
 
-TEST(MarkingBorderFill, APassLeavesEveryAreaItPaintedUntouchableUntilRestored)
+TEST(PassBorderFill, APassPaintsEveryAreaAtMostOnceUntilItEnds)
 {
     Raster raster = FromText({"r.#r.", "..#..", "###.#", "r.#.."});
-    const Raster original = raster;
     FillScratch scratch;
-    MarkingBorderFill(raster, 0, 0, kRed, scratch);
-    // The painted area now matches no colour, so a second fill there does nothing.
-    const Raster marked = raster;
-    MarkingBorderFill(raster, 1, 1, kRed, scratch);
-    EXPECT_EQ(raster, marked);
-    MarkingBorderFill(raster, 3, 0, kWhite, scratch);
-    RestoreMarkedSpans(raster, scratch);
+    BeginFillPass(raster, scratch);
+    PassBorderFill(raster, 0, 0, kRed, scratch);
+    PassBorderFill(raster, 1, 1, MakeColour(0, 0, 255), scratch);
+    PassBorderFill(raster, 3, 0, kWhite, scratch);
+    PassBorderFill(raster, 4, 1, MakeColour(0, 0, 255), scratch);
     EXPECT_EQ(ToText(raster), (std::vector<std::string>{"rr#..", "rr#..", "###.#", "r.#.."}));
-    EXPECT_TRUE(scratch.spans.empty());
-    EXPECT_NE(raster, original);
+    EXPECT_TRUE(scratch.visited.Test(4, 1));
+    EXPECT_FALSE(scratch.visited.Test(0, 3));
+    EndFillPass(raster, scratch);
+    for (int y = 0; y < raster.height(); ++y)
+        for (int x = 0; x < raster.width(); ++x)
+            EXPECT_FALSE(scratch.visited.Test(x, y));
+    BorderFill(raster, 1, 1, MakeColour(0, 0, 255), scratch);
+    EXPECT_EQ(ToText(raster)[0], "bb#..");
 }
 
 }  // namespace
