@@ -1,7 +1,6 @@
 #include "colouring.h"
 
 #include "map_to_picture.h"
-#include "pixel_search.h"
 
 namespace kol {
 namespace {
@@ -18,29 +17,7 @@ void ReplaceColor(Canvas& canvas, Colour oldColor, Colour newColor, ColouringHos
         return;
     host.SetCursor(Cursor::crHourGlass);
     host.Refresh();
-    if (IsPictureColour(oldColor)) {
-        Raster& raster = canvas.raster();
-        FillScratch& scratch = canvas.fillScratch();
-        // The pixels each fill of the pass paints stay marked visited until
-        // the pass ends: the scan skips them, so no area is painted twice,
-        // also when the new colour equals the old one.
-        BeginFillPass(raster, scratch);
-        const Pixel old = ToPixel(oldColor);
-        const int width = raster.width();
-        for (int y = 0; y < raster.height(); ++y) {
-            const Pixel* row = raster.row(y);
-            int x = 0;
-            while ((x = FindPixel(row, x, width, old)) < width) {
-                if (scratch.visited.Test(x, y)) {
-                    x = scratch.visited.FirstClear(y, x, width);
-                    continue;
-                }
-                PassBorderFill(raster, x, y, newColor, scratch);
-                ++x;
-            }
-        }
-        EndFillPass(raster, scratch);
-    }
+    FillAreasHolding(canvas.raster(), oldColor, newColor, canvas.fillScratch());
     host.SetCursor(Cursor::crDefault);
 }
 

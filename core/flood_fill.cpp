@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <functional>
 
 namespace kol {
 namespace {
@@ -21,36 +22,49 @@ public:
     {
         return raster_.row(y)[x] != kOutlinePixel && !visited_.Test(x, y);
     }
-    // The ends of a run are searched a stretch of kStretch columns at a
-    // time, visited bits first, then the pixels up to the first visited one,
-    // so that neither search runs far beyond the end of the run.
-    static constexpr int kStretch = 1024;
+    // The ends of a run are searched a stretch at a time, visited bits
+    // first, then the pixels up to the first visited one, so that neither
+    // search runs far beyond the end of the run. The stretches start at one
+    // word of bits (64 columns) and double up to kLongestStretch.
+    static constexpr int kLongestStretch = 1024;
+    static constexpr int kFewPixels = 4;
 
     int LeftEnd(int y, int x) const
     {
         const Pixel* row = raster_.row(y);
+        // Short runs (narrow corridors) end within a few pixels.
+        for (int k = 0; k < kFewPixels; ++k, --x)
+            if (x == 0 || !Inside(x - 1, y))
+                return x;
         int from = x - 1;
+        int stretch = 64;
         while (from >= 0) {
-            const int floor = std::max(from - kStretch, -1);
+            const int floor = std::max(from - stretch, -1);
             const int visited = visited_.LastSet(y, from, floor);
             const int outline = FindPixelBackward(row, from, visited, kOutlinePixel);
             if (outline > visited || visited > floor)
                 return std::max(outline, visited) + 1;
             from = floor;
+            stretch = std::min(2 * stretch, kLongestStretch);
         }
         return 0;
     }
     int RightEnd(int y, int x) const
     {
         const Pixel* row = raster_.row(y);
+        for (int k = 0; k < kFewPixels; ++k, ++x)
+            if (x + 1 == width_ || !Inside(x + 1, y))
+                return x;
         int from = x + 1;
+        int stretch = 64;
         while (from < width_) {
-            const int end = std::min(from + kStretch, width_);
+            const int end = std::min(from + stretch, width_);
             const int visited = visited_.FirstSet(y, from, end);
             const int outline = FindPixel(row, from, visited, kOutlinePixel);
             if (outline < visited || visited < end)
                 return std::min(outline, visited) - 1;
             from = end;
+            stretch = std::min(2 * stretch, kLongestStretch);
         }
         return width_ - 1;
     }
@@ -72,22 +86,29 @@ private:
     int width_;
 };
 
-// Paints the area and marks it visited; returns the rows it reached.
-std::pair<int, int> PaintArea(Raster& raster, int x, int y, Colour fill, FillScratch& scratch)
-{
-    const Pixel pixel = ToPixel(fill);
-    int top = y;
-    int bottom = y;
-    auto span = [&](int row, int left, int right) {
-        FillPixels(raster.row(row) + left, static_cast<std::size_t>(right - left + 1), pixel);
-        scratch.visited.SetRun(row, left, right);
-        top = std::min(top, row);
-        bottom = std::max(bottom, row);
-    };
-    ScanlineFill(raster.width(), raster.height(), x, y, BorderRegion(raster, scratch.visited), span,
-                 scratch);
-    return {top, bottom};
-}
+// Paints a run and marks it visited, keeping the rows reached.
+class RunPainter {
+public:
+    RunPainter(Raster& raster, VisitedBits& visited, Colour fill)
+        : raster_(raster), visited_(visited), pixel_(ToPixel(fill))
+    {
+    }
+    void operator()(int row, int left, int right)
+    {
+        FillPixels(raster_.row(row) + left, static_cast<std::size_t>(right - left + 1), pixel_);
+        visited_.SetRun(row, left, right);
+        top_ = std::min(top_, row);
+        bottom_ = std::max(bottom_, row);
+    }
+    void ClearMarks() const { visited_.ClearRows(top_, bottom_); }
+
+private:
+    Raster& raster_;
+    VisitedBits& visited_;
+    Pixel pixel_;
+    int top_ = 1 << 30;
+    int bottom_ = -1;
+};
 
 }  // namespace
 
@@ -96,24 +117,41 @@ void BorderFill(Raster& raster, int x, int y, Colour fill, FillScratch& scratch)
     if (!raster.contains(x, y) || raster.row(y)[x] == kOutlinePixel)
         return;
     scratch.visited.Resize(raster.width(), raster.height());
-    const auto [top, bottom] = PaintArea(raster, x, y, fill, scratch);
-    scratch.visited.ClearRows(top, bottom);
+    RunPainter painter(raster, scratch.visited, fill);
+    ScanlineFill(raster.width(), raster.height(), x, y, BorderRegion(raster, scratch.visited),
+                 std::ref(painter), scratch);
+    painter.ClearMarks();
 }
 
-void BeginFillPass(const Raster& raster, FillScratch& scratch)
+void FillAreasHolding(Raster& raster, Colour old, Colour fill, FillScratch& scratch)
 {
+    if (old == kOutlineBlack || (old & 0xFF000000u) != 0 || raster.empty())
+        return;
     scratch.visited.Resize(raster.width(), raster.height());
-}
-
-void PassBorderFill(Raster& raster, int x, int y, Colour fill, FillScratch& scratch)
-{
-    if (raster.contains(x, y))
-        PaintArea(raster, x, y, fill, scratch);
-}
-
-void EndFillPass(const Raster& raster, FillScratch& scratch)
-{
-    scratch.visited.ClearRows(0, raster.height() - 1);
+    RunPainter painter(raster, scratch.visited, fill);
+    const Pixel oldPixel = ToPixel(old);
+    const int width = raster.width();
+    // Every pixel of the old colour not painted yet starts an area; painted
+    // pixels stay marked until the pass ends, so the scan goes only over the
+    // stretches not painted yet, and no area is painted twice, also when the
+    // new colour is the old one.
+    auto seeds = [&](int y, auto start) {
+        const Pixel* row = raster.row(y);
+        int x = 0;
+        while ((x = scratch.visited.FirstClear(y, x, width)) < width) {
+            const int end = scratch.visited.FirstSet(y, x + 1, width);
+            const int hit = end - x == 1 ? (row[x] == oldPixel ? x : end) : FindPixel(row, x, end, oldPixel);
+            if (hit < end) {
+                start(hit);
+                x = hit + 1;
+            } else {
+                x = end;
+            }
+        }
+    };
+    ScanlineFillFromRows(raster.height(), BorderRegion(raster, scratch.visited), std::ref(painter),
+                         seeds, scratch);
+    painter.ClearMarks();
 }
 
 }  // namespace kol

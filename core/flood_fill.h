@@ -47,6 +47,14 @@ template <class Region, class SpanFn>
 void ScanlineFill(int width, int height, int x, int y, const Region& region, SpanFn span,
                   FillScratch& scratch);
 
+// The same fill from many seeds, as one pass down the rows and then the
+// sweeps that are still needed: at every row, after the runs reached from
+// the row above, seeds(y, start) calls start(x) for each pixel of row y
+// that may begin a new area. Pixels no longer inside are passed over.
+template <class Region, class SpanFn, class SeedsFn>
+void ScanlineFillFromRows(int height, const Region& region, SpanFn span, SeedsFn seeds,
+                          FillScratch& scratch);
+
 template <class InsideFn>
 class PixelTestRegion {
 public:
@@ -83,13 +91,11 @@ private:
 // outline black paints nothing.
 void BorderFill(Raster& raster, int x, int y, Colour fill, FillScratch& scratch);
 
-// Passes of several border fills, as the colour replacement makes them.
-// BeginFillPass readies the visited bits for the raster; PassBorderFill
-// paints like BorderFill and leaves its pixels marked in scratch.visited, so
-// that no later fill of the pass enters them; EndFillPass clears the marks.
-void BeginFillPass(const Raster& raster, FillScratch& scratch);
-void PassBorderFill(Raster& raster, int x, int y, Colour fill, FillScratch& scratch);
-void EndFillPass(const Raster& raster, FillScratch& scratch);
+// The pass of the colour replacement: paints `fill` on every area bounded by
+// outline black that holds at least one pixel of `old`, each area once, also
+// when the two colours are equal. Outline black or a colour no pixel can
+// hold (kNoColour) as `old` paints nothing.
+void FillAreasHolding(Raster& raster, Colour old, Colour fill, FillScratch& scratch);
 
 }  // namespace kol
 

@@ -208,24 +208,90 @@ TEST(ScanlineFill, ReportsEveryPixelOnceInMaximalRuns)
             EXPECT_EQ(visits[y * raster.width() + x], picture[y][x] == '#' ? 0 : 1) << x << "," << y;
 }
 
-TEST(PassBorderFill, APassPaintsEveryAreaAtMostOnceUntilItEnds)
+// Every area that holds the old colour, found the simplest way: label the
+// areas one by one, then paint those that hold it.
+Raster ReferenceFillAreasHolding(Raster raster, Colour old, Colour fill)
 {
-    Raster raster = FromText({"r.#r.", "..#..", "###.#", "r.#.."});
-    FillScratch scratch;
-    BeginFillPass(raster, scratch);
-    PassBorderFill(raster, 0, 0, kRed, scratch);
-    PassBorderFill(raster, 1, 1, MakeColour(0, 0, 255), scratch);
-    PassBorderFill(raster, 3, 0, kWhite, scratch);
-    PassBorderFill(raster, 4, 1, MakeColour(0, 0, 255), scratch);
-    EXPECT_EQ(ToText(raster), (std::vector<std::string>{"rr#..", "rr#..", "###.#", "r.#.."}));
-    EXPECT_TRUE(scratch.visited.Test(4, 1));
-    EXPECT_FALSE(scratch.visited.Test(0, 3));
-    EndFillPass(raster, scratch);
+    const int width = raster.width();
+    std::vector<int> label(raster.pixelCount(), -1);
+    std::vector<bool> holds;
+    for (int y = 0; y < raster.height(); ++y) {
+        for (int x = 0; x < width; ++x) {
+            if (raster.pixel(x, y) == kOutlineBlack || label[y * width + x] >= 0)
+                continue;
+            const int id = static_cast<int>(holds.size());
+            holds.push_back(false);
+            std::deque<Point> queue{{x, y}};
+            label[y * width + x] = id;
+            while (!queue.empty()) {
+                const Point p = queue.front();
+                queue.pop_front();
+                holds[id] = holds[id] || raster.pixel(p.x, p.y) == old;
+                for (Point n : {Point{p.x + 1, p.y}, Point{p.x - 1, p.y}, Point{p.x, p.y + 1}, Point{p.x, p.y - 1}}) {
+                    if (raster.contains(n.x, n.y) && raster.pixel(n.x, n.y) != kOutlineBlack &&
+                        label[n.y * width + n.x] < 0) {
+                        label[n.y * width + n.x] = id;
+                        queue.push_back(n);
+                    }
+                }
+            }
+        }
+    }
     for (int y = 0; y < raster.height(); ++y)
-        for (int x = 0; x < raster.width(); ++x)
-            EXPECT_FALSE(scratch.visited.Test(x, y));
-    BorderFill(raster, 1, 1, MakeColour(0, 0, 255), scratch);
-    EXPECT_EQ(ToText(raster)[0], "bb#..");
+        for (int x = 0; x < width; ++x)
+            if (label[y * width + x] >= 0 && holds[label[y * width + x]])
+                raster.setPixel(x, y, fill);
+    return raster;
+}
+
+TEST(FillAreasHolding, AreasReachedOnlyUpwardFromTheirOldColourArePaintedWhole)
+{
+    // The white of each area is at its bottom; its arms and turns lie above.
+    Raster raster = FromText({
+        "r.r.#gg.g",
+        "r.r.#g##g",
+        "r.r.#g#.g",
+        "rrr.#g#gg",
+        "....#g#..",
+        "#####.#..",
+    });
+    FillScratch scratch;
+    FillAreasHolding(raster, kWhite, MakeColour(0, 0, 255), scratch);
+    EXPECT_EQ(ToText(raster), (std::vector<std::string>{
+                                  "bbbb#bbbb",
+                                  "bbbb#b##b",
+                                  "bbbb#b#bb",
+                                  "bbbb#b#bb",
+                                  "bbbb#b#bb",
+                                  "#####b#bb",
+                              }));
+}
+
+TEST(FillAreasHolding, MatchesAreaByAreaPaintingOnRandomPictures)
+{
+    std::mt19937 random(13);
+    const Colour colours[] = {kWhite, kRed, MakeColour(0, 0, 255)};
+    FillScratch scratch;
+    for (int round = 0; round < 120; ++round) {
+        const bool large = round % 10 == 0;
+        const int width = 1 + random() % (large ? 300 : 60);
+        const int height = 1 + random() % (large ? 300 : 40);
+        const int outlinePercent = 15 + random() % 40;
+        Raster raster(width, height);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                raster.setPixel(x, y, static_cast<int>(random() % 100) < outlinePercent
+                                          ? kOutlineBlack
+                                          : colours[random() % 3]);
+        const Colour old = colours[random() % 3];
+        const Colour fill = colours[random() % 3];
+        const Raster expected = ReferenceFillAreasHolding(raster, old, fill);
+        FillAreasHolding(raster, old, fill, scratch);
+        ASSERT_EQ(raster, expected) << "round " << round;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                ASSERT_FALSE(scratch.visited.Test(x, y)) << "a mark was left behind";
+    }
 }
 
 }  // namespace
