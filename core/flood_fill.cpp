@@ -123,6 +123,32 @@ void BorderFill(Raster& raster, int x, int y, Colour fill, FillScratch& scratch)
     painter.ClearMarks();
 }
 
+void MarkingBorderFill(Raster& raster, int x, int y, Colour fill, FillScratch& scratch)
+{
+    if (!raster.contains(x, y))
+        return;
+    const Pixel marked = ToPixel(fill) & ~kOpaque;
+    // Unmarked pixels keep the top byte 0xFF, so above outline black means
+    // neither outline nor painted in this pass.
+    auto inside = [&raster](int px, int py) { return raster.row(py)[px] > kOutlinePixel; };
+    auto span = [&](int row, int left, int right) {
+        FillPixels(raster.row(row) + left, static_cast<std::size_t>(right - left + 1), marked);
+        scratch.spans.push_back({row, left, right});
+    };
+    ScanlineFill(raster.width(), raster.height(), x, y, PixelTestRegion(raster.width(), inside), span,
+                 scratch);
+}
+
+void RestoreMarkedSpans(Raster& raster, FillScratch& scratch)
+{
+    for (const Span& s : scratch.spans) {
+        Pixel* row = raster.row(s.y);
+        for (int x = s.left; x <= s.right; ++x)
+            row[x] |= kOpaque;
+    }
+    scratch.spans.clear();
+}
+
 void FillAreasHolding(Raster& raster, Colour old, Colour fill, FillScratch& scratch)
 {
     if (old == kOutlineBlack || (old & 0xFF000000u) != 0 || raster.empty())

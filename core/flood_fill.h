@@ -7,6 +7,13 @@
 
 namespace kol {
 
+// One horizontal run of pixels of a fill: row y, columns left..right inclusive.
+struct Span {
+    int y = 0;
+    int left = 0;
+    int right = 0;
+};
+
 // Work memory of the fills, kept by the caller between fills so that
 // repeated fills do not allocate: the seed lists and the visited bits.
 struct FillScratch {
@@ -22,6 +29,8 @@ struct FillScratch {
     std::vector<Seed> current;
     std::vector<Seed> next;
     VisitedBits visited;
+    // The runs MarkingBorderFill painted, in the order it painted them.
+    std::vector<Span> spans;
 };
 
 // The span (scanline) fill. Finds the 4-connected area around (x, y) within
@@ -90,6 +99,16 @@ private:
 // also those that already hold `fill`. A seed outside the raster or on
 // outline black paints nothing.
 void BorderFill(Raster& raster, int x, int y, Colour fill, FillScratch& scratch);
+
+// A border fill that keeps its mark in the pixels, for passes that take the
+// areas of a picture one after another: it paints like BorderFill but leaves
+// every painted pixel marked with its top byte cleared, so that it equals no
+// colour and no later fill of the pass enters it (a pixel p is then marked or
+// outline black exactly when p <= kOutlinePixel), and appends the painted runs
+// to scratch.spans. RestoreMarkedSpans ends the pass: it gives the pixels of
+// the listed runs their top byte back and empties the list.
+void MarkingBorderFill(Raster& raster, int x, int y, Colour fill, FillScratch& scratch);
+void RestoreMarkedSpans(Raster& raster, FillScratch& scratch);
 
 // The pass of the colour replacement: paints `fill` on every area bounded by
 // outline black that holds at least one pixel of `old`, each area once, also

@@ -208,6 +208,27 @@ TEST(ScanlineFill, ReportsEveryPixelOnceInMaximalRuns)
             EXPECT_EQ(visits[y * raster.width() + x], picture[y][x] == '#' ? 0 : 1) << x << "," << y;
 }
 
+TEST(MarkingBorderFill, APassMarksEveryAreaItPaintedUntilRestored)
+{
+    Raster raster = FromText({"r.#r.", "..#..", "###.#", "r.#.."});
+    FillScratch scratch;
+    MarkingBorderFill(raster, 0, 0, kRed, scratch);
+    const std::size_t firstArea = scratch.spans.size();
+    EXPECT_EQ(firstArea, 2u);
+    // The painted area now matches no colour, so a second fill there does nothing.
+    const Raster marked = raster;
+    MarkingBorderFill(raster, 1, 1, MakeColour(0, 0, 255), scratch);
+    EXPECT_EQ(raster, marked);
+    EXPECT_EQ(scratch.spans.size(), firstArea);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 2; ++x)
+            EXPECT_LE(raster.row(y)[x], kOutlinePixel);
+    MarkingBorderFill(raster, 3, 0, kWhite, scratch);
+    RestoreMarkedSpans(raster, scratch);
+    EXPECT_EQ(ToText(raster), (std::vector<std::string>{"rr#..", "rr#..", "###.#", "r.#.."}));
+    EXPECT_TRUE(scratch.spans.empty());
+}
+
 // Every area that holds the old colour, found the simplest way: label the
 // areas one by one, then paint those that hold it.
 Raster ReferenceFillAreasHolding(Raster raster, Colour old, Colour fill)
