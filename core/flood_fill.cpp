@@ -22,17 +22,16 @@ public:
     {
         return raster_.row(y)[x] != kOutlinePixel && !visited_.Test(x, y);
     }
-    // The ends of a run are searched a stretch at a time, visited bits
-    // first, then the pixels up to the first visited one, so that neither
-    // search runs far beyond the end of the run. The stretches start at one
-    // word of bits (64 columns) and double up to kLongestStretch.
-    static constexpr int kLongestStretch = 1024;
-    static constexpr int kFewPixels = 4;
 
+    // A run's end is first looked for among its next few pixels, where the
+    // short runs of narrow corridors end. Beyond them it is searched a
+    // stretch at a time, visited bits first, then the pixels up to the first
+    // visited one, so that neither search runs far beyond the end of the
+    // run; the stretches start at one word of bits (64 columns) and double
+    // up to kLongestStretch.
     int LeftEnd(int y, int x) const
     {
         const Pixel* row = raster_.row(y);
-        // Short runs (narrow corridors) end within a few pixels.
         for (int k = 0; k < kFewPixels; ++k, --x)
             if (x == 0 || !Inside(x - 1, y))
                 return x;
@@ -81,6 +80,9 @@ public:
     }
 
 private:
+    static constexpr int kFewPixels = 4;
+    static constexpr int kLongestStretch = 1024;
+
     const Raster& raster_;
     const VisitedBits& visited_;
     int width_;
