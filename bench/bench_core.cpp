@@ -1,17 +1,15 @@
 // Figures of the core layer are registered here.
-#include "figures.h"
-
 #include "core/canvas.h"
 #include "core/colouring.h"
 #include "core/flood_fill.h"
 #include "core/surface.h"
 #include "core/undo_ring.h"
 #include "core/view.h"
-
-#include <opencv2/imgproc.hpp>
+#include "figures.h"
 
 #include <algorithm>
 #include <cstring>
+#include <opencv2/imgproc.hpp>
 #include <random>
 #include <vector>
 
@@ -289,5 +287,5 @@ const bool kRegistered = [] {
     return true;
 }();
 
-}  // namespace
-}  // namespace kol::bench
+} // namespace
+} // namespace kol::bench

@@ -10,8 +10,8 @@ namespace kol {
 
 // How a line or an ellipse combines with the pixels under it.
 enum class PenMode {
-    pmCopy,    // the pixel becomes the pen (or brush) colour
-    pmNotXor,  // the pixel becomes NOT (pen XOR pixel) on its colour bits
+    pmCopy,   // the pixel becomes the pen (or brush) colour
+    pmNotXor, // the pixel becomes NOT (pen XOR pixel) on its colour bits
 };
 
 // A raster with the drawing state that the program's operations work with:
@@ -72,4 +72,4 @@ private:
     FillScratch fillScratch_;
 };
 
-}  // namespace kol
+} // namespace kol

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Pixel kWhitePixel = ToPixel(kWhite);
 
-}  // namespace
+} // namespace
 
 void ClearImg(Raster& raster)
 {
@@ -23,4 +23,4 @@ void ImgBlack(Raster& raster)
         p[i] = p[i] == kWhitePixel ? kWhitePixel : kOutlinePixel;
 }
 
-}  // namespace kol
+} // namespace kol

@@ -15,4 +15,4 @@ void ClearImg(Raster& raster);
 // outline black becomes outline black.
 void ImgBlack(Raster& raster);
 
-}  // namespace kol
+} // namespace kol

@@ -20,9 +20,18 @@ inline constexpr Colour kStartColour = 0x00008000;
 // What a read outside a raster or outside the window surface gives back.
 inline constexpr Colour kNoColour = 0xFFFFFFFF;
 
-constexpr int RedOf(Colour c) { return static_cast<int>(c & 0xFF); }
-constexpr int GreenOf(Colour c) { return static_cast<int>((c >> 8) & 0xFF); }
-constexpr int BlueOf(Colour c) { return static_cast<int>((c >> 16) & 0xFF); }
+constexpr int RedOf(Colour c)
+{
+    return static_cast<int>(c & 0xFF);
+}
+constexpr int GreenOf(Colour c)
+{
+    return static_cast<int>((c >> 8) & 0xFF);
+}
+constexpr int BlueOf(Colour c)
+{
+    return static_cast<int>((c >> 16) & 0xFF);
+}
 constexpr Colour MakeColour(int r, int g, int b)
 {
     return static_cast<Colour>((r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16));
@@ -47,4 +56,4 @@ constexpr Colour ToColour(Pixel p)
 
 inline constexpr Pixel kOutlinePixel = ToPixel(kOutlineBlack);
 
-}  // namespace kol
+} // namespace kol

@@ -7,9 +7,12 @@ namespace {
 
 // Colours read outside a raster or surface (kNoColour) have a top byte; no
 // pixel can hold them, so they are never a colour to carry or to pick.
-bool IsPictureColour(Colour c) { return (c & 0xFF000000u) == 0; }
+bool IsPictureColour(Colour c)
+{
+    return (c & 0xFF000000u) == 0;
+}
 
-}  // namespace
+} // namespace
 
 void ReplaceColor(Canvas& canvas, Colour oldColor, Colour newColor, ColouringHost& host)
 {
@@ -102,4 +105,4 @@ void Colouring::PickColor(Point p, PaletteMarks& palette)
     }
 }
 
-}  // namespace kol
+} // namespace kol

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "canvas.h"
-#include "gesture.h"
 #include "geometry.h"
+#include "gesture.h"
 #include "host.h"
 #include "surface.h"
 #include "view.h"
@@ -15,9 +15,9 @@ enum class Replace { kNo, kYes };
 
 // How a colour copy's release ended.
 enum class CopyEnd {
-    kPainted,  // the copied colour was dropped; the release goes on
-    kStopped,  // the release point shows outline black: nothing was painted and
-               // the rest of the release (repaint, background rule, snapshot) is skipped
+    kPainted, // the copied colour was dropped; the release goes on
+    kStopped, // the release point shows outline black: nothing was painted and
+              // the rest of the release (repaint, background rule, snapshot) is skipped
 };
 
 // The palette entries as the pick searches them: the 18 squares Panel3 to
@@ -89,4 +89,4 @@ private:
     Colour copiedColor_ = 0;
 };
 
-}  // namespace kol
+} // namespace kol

@@ -50,7 +50,7 @@ void PaintRow(Raster& raster, long long y, const RowRun& run, const RowRun& abov
     PaintClippedRun(raster, y, inner.right + 1, run.right, pen, mode);
 }
 
-}  // namespace
+} // namespace
 
 void DrawEllipse(Raster& raster, int x1, int y1, int x2, int y2, Pixel pen, Pixel brush,
                  PenMode mode)
@@ -61,12 +61,17 @@ void DrawEllipse(Raster& raster, int x1, int y1, int x2, int y2, Pixel pen, Pixe
         std::swap(y1, y2);
     if (x1 == x2 || y1 == y2 || raster.empty())
         return;
-    const EllipseShape shape{x1, y1, x2, y2, (static_cast<double>(x1) + x2) / 2,
+    const EllipseShape shape{x1,
+                             y1,
+                             x2,
+                             y2,
+                             (static_cast<double>(x1) + x2) / 2,
                              (static_cast<double>(y1) + y2) / 2,
                              (static_cast<double>(x2) - x1) / 2,
                              (static_cast<double>(y2) - y1) / 2};
     const long long top = std::max<long long>(y1, 0);
-    const long long bottom = std::min<long long>(static_cast<long long>(y2) - 1, raster.height() - 1);
+    const long long bottom =
+        std::min<long long>(static_cast<long long>(y2) - 1, raster.height() - 1);
     for (long long y = top; y <= bottom; ++y) {
         const RowRun run = shape.Row(y);
         if (!run.empty())
@@ -74,4 +79,4 @@ void DrawEllipse(Raster& raster, int x1, int y1, int x2, int y2, Pixel pen, Pixe
     }
 }
 
-}  // namespace kol
+} // namespace kol

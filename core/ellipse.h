@@ -13,4 +13,4 @@ namespace kol {
 void DrawEllipse(Raster& raster, int x1, int y1, int x2, int y2, Pixel pen, Pixel brush,
                  PenMode mode);
 
-}  // namespace kol
+} // namespace kol

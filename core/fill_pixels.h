@@ -22,4 +22,4 @@ inline void FillPixels(Pixel* p, std::size_t n, Pixel value)
         p[i] = value;
 }
 
-}  // namespace kol
+} // namespace kol

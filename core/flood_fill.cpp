@@ -112,7 +112,7 @@ private:
     int bottom_ = -1;
 };
 
-}  // namespace
+} // namespace
 
 void BorderFill(Raster& raster, int x, int y, Colour fill, FillScratch& scratch)
 {
@@ -137,8 +137,8 @@ void MarkingBorderFill(Raster& raster, int x, int y, Colour fill, FillScratch& s
         FillPixels(raster.row(row) + left, static_cast<std::size_t>(right - left + 1), marked);
         scratch.spans.push_back({row, left, right});
     };
-    ScanlineFill(raster.width(), raster.height(), x, y, PixelTestRegion(raster.width(), inside), span,
-                 scratch);
+    ScanlineFill(raster.width(), raster.height(), x, y, PixelTestRegion(raster.width(), inside),
+                 span, scratch);
 }
 
 void RestoreMarkedSpans(Raster& raster, FillScratch& scratch)
@@ -168,7 +168,8 @@ void FillAreasHolding(Raster& raster, Colour old, Colour fill, FillScratch& scra
         int x = 0;
         while ((x = scratch.visited.FirstClear(y, x, width)) < width) {
             const int end = scratch.visited.FirstSet(y, x + 1, width);
-            const int hit = end - x == 1 ? (row[x] == oldPixel ? x : end) : FindPixel(row, x, end, oldPixel);
+            const int hit =
+                end - x == 1 ? (row[x] == oldPixel ? x : end) : FindPixel(row, x, end, oldPixel);
             if (hit < end) {
                 start(hit);
                 x = hit + 1;
@@ -182,4 +183,4 @@ void FillAreasHolding(Raster& raster, Colour old, Colour fill, FillScratch& scra
     painter.ClearMarks();
 }
 
-}  // namespace kol
+} // namespace kol

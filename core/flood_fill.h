@@ -19,13 +19,13 @@ struct Span {
 struct FillScratch {
     // A row to scan under (or over) a run of the row before it.
     struct Seed {
-        int y;      // row to scan
-        int left;   // columns of the parent run, inclusive
+        int y;    // row to scan
+        int left; // columns of the parent run, inclusive
         int right;
-        int dy;     // direction from the parent row to this row: +1 or -1
+        int dy; // direction from the parent row to this row: +1 or -1
     };
-    std::vector<Seed> waitingDown;  // for the next downward sweep, last row first
-    std::vector<Seed> waitingUp;    // for the next upward sweep, last row first
+    std::vector<Seed> waitingDown; // for the next downward sweep, last row first
+    std::vector<Seed> waitingUp;   // for the next upward sweep, last row first
     std::vector<Seed> current;
     std::vector<Seed> next;
     VisitedBits visited;
@@ -64,8 +64,7 @@ template <class Region, class SpanFn, class SeedsFn>
 void ScanlineFillFromRows(int height, const Region& region, SpanFn span, SeedsFn seeds,
                           FillScratch& scratch);
 
-template <class InsideFn>
-class PixelTestRegion {
+template <class InsideFn> class PixelTestRegion {
 public:
     PixelTestRegion(int width, InsideFn inside) : width_(width), inside_(inside) {}
 
@@ -116,6 +115,6 @@ void RestoreMarkedSpans(Raster& raster, FillScratch& scratch);
 // hold (kNoColour) as `old` paints nothing.
 void FillAreasHolding(Raster& raster, Colour old, Colour fill, FillScratch& scratch);
 
-}  // namespace kol
+} // namespace kol
 
 #include "flood_fill_impl.h"

@@ -63,7 +63,8 @@ void Sweep(int height, const Region& region, SpanFn& span, std::vector<FillScrat
 
 // Sweeps up and down, the first one upward when upFirst, until no seed waits.
 template <class Region, class SpanFn>
-void SweepUntilDone(int height, const Region& region, SpanFn& span, FillScratch& scratch, bool upFirst)
+void SweepUntilDone(int height, const Region& region, SpanFn& span, FillScratch& scratch,
+                    bool upFirst)
 {
     if (upFirst)
         Sweep(height, region, span, scratch.waitingUp, scratch.waitingDown, scratch);
@@ -73,7 +74,7 @@ void SweepUntilDone(int height, const Region& region, SpanFn& span, FillScratch&
     }
 }
 
-}  // namespace fill_detail
+} // namespace fill_detail
 
 template <class Region, class SpanFn>
 void ScanlineFill(int width, int height, int x, int y, const Region& region, SpanFn span,
@@ -100,8 +101,10 @@ void ScanlineFill(int width, int height, int x, int y, const Region& region, Spa
         span(row, a, b);
     };
     while (!scratch.waitingDown.empty() || !scratch.waitingUp.empty()) {
-        fill_detail::Sweep(height, region, counted, scratch.waitingDown, scratch.waitingUp, scratch);
-        fill_detail::Sweep(height, region, counted, scratch.waitingUp, scratch.waitingDown, scratch);
+        fill_detail::Sweep(height, region, counted, scratch.waitingDown, scratch.waitingUp,
+                           scratch);
+        fill_detail::Sweep(height, region, counted, scratch.waitingUp, scratch.waitingDown,
+                           scratch);
         if (runs >= kSweepTrial && pixels < kShortRun * runs)
             break;
     }
@@ -154,4 +157,4 @@ void ScanlineFillFromRows(int height, const Region& region, SpanFn span, SeedsFn
     fill_detail::SweepUntilDone(height, region, span, scratch, true);
 }
 
-}  // namespace kol
+} // namespace kol

@@ -37,4 +37,4 @@ struct Rect {
     bool operator==(const Rect&) const = default;
 };
 
-}  // namespace kol
+} // namespace kol

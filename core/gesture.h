@@ -14,4 +14,4 @@ struct Modifiers {
 // snapshot.
 enum class Touch { kUnchanged, kTouched };
 
-}  // namespace kol
+} // namespace kol

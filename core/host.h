@@ -22,4 +22,4 @@ public:
     virtual void ShowIndicatorColor(Colour c) = 0;
 };
 
-}  // namespace kol
+} // namespace kol

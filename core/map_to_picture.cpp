@@ -15,7 +15,7 @@ int TruncToInt(double v)
     return static_cast<int>(v);
 }
 
-}  // namespace
+} // namespace
 
 Point MapToPicture(Point windowPoint, const Rect& pictureRect, Size raster)
 {
@@ -28,4 +28,4 @@ Point MapToPicture(Point windowPoint, const Rect& pictureRect, Size raster)
     return {TruncToInt(ratioX * dx), TruncToInt(ratioY * dy)};
 }
 
-}  // namespace kol
+} // namespace kol

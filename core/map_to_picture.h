@@ -12,4 +12,4 @@ namespace kol {
 // beyond the int range are held at its bounds.
 Point MapToPicture(Point windowPoint, const Rect& pictureRect, Size raster);
 
-}  // namespace kol
+} // namespace kol

@@ -16,7 +16,7 @@ Point HeldInRange(Point p)
     return {std::clamp(p.x, -kFarOutside, kFarOutside), std::clamp(p.y, -kFarOutside, kFarOutside)};
 }
 
-}  // namespace
+} // namespace
 
 int WidthAt(int listIndex)
 {
@@ -175,4 +175,4 @@ bool Pencil::EndStroke()
     return true;
 }
 
-}  // namespace kol
+} // namespace kol

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "canvas.h"
-#include "gesture.h"
 #include "geometry.h"
+#include "gesture.h"
 #include "view.h"
 
 #include <array>
@@ -10,7 +10,8 @@
 namespace kol {
 
 // The widths of the pencil and eraser lists, in list order.
-inline constexpr std::array<int, 16> kWidthList = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 17, 23, 35, 53, 71};
+inline constexpr std::array<int, 16> kWidthList = {1, 2,  3,  4,  5,  6,  7,  8,
+                                                   9, 10, 11, 17, 23, 35, 53, 71};
 
 // The width at a 0-based list position; a position outside the list (a bad
 // stored setting) gives the first width, 1.
@@ -21,8 +22,8 @@ enum class PencilMode { kOff, kOn };
 
 // How a straight line's release ended.
 enum class LineEnd {
-    kCommitted,  // Alt still held: the line is drawn; the release records a snapshot
-    kCancelled,  // Alt let go: the band is removed; the picture no longer counts as touched
+    kCommitted, // Alt still held: the line is drawn; the release records a snapshot
+    kCancelled, // Alt let go: the band is removed; the picture no longer counts as touched
 };
 
 // Pencil mode's drawing on the picture: freehand strokes in outline black,
@@ -105,4 +106,4 @@ private:
     Rect eraserBox_;
 };
 
-}  // namespace kol
+} // namespace kol

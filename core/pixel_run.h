@@ -35,4 +35,4 @@ inline void PaintClippedRun(Raster& raster, long long y, long long left, long lo
              pixel, mode);
 }
 
-}  // namespace kol
+} // namespace kol

@@ -14,14 +14,12 @@ namespace pixel_search {
 inline constexpr int kBlock = 16;
 
 // All ones where the pixel is a hit, so that hits combine with a plain OR.
-template <bool kEqual>
-std::uint32_t HitMask(Pixel p, Pixel value)
+template <bool kEqual> std::uint32_t HitMask(Pixel p, Pixel value)
 {
     return (p == value) == kEqual ? ~std::uint32_t{0} : 0;
 }
 
-template <bool kEqual>
-int Forward(const Pixel* row, int from, int end, Pixel value)
+template <bool kEqual> int Forward(const Pixel* row, int from, int end, Pixel value)
 {
     int x = from;
     for (; x + 4 * kBlock <= end; x += 4 * kBlock) {
@@ -44,7 +42,7 @@ int Forward(const Pixel* row, int from, int end, Pixel value)
     return end;
 }
 
-}  // namespace pixel_search
+} // namespace pixel_search
 
 // The first column in from..end-1 that holds value; end when there is none.
 inline int FindPixel(const Pixel* row, int from, int end, Pixel value)
@@ -83,4 +81,4 @@ inline int FindPixelBackward(const Pixel* row, int from, int floor, Pixel value)
     return floor;
 }
 
-}  // namespace kol
+} // namespace kol

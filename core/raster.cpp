@@ -25,4 +25,4 @@ void Raster::fill(Colour c)
     FillPixels(pixels_.data(), pixels_.size(), ToPixel(c));
 }
 
-}  // namespace kol
+} // namespace kol

@@ -18,10 +18,7 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
     bool empty() const { return width_ <= 0 || height_ <= 0; }
-    bool contains(int x, int y) const
-    {
-        return x >= 0 && y >= 0 && x < width_ && y < height_;
-    }
+    bool contains(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
 
     Colour pixel(int x, int y) const
     {
@@ -52,14 +49,11 @@ public:
     bool operator==(const Raster& other) const = default;
 
 private:
-    std::size_t Index(int x, int y) const
-    {
-        return static_cast<std::size_t>(y) * width_ + x;
-    }
+    std::size_t Index(int x, int y) const { return static_cast<std::size_t>(y) * width_ + x; }
 
     int width_ = 0;
     int height_ = 0;
     std::vector<Pixel> pixels_;
 };
 
-}  // namespace kol
+} // namespace kol

@@ -20,13 +20,16 @@ i128 FloorDiv(i128 num, i128 den)
     return q;
 }
 
-i128 CeilDiv(i128 num, i128 den) { return -FloorDiv(-num, den); }
+i128 CeilDiv(i128 num, i128 den)
+{
+    return -FloorDiv(-num, den);
+}
 
 // One axis of a line: coordinate = start + sign * offset(step).
 struct Axis {
     i64 start;
     i64 sign;
-    i64 limit;  // the raster's size along this axis
+    i64 limit; // the raster's size along this axis
 };
 
 // The range of offsets t that keep start + sign * t inside 0..limit-1.
@@ -42,7 +45,10 @@ void OffsetRange(const Axis& axis, i128& low, i128& high)
 }
 
 // The first step whose minor offset is at least t.
-i128 FirstStepReaching(i128 t, i64 n, i64 m) { return CeilDiv((2 * t - 1) * n, 2 * static_cast<i128>(m)); }
+i128 FirstStepReaching(i128 t, i64 n, i64 m)
+{
+    return CeilDiv((2 * t - 1) * n, 2 * static_cast<i128>(m));
+}
 
 void WalkLine(Raster& raster, const Axis& major, const Axis& minor, i64 n, i64 m, bool xMajor,
               Pixel pixel, PenMode mode)
@@ -148,7 +154,7 @@ long long ClampToLong(double v, double low, double high)
     return static_cast<long long>(v);
 }
 
-}  // namespace
+} // namespace
 
 void DrawThinLine(Raster& raster, Point a, Point b, Pixel pixel, PenMode mode)
 {
@@ -193,4 +199,4 @@ void DrawWideLine(Raster& raster, Point a, Point b, int width, Pixel pixel, PenM
     }
 }
 
-}  // namespace kol
+} // namespace kol

@@ -19,4 +19,4 @@ void DrawThinLine(Raster& raster, Point a, Point b, Pixel pixel, PenMode mode);
 // is painted once and a long line costs one step per visible row.
 void DrawWideLine(Raster& raster, Point a, Point b, int width, Pixel pixel, PenMode mode);
 
-}  // namespace kol
+} // namespace kol

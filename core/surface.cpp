@@ -18,7 +18,7 @@ int ClampToInt(std::int64_t v)
     return static_cast<int>(std::clamp<std::int64_t>(v, INT_MIN, INT_MAX));
 }
 
-}  // namespace
+} // namespace
 
 void Surface::Resize(Size client)
 {
@@ -27,7 +27,10 @@ void Surface::Resize(Size client)
     canvas_.raster().reset(client.width, client.height, background_);
 }
 
-void Surface::Clear() { canvas_.raster().fill(background_); }
+void Surface::Clear()
+{
+    canvas_.raster().fill(background_);
+}
 
 Background Surface::ApplyBackgroundRule(const Raster& picture)
 {
@@ -46,8 +49,10 @@ Background Surface::PaintPicture(const Raster& picture, const Rect& pictureRect)
         return ApplyBackgroundRule(picture);
     const std::int64_t left = static_cast<std::int64_t>(pictureRect.left) + kInset;
     const std::int64_t top = static_cast<std::int64_t>(pictureRect.top) + kInset;
-    const std::int64_t right = static_cast<std::int64_t>(pictureRect.left) + pictureRect.width - kInset;
-    const std::int64_t bottom = static_cast<std::int64_t>(pictureRect.top) + pictureRect.height - kInset;
+    const std::int64_t right =
+        static_cast<std::int64_t>(pictureRect.left) + pictureRect.width - kInset;
+    const std::int64_t bottom =
+        static_cast<std::int64_t>(pictureRect.top) + pictureRect.height - kInset;
     const Rect inner{ClampToInt(left), ClampToInt(top), ClampToInt(right - left),
                      ClampToInt(bottom - top)};
     if (!inner.empty() && !picture.empty())
@@ -77,9 +82,11 @@ void Surface::StretchDraw(const Raster& picture, const Rect& box)
 {
     Raster& target = canvas_.raster();
     const std::int64_t x0 = std::max<std::int64_t>(box.left, 0);
-    const std::int64_t x1 = std::min<std::int64_t>(static_cast<std::int64_t>(box.left) + box.width, target.width());
+    const std::int64_t x1 =
+        std::min<std::int64_t>(static_cast<std::int64_t>(box.left) + box.width, target.width());
     const std::int64_t y0 = std::max<std::int64_t>(box.top, 0);
-    const std::int64_t y1 = std::min<std::int64_t>(static_cast<std::int64_t>(box.top) + box.height, target.height());
+    const std::int64_t y1 =
+        std::min<std::int64_t>(static_cast<std::int64_t>(box.top) + box.height, target.height());
     if (x0 >= x1 || y0 >= y1)
         return;
     const int visible = static_cast<int>(x1 - x0);
@@ -103,7 +110,8 @@ void Surface::StretchDraw(const Raster& picture, const Rect& box)
             }
         } else {
             const Pixel* in = picture.row(static_cast<int>(source));
-            const Pixel* next = picture.row(static_cast<int>(std::min<std::int64_t>(sourceRow(y + 1), picture.height() - 1)));
+            const Pixel* next = picture.row(
+                static_cast<int>(std::min<std::int64_t>(sourceRow(y + 1), picture.height() - 1)));
             for (int i = 0; i < visible; ++i) {
                 if ((i & 3) == 0)
                     __builtin_prefetch(next + columnMap_[i]);
@@ -166,4 +174,4 @@ void Surface::DrawFrame(const Rect& box)
     canvas_.setPenMode(mode);
 }
 
-}  // namespace kol
+} // namespace kol

@@ -75,4 +75,4 @@ private:
     std::vector<ColumnRun> columnRuns_;
 };
 
-}  // namespace kol
+} // namespace kol

@@ -25,13 +25,12 @@ void LoadPixels(Raster& raster, int width, int height, const std::vector<Pixel>&
         std::memcpy(raster.data(), pixels.data(), raster.byteSize());
 }
 
-template <class T>
-std::size_t VectorBytes(const std::vector<T>& v)
+template <class T> std::size_t VectorBytes(const std::vector<T>& v)
 {
     return v.capacity() * sizeof(T);
 }
 
-}  // namespace
+} // namespace
 
 void UndoRing::Clear()
 {
@@ -174,4 +173,4 @@ std::size_t UndoRing::MemoryBytes() const
     return bytes;
 }
 
-}  // namespace kol
+} // namespace kol

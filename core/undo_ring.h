@@ -59,15 +59,15 @@ private:
     void ApplyDelta(const Delta& delta, bool forward);
     void DropOldest();
 
-    Raster shown_;       // the snapshot in slot shownIndex_
+    Raster shown_; // the snapshot in slot shownIndex_
     int shownIndex_ = -1;
-    int filled_ = 0;     // slots 0..filled_-1 hold snapshots
-    std::vector<Delta> deltas_;  // deltas_[i]: slot i to slot i + 1
-    std::vector<Delta> spare_;   // dropped deltas, kept for their buffers
+    int filled_ = 0;            // slots 0..filled_-1 hold snapshots
+    std::vector<Delta> deltas_; // deltas_[i]: slot i to slot i + 1
+    std::vector<Delta> spare_;  // dropped deltas, kept for their buffers
     int undoIndex_ = -1;
     int redoLimit_ = -1;
     bool undoEnabled_ = false;
     bool redoEnabled_ = false;
 };
 
-}  // namespace kol
+} // namespace kol

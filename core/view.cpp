@@ -40,7 +40,7 @@ int OffsetByAnchor(int range, int anchor, int size)
     return static_cast<int>(v);
 }
 
-}  // namespace
+} // namespace
 
 Rect ViewGeometry::AreaForClient(Size client)
 {
@@ -209,4 +209,4 @@ void ViewGeometry::FormResize(Size client, Point lastMouse, Size bitmap, Closing
     ReturnToFit(client);
 }
 
-}  // namespace kol
+} // namespace kol

@@ -102,4 +102,4 @@ private:
     bool zoomAtCursor_ = false;
 };
 
-}  // namespace kol
+} // namespace kol

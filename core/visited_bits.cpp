@@ -19,4 +19,4 @@ void VisitedBits::ClearRows(int top, int bottom)
     std::fill(Row(top), Row(bottom) + wordsPerRow_, 0);
 }
 
-}  // namespace kol
+} // namespace kol

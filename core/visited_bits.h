@@ -39,7 +39,10 @@ public:
     // The first column in from..end-1 whose bit is set (FirstSet) or clear
     // (FirstClear); end when there is none.
     int FirstSet(int y, int from, int end) const { return FirstWhere(y, from, end, 0); }
-    int FirstClear(int y, int from, int end) const { return FirstWhere(y, from, end, ~std::uint64_t{0}); }
+    int FirstClear(int y, int from, int end) const
+    {
+        return FirstWhere(y, from, end, ~std::uint64_t{0});
+    }
 
     // The last column in floor+1..from whose bit is set; floor when there is none.
     int LastSet(int y, int from, int floor) const
@@ -66,7 +69,10 @@ private:
     static std::uint64_t From(int bit) { return ~std::uint64_t{0} << bit; }
     static std::uint64_t UpTo(int bit) { return ~std::uint64_t{0} >> (63 - bit); }
 
-    const std::uint64_t* Row(int y) const { return words_.data() + static_cast<std::size_t>(y) * wordsPerRow_; }
+    const std::uint64_t* Row(int y) const
+    {
+        return words_.data() + static_cast<std::size_t>(y) * wordsPerRow_;
+    }
     std::uint64_t* Row(int y) { return words_.data() + static_cast<std::size_t>(y) * wordsPerRow_; }
 
     // The first column in from..end-1 whose bit, XOR-ed with flip, is set.
@@ -92,4 +98,4 @@ private:
     int wordsPerRow_ = 0;
 };
 
-}  // namespace kol
+} // namespace kol

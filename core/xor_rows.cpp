@@ -46,7 +46,7 @@ void EncodeRow(const Pixel* a, const Pixel* b, int width, std::vector<std::uint3
     }
 }
 
-}  // namespace
+} // namespace
 
 void EncodeAndCopy(Raster& from, const Raster& to, std::vector<std::uint32_t>& words)
 {
@@ -91,4 +91,4 @@ void Apply(const std::vector<std::uint32_t>& words, Raster& raster)
     }
 }
 
-}  // namespace kol::xor_rows
+} // namespace kol::xor_rows

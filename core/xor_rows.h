@@ -26,5 +26,5 @@ void EncodeAndCopy(Raster& from, const Raster& to, std::vector<std::uint32_t>& w
 // XORs the coded difference into the raster.
 void Apply(const std::vector<std::uint32_t>& words, Raster& raster);
 
-}  // namespace xor_rows
-}  // namespace kol
+} // namespace xor_rows
+} // namespace kol

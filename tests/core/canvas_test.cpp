@@ -2,10 +2,9 @@
 #include "core/pencil.h"
 #include "pixel_picture.h"
 
-#include <gtest/gtest.h>
-
 #include <climits>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <random>
 
 namespace kol {
@@ -89,8 +88,8 @@ bool InStroke(Point a, Point b, int width, int x, int y)
 
 TEST(LineTo, WidePenPaintsEachPixelOfTheRoundEndedStrokeOnce)
 {
-    const Point segments[][2] = {{{10, 12}, {30, 12}}, {{12, 5}, {12, 30}}, {{8, 8}, {33, 21}},
-                                 {{30, 6}, {11, 27}}, {{20, 18}, {20, 18}}, {{5, 30}, {36, 29}}};
+    const Point segments[][2] = {{{10, 12}, {30, 12}}, {{12, 5}, {12, 30}},  {{8, 8}, {33, 21}},
+                                 {{30, 6}, {11, 27}},  {{20, 18}, {20, 18}}, {{5, 30}, {36, 29}}};
     for (int width : {2, 3, 4, 5, 6, 7, 11, 17}) {
         for (const auto& s : segments) {
             Canvas canvas(Raster(42, 36));
@@ -189,9 +188,10 @@ TEST(PenMode, NotXorInvertsUnderABlackPenAndKeepsUnderAWhiteOne)
 }
 
 // Far points: inside, on the edges, far outside, and near the ends of the int range.
-const Point kFarPoints[] = {{-3, 5},        {27, 19},        {-500, -400},   {400, 300},
-                            {31, -2},       {-9, 23},        {INT_MIN, 7},   {12, INT_MAX},
-                            {INT_MAX, INT_MIN}, {INT_MIN / 2, INT_MAX / 3}, {13, 11}, {0, 0}};
+const Point kFarPoints[] = {
+    {-3, 5},  {27, 19},     {-500, -400},  {400, 300},         {31, -2},
+    {-9, 23}, {INT_MIN, 7}, {12, INT_MAX}, {INT_MAX, INT_MIN}, {INT_MIN / 2, INT_MAX / 3},
+    {13, 11}, {0, 0}};
 
 TEST(PenMode, NotXorTwiceGivesThePixelsBackAtEveryWidthAndAngle)
 {
@@ -239,8 +239,8 @@ TEST(Ellipse, RimTakesThePenAndTheInsideTheBrush)
     canvas.setPenColour(kRed);
     canvas.setBrushColour(kBlue);
     canvas.Ellipse(1, 0, 6, 5);
-    EXPECT_EQ(ToText(canvas.raster()),
-              (std::vector<std::string>{"..rrr..", ".rbbbr.", ".rbbbr.", ".rbbbr.", "..rrr..", "......."}));
+    EXPECT_EQ(ToText(canvas.raster()), (std::vector<std::string>{"..rrr..", ".rbbbr.", ".rbbbr.",
+                                                                 ".rbbbr.", "..rrr..", "......."}));
     canvas.raster().fill(kWhite);
     canvas.Ellipse(6, 5, 1, 0);
     EXPECT_EQ(ToText(canvas.raster())[2], ".rbbbr.") << "a reversed box is turned round";
@@ -299,5 +299,5 @@ TEST(Canvas, DrawsNothingOnAnEmptyRaster)
     EXPECT_EQ(canvas.ClipRect(), (Rect{0, 0, 0, 0}));
 }
 
-}  // namespace
-}  // namespace kol
+} // namespace
+} // namespace kol

@@ -70,5 +70,5 @@ TEST(Cleanup, AntiAliasedPictureOfAnotherToolKeepsExactlyItsPureColours)
     EXPECT_GT(grey, 100) << "the picture has its anti-aliased and blue pixels";
 }
 
-}  // namespace
-}  // namespace kol::test
+} // namespace
+} // namespace kol::test

@@ -6,9 +6,8 @@
 #include "core/view.h"
 #include "pixel_picture.h"
 
-#include <gtest/gtest.h>
-
 #include <array>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -26,8 +25,8 @@ public:
     }
     static std::string CursorName(Cursor cursor)
     {
-        static const char* const names[] = {"crDefault", "crCross",  "crHourGlass", "crDrag",
-                                            "crMultiDrag", "crHelp", "crSizeAll"};
+        static const char* const names[] = {"crDefault",   "crCross", "crHourGlass", "crDrag",
+                                            "crMultiDrag", "crHelp",  "crSizeAll"};
         return names[static_cast<int>(cursor)];
     }
 
@@ -100,4 +99,4 @@ protected:
     Colouring colouring{picture, surface, view, host};
 };
 
-}  // namespace kol::test
+} // namespace kol::test

@@ -60,7 +60,8 @@ TEST_F(ColouringTest, ShiftClickRecoloursEveryAreaThatHeldTheOldColour)
                            "rrr#rr#bbb",
                            "rrr#rr#bbb",
                        }));
-    EXPECT_EQ(host.calls, (std::vector<std::string>{"crMultiDrag", "crHourGlass", "Refresh", "crDefault"}));
+    EXPECT_EQ(host.calls,
+              (std::vector<std::string>{"crMultiDrag", "crHourGlass", "Refresh", "crDefault"}));
 }
 
 TEST_F(ColouringTest, ShiftClickWithTheAreasOwnColourMakesEveryAreaOfItUniform)
@@ -92,13 +93,20 @@ TEST(ReplaceColor, TableOfCases)
     };
     const Case cases[] = {
         {"paints whole areas, other colours inside included",
-         {"g.#gg", "gg#gg", "##.##", "b.#.g"}, kWhite, kBlue,
+         {"g.#gg", "gg#gg", "##.##", "b.#.g"},
+         kWhite,
+         kBlue,
          {"bb#gg", "bb#gg", "##b##", "bb#bb"}},
         {"new colour equal to the old one",
-         {"g.#gg", "gg#gg", "##.##", "b.#.g"}, kWhite, kWhite,
+         {"g.#gg", "gg#gg", "##.##", "b.#.g"},
+         kWhite,
+         kWhite,
          {"..#gg", "..#gg", "##.##", "..#.."}},
         {"outline black is never an old colour",
-         {"#.#", "..#"}, kOutlineBlack, kRed, {"#.#", "..#"}},
+         {"#.#", "..#"},
+         kOutlineBlack,
+         kRed,
+         {"#.#", "..#"}},
         {"no colour matches no pixel", {"..", ".."}, kNoColour, kRed, {"..", ".."}},
         {"palette black stays an area", {"k#k", "kk#"}, kPaletteBlack, kGreen, {"g#g", "gg#"}},
         {"old colour nowhere in the picture", {"r#b", "..."}, kGreen, kRed, {"r#b", "..."}},
@@ -111,7 +119,8 @@ TEST(ReplaceColor, TableOfCases)
         EXPECT_EQ(ToText(canvas.raster()), c.expected) << c.name;
         EXPECT_EQ(canvas.brushColour(), kStartColour) << c.name;
         if (c.oldColor != kOutlineBlack)
-            EXPECT_EQ(host.calls, (std::vector<std::string>{"crHourGlass", "Refresh", "crDefault"}));
+            EXPECT_EQ(host.calls,
+                      (std::vector<std::string>{"crHourGlass", "Refresh", "crDefault"}));
         else
             EXPECT_TRUE(host.calls.empty());
         for (int y = 0; y < canvas.raster().height(); ++y)
@@ -197,7 +206,7 @@ TEST(PickColor, TakesTheDisplayedColourAndMarksItsFirstPaletteEntry)
     FakePalette palette;
     palette.colours[19] = kGreen;
     palette.colours[20] = kGreen;
-    palette.colours[21] = MakeColour(0, 128, 0);  // the same as a square
+    palette.colours[21] = MakeColour(0, 128, 0); // the same as a square
     const Case cases[] = {
         {"palette black marks the square Чёрный", kPaletteBlack, 15},
         {"a colour of a square and a circle marks the square", kStartColour, 3},
@@ -261,5 +270,5 @@ TEST(SetSelectedColor, WritesBothBrushesThenTheIndicator)
     EXPECT_EQ(host.indicator, kBlue);
 }
 
-}  // namespace
-}  // namespace kol::test
+} // namespace
+} // namespace kol::test

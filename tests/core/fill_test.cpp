@@ -2,11 +2,10 @@
 #include "core/flood_fill.h"
 #include "pixel_picture.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <climits>
 #include <deque>
+#include <gtest/gtest.h>
 #include <random>
 #include <string>
 
@@ -46,34 +45,49 @@ INSTANTIATE_TEST_SUITE_P(
     Fill, BorderFillCases,
     testing::Values(
         FillCase{"SeedOnOutlinePaintsNothing",
-                 {"....", ".##.", ".#..", "...."}, {1, 1}, kRed,
+                 {"....", ".##.", ".#..", "...."},
+                 {1, 1},
+                 kRed,
                  {"....", ".##.", ".#..", "...."}},
         FillCase{"OtherColoursInsideArePainted",
-                 {"######", "#.gb.#", "#yk-.#", "######"}, {1, 1}, kRed,
+                 {"######", "#.gb.#", "#yk-.#", "######"},
+                 {1, 1},
+                 kRed,
                  {"######", "#rrrr#", "#rrrr#", "######"}},
         FillCase{"PixelsAlreadyInTheFillColourDoNotStopIt",
-                 {"#######", "#..r..#", "#rrrrr#", "#..r..#", "#######"}, {1, 1}, kRed,
+                 {"#######", "#..r..#", "#rrrrr#", "#..r..#", "#######"},
+                 {1, 1},
+                 kRed,
                  {"#######", "#rrrrr#", "#rrrrr#", "#rrrrr#", "#######"}},
         FillCase{"PaletteBlackIsNoBorder",
-                 {"#####", "#.k.#", "#kkk#", "#.k.#", "#####"}, {1, 1}, kRed,
+                 {"#####", "#.k.#", "#kkk#", "#.k.#", "#####"},
+                 {1, 1},
+                 kRed,
                  {"#####", "#rrr#", "#rrr#", "#rrr#", "#####"}},
         FillCase{"DiagonalOutlineHolds",
-                 {"...#", "..#.", ".#..", "#..."}, {0, 0}, kRed,
+                 {"...#", "..#.", ".#..", "#..."},
+                 {0, 0},
+                 kRed,
                  {"rrr#", "rr#.", "r#..", "#..."}},
         FillCase{"SpiralIsFollowedToItsEnd",
                  {"#######", "#.....#", "#.###.#", "#.#.#.#", "#.#...#", "#.#####", "#......"},
-                 {3, 3}, kRed,
+                 {3, 3},
+                 kRed,
                  {"#######", "#rrrrr#", "#r###r#", "#r#r#r#", "#r#rrr#", "#r#####", "#rrrrrr"}},
         FillCase{"AreaTurnsBackIntoPocketsOnBothSides",
-                 {"#########", "#.......#", "#.#####.#", "#.#...#.#", "#.#.#.#.#", "#...#...#", "#########"},
-                 {6, 5}, kRed,
-                 {"#########", "#rrrrrrr#", "#r#####r#", "#r#rrr#r#", "#r#r#r#r#", "#rrr#rrr#", "#########"}}),
+                 {"#########", "#.......#", "#.#####.#", "#.#...#.#", "#.#.#.#.#", "#...#...#",
+                  "#########"},
+                 {6, 5},
+                 kRed,
+                 {"#########", "#rrrrrrr#", "#r#####r#", "#r#rrr#r#", "#r#r#r#r#", "#rrr#rrr#",
+                  "#########"}}),
     [](const testing::TestParamInfo<FillCase>& info) { return info.param.name; });
 
 TEST(BorderFill, SeedOutsideTheRasterPaintsNothing)
 {
     const std::vector<std::string> picture = {"...", "..."};
-    for (Point seed : {Point{-1, 0}, Point{0, -1}, Point{3, 0}, Point{0, 2}, Point{INT_MIN, INT_MAX}})
+    for (Point seed :
+         {Point{-1, 0}, Point{0, -1}, Point{3, 0}, Point{0, 2}, Point{INT_MIN, INT_MAX}})
         EXPECT_EQ(Filled(picture, seed.x, seed.y, kRed), picture);
     Raster empty;
     FillScratch scratch;
@@ -93,7 +107,8 @@ Raster ReferenceFill(Raster raster, int x, int y, Colour fill)
         const Point p = queue.front();
         queue.pop_front();
         raster.setPixel(p.x, p.y, fill);
-        for (Point n : {Point{p.x + 1, p.y}, Point{p.x - 1, p.y}, Point{p.x, p.y + 1}, Point{p.x, p.y - 1}}) {
+        for (Point n :
+             {Point{p.x + 1, p.y}, Point{p.x - 1, p.y}, Point{p.x, p.y + 1}, Point{p.x, p.y - 1}}) {
             if (!raster.contains(n.x, n.y) || raster.pixel(n.x, n.y) == kOutlineBlack)
                 continue;
             const std::size_t i = static_cast<std::size_t>(n.y) * raster.width() + n.x;
@@ -119,9 +134,10 @@ TEST(BorderFill, MatchesAPixelByPixelFillOnRandomPictures)
         Raster raster(width, height);
         for (int y = 0; y < height; ++y)
             for (int x = 0; x < width; ++x)
-                raster.setPixel(x, y, static_cast<int>(random() % 100) < outlinePercent
-                                          ? kOutlineBlack
-                                          : colours[random() % 4]);
+                raster.setPixel(x, y,
+                                static_cast<int>(random() % 100) < outlinePercent
+                                    ? kOutlineBlack
+                                    : colours[random() % 4]);
         const int sx = random() % width;
         const int sy = random() % height;
         const Colour fill = colours[random() % 4];
@@ -153,7 +169,8 @@ TEST(BorderFill, MatchesAPixelByPixelFillOnLargePictures)
         const Raster expected = ReferenceFill(raster, seed, 360, kRed);
         BorderFill(raster, seed, 360, kRed, scratch);
         EXPECT_EQ(raster, expected) << outlinePercent << "% outline";
-        EXPECT_GT(std::count(raster.data(), raster.data() + raster.pixelCount(), ToPixel(kRed)), 100000);
+        EXPECT_GT(std::count(raster.data(), raster.data() + raster.pixelCount(), ToPixel(kRed)),
+                  100000);
     }
 }
 
@@ -183,11 +200,7 @@ TEST(BorderFill, MatchesAFillWrittenApartOnPicturesOfAnotherTool)
 TEST(ScanlineFill, ReportsEveryPixelOnceInMaximalRuns)
 {
     const std::vector<std::string> picture = {
-        "..#.....",
-        ".##.###.",
-        "....#...",
-        "###.#.##",
-        "........",
+        "..#.....", ".##.###.", "....#...", "###.#.##", "........",
     };
     const Raster raster = FromText(picture);
     std::vector<int> visits(raster.pixelCount());
@@ -201,11 +214,12 @@ TEST(ScanlineFill, ReportsEveryPixelOnceInMaximalRuns)
         for (int x = left; x <= right; ++x)
             ++visits[y * raster.width() + x];
     };
-    ScanlineFill(raster.width(), raster.height(), 7, 0, PixelTestRegion(raster.width(), inside), span,
-                 scratch);
+    ScanlineFill(raster.width(), raster.height(), 7, 0, PixelTestRegion(raster.width(), inside),
+                 span, scratch);
     for (int y = 0; y < raster.height(); ++y)
         for (int x = 0; x < raster.width(); ++x)
-            EXPECT_EQ(visits[y * raster.width() + x], picture[y][x] == '#' ? 0 : 1) << x << "," << y;
+            EXPECT_EQ(visits[y * raster.width() + x], picture[y][x] == '#' ? 0 : 1)
+                << x << "," << y;
 }
 
 TEST(MarkingBorderFill, APassMarksEveryAreaItPaintedUntilRestored)
@@ -248,7 +262,8 @@ Raster ReferenceFillAreasHolding(Raster raster, Colour old, Colour fill)
                 const Point p = queue.front();
                 queue.pop_front();
                 holds[id] = holds[id] || raster.pixel(p.x, p.y) == old;
-                for (Point n : {Point{p.x + 1, p.y}, Point{p.x - 1, p.y}, Point{p.x, p.y + 1}, Point{p.x, p.y - 1}}) {
+                for (Point n : {Point{p.x + 1, p.y}, Point{p.x - 1, p.y}, Point{p.x, p.y + 1},
+                                Point{p.x, p.y - 1}}) {
                     if (raster.contains(n.x, n.y) && raster.pixel(n.x, n.y) != kOutlineBlack &&
                         label[n.y * width + n.x] < 0) {
                         label[n.y * width + n.x] = id;
@@ -301,9 +316,10 @@ TEST(FillAreasHolding, MatchesAreaByAreaPaintingOnRandomPictures)
         Raster raster(width, height);
         for (int y = 0; y < height; ++y)
             for (int x = 0; x < width; ++x)
-                raster.setPixel(x, y, static_cast<int>(random() % 100) < outlinePercent
-                                          ? kOutlineBlack
-                                          : colours[random() % 3]);
+                raster.setPixel(x, y,
+                                static_cast<int>(random() % 100) < outlinePercent
+                                    ? kOutlineBlack
+                                    : colours[random() % 3]);
         const Colour old = colours[random() % 3];
         const Colour fill = colours[random() % 3];
         const Raster expected = ReferenceFillAreasHolding(raster, old, fill);
@@ -315,5 +331,5 @@ TEST(FillAreasHolding, MatchesAreaByAreaPaintingOnRandomPictures)
     }
 }
 
-}  // namespace
-}  // namespace kol
+} // namespace
+} // namespace kol

@@ -1,8 +1,7 @@
 #include "core/map_to_picture.h"
 
-#include <gtest/gtest.h>
-
 #include <climits>
+#include <gtest/gtest.h>
 
 namespace kol {
 namespace {
@@ -44,8 +43,9 @@ TEST(MapToPicture, FarPointsAreHeldAtTheIntRange)
 {
     EXPECT_EQ(MapToPicture({INT_MIN, INT_MAX}, {100, 100, 10, 10}, {4000, 4000}),
               (Point{INT_MIN, INT_MAX}));
-    EXPECT_EQ(MapToPicture({INT_MAX, INT_MIN}, {-5, -5, 1, 1}, {1, 1}), (Point{INT_MAX, INT_MIN + 5}));
+    EXPECT_EQ(MapToPicture({INT_MAX, INT_MIN}, {-5, -5, 1, 1}, {1, 1}),
+              (Point{INT_MAX, INT_MIN + 5}));
 }
 
-}  // namespace
-}  // namespace kol
+} // namespace
+} // namespace kol

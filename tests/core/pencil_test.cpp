@@ -2,7 +2,6 @@
 #include "pixel_picture.h"
 
 #include <gtest/gtest.h>
-
 #include <random>
 
 namespace kol::test {
@@ -26,9 +25,13 @@ protected:
         view.FitPicture(size);
     }
     void Open(const Rows& rows) { Open(FromText(rows)); }
-    Point At(int x, int y) const { return {view.PictureRect().left + x, view.PictureRect().top + y}; }
+    Point At(int x, int y) const
+    {
+        return {view.PictureRect().left + x, view.PictureRect().top + y};
+    }
     Rows Shown() const { return ToText(picture.raster()); }
-    void Stroke(std::initializer_list<Point> points, Modifiers keys, PencilMode mode = PencilMode::kOn)
+    void Stroke(std::initializer_list<Point> points, Modifiers keys,
+                PencilMode mode = PencilMode::kOn)
     {
         auto p = points.begin();
         pencil.BeginStroke(At(p->x, p->y), keys);
@@ -195,13 +198,21 @@ TEST_F(PencilTest, EraserStrokesNeverBakeTheOutlineIn)
         Point at;
     };
     const Step gestures[][5] = {
-        {{{.shift = true}, {5, 5}}, {{.shift = true}, {9, 7}}, {{.shift = true}, {15, 9}},
-         {{.shift = true}, {16, 20}}, {{.shift = true}, {30, 25}}},
-        {{{.shift = true}, {5, 5}}, {{.shift = true, .alt = true}, {9, 7}},
-         {{.shift = true, .alt = true}, {15, 9}}, {{.shift = true}, {16, 20}},
+        {{{.shift = true}, {5, 5}},
+         {{.shift = true}, {9, 7}},
+         {{.shift = true}, {15, 9}},
+         {{.shift = true}, {16, 20}},
+         {{.shift = true}, {30, 25}}},
+        {{{.shift = true}, {5, 5}},
+         {{.shift = true, .alt = true}, {9, 7}},
+         {{.shift = true, .alt = true}, {15, 9}},
+         {{.shift = true}, {16, 20}},
          {{.shift = true, .alt = true}, {30, 25}}},
-        {{{.shift = true}, {5, 5}}, {{}, {9, 7}}, {{.shift = true}, {15, 9}},
-         {{.shift = true, .ctrl = true}, {16, 20}}, {{.shift = true}, {30, 25}}},
+        {{{.shift = true}, {5, 5}},
+         {{}, {9, 7}},
+         {{.shift = true}, {15, 9}},
+         {{.shift = true, .ctrl = true}, {16, 20}},
+         {{.shift = true}, {30, 25}}},
     };
     for (bool line : {false, true}) {
         for (const auto& gesture : gestures) {
@@ -306,5 +317,5 @@ TEST(WidthList, PositionsOutsideTheListGiveWidthOne)
     EXPECT_EQ(WidthAt(-1), 1);
 }
 
-}  // namespace
-}  // namespace kol::test
+} // namespace
+} // namespace kol::test

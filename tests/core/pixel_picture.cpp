@@ -74,4 +74,4 @@ Raster ReadPlainPpm(const std::string& path)
     return raster;
 }
 
-}  // namespace kol::test
+} // namespace kol::test

@@ -24,4 +24,4 @@ std::vector<std::string> ToText(const Raster& raster, const Legend& legend = Def
 // A plain-text PPM (P3), as ImageMagick and netpbm write it.
 Raster ReadPlainPpm(const std::string& path);
 
-}  // namespace kol::test
+} // namespace kol::test

@@ -8,7 +8,8 @@ namespace {
 TEST(Raster, ReadsBackEveryColourExactly)
 {
     Raster r(3, 2);
-    const Colour colours[] = {kOutlineBlack, kPaletteBlack, 0x00123456, 0x00FEDCBA, kWhite, 0x00000001};
+    const Colour colours[] = {kOutlineBlack, kPaletteBlack, 0x00123456,
+                              0x00FEDCBA,    kWhite,        0x00000001};
     for (Colour c : colours) {
         r.setPixel(2, 1, c);
         EXPECT_EQ(r.pixel(2, 1), c);
@@ -42,5 +43,5 @@ TEST(Raster, ZeroSizeIsEmpty)
     EXPECT_EQ(r.pixel(0, 0), kNoColour);
 }
 
-}  // namespace
-}  // namespace kol
+} // namespace
+} // namespace kol

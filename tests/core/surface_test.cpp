@@ -1,9 +1,8 @@
 #include "core/surface.h"
 #include "pixel_picture.h"
 
-#include <gtest/gtest.h>
-
 #include <climits>
+#include <gtest/gtest.h>
 #include <random>
 
 namespace kol {
@@ -172,5 +171,5 @@ TEST(ClearAndPaintPicture, ClearsToTheBackgroundShowsTheSelectedColourThenPaints
     EXPECT_EQ(surface.canvas().brushColour(), kStartColour);
 }
 
-}  // namespace
-}  // namespace kol
+} // namespace
+} // namespace kol

@@ -2,9 +2,8 @@
 #include "core/undo_ring.h"
 #include "pixel_picture.h"
 
-#include <gtest/gtest.h>
-
 #include <array>
+#include <gtest/gtest.h>
 #include <random>
 
 namespace kol {
@@ -19,7 +18,10 @@ Raster State(int change)
     return raster;
 }
 
-int ChangeShown(const Raster& raster) { return static_cast<int>(raster.pixel(0, 0)); }
+int ChangeShown(const Raster& raster)
+{
+    return static_cast<int>(raster.pixel(0, 0));
+}
 
 class UndoRingTest : public testing::Test {
 protected:
@@ -253,7 +255,8 @@ TEST(UndoRing, FollowsTheFullCopyRingThroughRandomEditing)
 
 std::uint64_t Hash(const Raster& raster)
 {
-    std::uint64_t h = 1469598103934665603ull ^ raster.width() ^ (static_cast<std::uint64_t>(raster.height()) << 32);
+    std::uint64_t h = 1469598103934665603ull ^ raster.width() ^
+                      (static_cast<std::uint64_t>(raster.height()) << 32);
     for (std::size_t i = 0; i < raster.pixelCount(); ++i)
         h = (h ^ raster.data()[i]) * 1099511628211ull;
     return h;
@@ -297,5 +300,5 @@ TEST(UndoRing, TwentySnapshotsOfOrdinaryColouringStayCompact)
     }
 }
 
-}  // namespace
-}  // namespace kol
+} // namespace
+} // namespace kol

@@ -220,5 +220,5 @@ TEST(ViewGeometry, StepWhileAtFitDoesNothing)
     EXPECT_FALSE(view.Zoomed());
 }
 
-}  // namespace
-}  // namespace kol
+} // namespace
+} // namespace kol
