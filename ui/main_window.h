@@ -182,6 +182,7 @@ public:
     void ActionRedoExecute();
     void EndGesture();
     void HideEraserOutline();
+    void RemovePreviews();
     void PaintPicture();
     void ClearAndPaintPicture();
     void RecordUndoPicture();
@@ -295,6 +296,7 @@ private:
     bool SaveAsWrite(SaveAsKind kind, const QString& path, QString* error);
     void TakeOpenedPicture(OpenedPicture& opened);
     void ForgetSavedOffsets();
+    void StepThroughList(int (*step)(int index, int count));
 
     // The user name (main_window_user.cpp).
     void Label3MouseEnter();

@@ -14,6 +14,7 @@ void TForm1::RecordUndoPicture()
 
 void TForm1::ActionUndoExecute()
 {
+    RemovePreviews();
     undo_.ActionUndoExecute(picture_.raster());
     ShowUndoState();
     PaintPicture();
@@ -21,6 +22,7 @@ void TForm1::ActionUndoExecute()
 
 void TForm1::ActionRedoExecute()
 {
+    RemovePreviews();
     undo_.ActionRedoExecute(picture_.raster());
     ShowUndoState();
     PaintPicture();
@@ -45,6 +47,7 @@ void TForm1::ActionImgBlackExecute()
 // A pass over every pixel, under the hourglass, then shown and recorded.
 void TForm1::RunPicturePass(void (*pass)(Raster&))
 {
+    RemovePreviews();
     SetCursor(Cursor::crHourGlass);
     Refresh();
     pass(picture_.raster());

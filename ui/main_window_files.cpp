@@ -74,6 +74,7 @@ void TForm1::ActionClearFileExecute()
 
 bool TForm1::ActionSaveExecute()
 {
+    RemovePreviews();
     SetCursor(Cursor::crHourGlass);
     QString error;
     const bool saved =
@@ -86,6 +87,7 @@ bool TForm1::ActionSaveExecute()
 
 void TForm1::ActionSaveAsExecute()
 {
+    RemovePreviews();
     QString folder = QFileInfo(lastSavedFile_).absolutePath();
     if (lastSavedFile_.isEmpty()) {
         EnsureUserFolder(ProgramFolder, UserName());
@@ -127,18 +129,17 @@ void TForm1::OpenListPicture()
 
 void TForm1::SpeedButton1Click()
 {
-    if (!ActionSaveExecute())
-        return;
-    if (PencilModeOn())
-        ActionPencilExecute();
-    if (PictureList.isEmpty())
-        return;
-    PictureIndex = PreviousPictureIndex(PictureIndex, PictureList.size());
-    ForgetSavedOffsets();
-    OpenListPicture();
+    StepThroughList(PreviousPictureIndex);
 }
 
 void TForm1::SpeedButton2Click()
+{
+    StepThroughList(NextPictureIndex);
+}
+
+// Previous and next: the picture being left is saved first, and a failed
+// save stops the step before anything changes.
+void TForm1::StepThroughList(int (*step)(int index, int count))
 {
     if (!ActionSaveExecute())
         return;
@@ -146,7 +147,7 @@ void TForm1::SpeedButton2Click()
         ActionPencilExecute();
     if (PictureList.isEmpty())
         return;
-    PictureIndex = NextPictureIndex(PictureIndex, PictureList.size());
+    PictureIndex = step(PictureIndex, PictureList.size());
     ForgetSavedOffsets();
     OpenListPicture();
 }

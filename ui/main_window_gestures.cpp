@@ -155,6 +155,17 @@ void TForm1::HideEraserOutline()
         PaintPicture();
 }
 
+// The eraser outline and the rubber band are drawn into the picture itself
+// while they show. They come out before the picture is saved, replaced or
+// stepped through the undo ring, so that they never stay in it.
+void TForm1::RemovePreviews()
+{
+    const bool bandRemoved = pencil_.EndStroke();
+    const bool outlineRemoved = pencil_.HideEraserOutline();
+    if (bandRemoved || outlineRemoved)
+        PaintPicture();
+}
+
 // A mouse move over a control around the picture ends the gesture. A pressed
 // button keeps the moves on the client area, so the control is found by the
 // point's position.

@@ -65,6 +65,7 @@ void TForm1::SurfaceResized()
 
 void TForm1::SetPicture(Raster raster)
 {
+    RemovePreviews();
     picture_.raster() = std::move(raster);
 }
 

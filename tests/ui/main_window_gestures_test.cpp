@@ -180,6 +180,30 @@ private slots:
         QVERIFY(!main().pencil().EraserFrameShown());
     }
 
+    // The eraser outline lives in the picture while it shows; saving and the
+    // undo ring take it out first, so that it is never kept.
+    void theEraserOutlineNeverStaysInASavedOrRestoredPicture()
+    {
+        main().ActionPencilExecute();
+        main().ComboBox2->setCurrentIndex(6);
+        emit main().ComboBox2->activated(6);
+        program().Move(At(kInA), Qt::NoButton, Qt::ShiftModifier);
+        QVERIFY(main().pencil().EraserFrameShown());
+        QVERIFY(!(main().picture() == ThreeAreas()));
+
+        QVERIFY(main().ActionSaveExecute());
+        QVERIFY(!main().pencil().EraserFrameShown());
+        QVERIFY(main().picture() == ThreeAreas());
+
+        program().Click(At(kInB), Qt::LeftButton);
+        program().Move(At(kInA), Qt::NoButton, Qt::ShiftModifier);
+        QVERIFY(main().pencil().EraserFrameShown());
+        main().ActionUndo->trigger();
+        QVERIFY(main().picture() == ThreeAreas());
+        main().ActionRedo->trigger();
+        QCOMPARE(Pixel(kInA), kWhite);
+    }
+
     void aSnapshotIsRecordedExactlyWhenTheGestureMayHaveChangedThePicture_data()
     {
         QTest::addColumn<int>("gesture");
