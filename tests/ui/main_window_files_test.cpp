@@ -34,23 +34,11 @@ bool OnlyBlackAndWhite(const Raster& raster)
 
 } // namespace
 
-class MainWindowFilesTest : public QObject {
+class MainWindowFilesTest : public MainWindowTestCase {
     Q_OBJECT
 
 private:
-    std::unique_ptr<ProgramFolder> folder_;
-    std::unique_ptr<RunningProgram> program_;
-
-    ProgramFolder& folder() { return *folder_; }
-    RunningProgram& program() { return *program_; }
-    TForm1& main() { return program_->main(); }
-    Colour Pixel(QPoint p) { return program_->PixelAt(p.x(), p.y()); }
-    void FillRed(QPoint pixel)
-    {
-        main().Panel3Click(main().Panel1->square(0));
-        program().Click(program().PointOfPixel(pixel.x(), pixel.y()), Qt::LeftButton);
-    }
-    void Start() { program_ = std::make_unique<RunningProgram>(); }
+    void FillRed(QPoint pixel) { FillWith(0, pixel); }
     void TypeUserName(const QString& text)
     {
         main().Label3Click();
@@ -69,11 +57,7 @@ private slots:
                             QStringLiteral("Img/Help/areas.bmp"));
     }
 
-    void cleanup()
-    {
-        program_.reset();
-        folder_.reset();
-    }
+    void cleanup() { Stop(); }
 
     void theFirstStartOpensTheFirstTemplate()
     {

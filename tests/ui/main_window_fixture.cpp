@@ -1,6 +1,7 @@
 #include "main_window_fixture.h"
 
 #include "files/raster_image.h"
+#include "ui/palette_panel.h"
 
 #include <QApplication>
 #include <QDir>
@@ -192,6 +193,11 @@ void RunningProgram::KeyDown(int key, Qt::KeyboardModifiers keys)
 void RunningProgram::KeyUp(int key, Qt::KeyboardModifiers keys)
 {
     QTest::keyRelease(KeyTarget(main()), static_cast<Qt::Key>(key), keys);
+}
+
+void MainWindowTestCase::Select(int square)
+{
+    main().Panel3Click(main().Panel1->square(square));
 }
 
 } // namespace kol::test

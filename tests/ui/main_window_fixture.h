@@ -98,4 +98,33 @@ private:
 // Waits for a condition while the event loop runs.
 bool WaitFor(const std::function<bool()>& condition, int milliseconds = 5000);
 
+// What every test class of the main window holds: a program folder and the
+// program started on it, with short ways to reach them and to colour.
+class MainWindowTestCase : public QObject {
+protected:
+    std::unique_ptr<ProgramFolder> folder_;
+    std::unique_ptr<RunningProgram> program_;
+
+    ProgramFolder& folder() { return *folder_; }
+    RunningProgram& program() { return *program_; }
+    TForm1& main() { return program_->main(); }
+    void Start() { program_ = std::make_unique<RunningProgram>(); }
+    // Ends the program before its folder goes.
+    void Stop()
+    {
+        program_.reset();
+        folder_.reset();
+    }
+    // The window client point that shows a picture pixel, and the pixel's colour.
+    QPoint At(QPoint pixel) { return program_->PointOfPixel(pixel.x(), pixel.y()); }
+    Colour Pixel(QPoint pixel) { return program_->PixelAt(pixel.x(), pixel.y()); }
+    // Chooses a palette square by its place in the search order.
+    void Select(int square);
+    void FillWith(int square, QPoint pixel)
+    {
+        Select(square);
+        program().Click(At(pixel), Qt::LeftButton);
+    }
+};
+
 } // namespace kol::test

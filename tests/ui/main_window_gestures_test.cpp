@@ -37,23 +37,8 @@ enum class Gesture {
 
 } // namespace
 
-class MainWindowGesturesTest : public QObject {
+class MainWindowGesturesTest : public MainWindowTestCase {
     Q_OBJECT
-
-private:
-    std::unique_ptr<ProgramFolder> folder_;
-    std::unique_ptr<RunningProgram> program_;
-
-    RunningProgram& program() { return *program_; }
-    TForm1& main() { return program_->main(); }
-    QPoint At(QPoint pixel) { return program_->PointOfPixel(pixel.x(), pixel.y()); }
-    Colour Pixel(QPoint pixel) { return program_->PixelAt(pixel.x(), pixel.y()); }
-    void Select(int square) { main().Panel3Click(main().Panel1->square(square)); }
-    void FillWith(int square, QPoint pixel)
-    {
-        Select(square);
-        program().Click(At(pixel), Qt::LeftButton);
-    }
 
 private slots:
     void init()
@@ -64,11 +49,7 @@ private slots:
         QCOMPARE(main().picture().width(), 90);
     }
 
-    void cleanup()
-    {
-        program_.reset();
-        folder_.reset();
-    }
+    void cleanup() { Stop(); }
 
     void aClickFillsTheAreaAndUndoTakesItBack()
     {

@@ -20,22 +20,13 @@ const QString kCopy = QStringLiteral("Гость/areas.gif");
 
 } // namespace
 
-class MainWindowMenuTest : public QObject {
+class MainWindowMenuTest : public MainWindowTestCase {
     Q_OBJECT
 
 private:
-    std::unique_ptr<ProgramFolder> folder_;
-    std::unique_ptr<RunningProgram> program_;
     int modalShown_ = 0;
 
-    ProgramFolder& folder() { return *folder_; }
-    RunningProgram& program() { return *program_; }
-    TForm1& main() { return program_->main(); }
-    void ColourAreaA()
-    {
-        main().Panel3Click(main().Panel1->square(0));
-        program().Click(program().PointOfPixel(15, 30), Qt::LeftButton);
-    }
+    void ColourAreaA() { FillWith(0, {15, 30}); }
     void OpenFileMenu()
     {
         main().Afk1->popup(main().mapToGlobal(QPoint(10, 10)));
@@ -60,11 +51,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&main()));
     }
 
-    void cleanup()
-    {
-        program_.reset();
-        folder_.reset();
-    }
+    void cleanup() { Stop(); }
 
     void theShortcutsWorkWhileTheMenuIsOpen()
     {

@@ -23,16 +23,12 @@ constexpr Colour kOrange = MakeColour(255, 128, 0);
 
 } // namespace
 
-class MainWindowPaletteTest : public QObject {
+class MainWindowPaletteTest : public MainWindowTestCase {
     Q_OBJECT
 
 private:
-    std::unique_ptr<ProgramFolder> folder_;
-    std::unique_ptr<RunningProgram> program_;
     std::optional<Colour> dialogStart_;
 
-    RunningProgram& program() { return *program_; }
-    TForm1& main() { return program_->main(); }
     PalettePanel& palette() { return *main().Panel1; }
     Colour IndicatorBody() { return main().PanelVD->picture().pixel(5, 8); }
 
@@ -59,11 +55,7 @@ private slots:
         QVERIFY(WaitFor([&] { return !main().TimerFirstStart->isActive(); }));
     }
 
-    void cleanup()
-    {
-        program_.reset();
-        folder_.reset();
-    }
+    void cleanup() { Stop(); }
 
     void aSquareClickMarksItAndPaintsTheIndicator()
     {

@@ -44,17 +44,10 @@ QString ValueOf(const QString& text, const QString& key)
 
 } // namespace
 
-class MainWindowStartTest : public QObject {
+class MainWindowStartTest : public MainWindowTestCase {
     Q_OBJECT
 
 private:
-    std::unique_ptr<ProgramFolder> folder_;
-    std::unique_ptr<RunningProgram> program_;
-
-    ProgramFolder& folder() { return *folder_; }
-    RunningProgram& program() { return *program_; }
-    TForm1& main() { return program_->main(); }
-    void Start() { program_ = std::make_unique<RunningProgram>(); }
     QString WrittenSettings() { return DecodeCp1251(folder().Read(QStringLiteral("Img/sys.ini"))); }
     void WriteSettings(const QString& text)
     {
@@ -69,11 +62,7 @@ private slots:
         folder_->AddFixture(QStringLiteral("ring.gif"), QStringLiteral("Img/ring.gif"));
     }
 
-    void cleanup()
-    {
-        program_.reset();
-        folder_.reset();
-    }
+    void cleanup() { Stop(); }
 
     void aFirstStartUsesTheDesignAndClosingWritesEveryKeyInOrder()
     {

@@ -24,15 +24,10 @@ Raster TallPicture()
 
 } // namespace
 
-class MainWindowViewTest : public QObject {
+class MainWindowViewTest : public MainWindowTestCase {
     Q_OBJECT
 
 private:
-    std::unique_ptr<ProgramFolder> folder_;
-    std::unique_ptr<RunningProgram> program_;
-
-    RunningProgram& program() { return *program_; }
-    TForm1& main() { return program_->main(); }
     const ViewGeometry& view() { return main().view(); }
     QPoint Centre() { return program().PointOfPixel(300, 400); }
 
@@ -58,11 +53,7 @@ private slots:
         QCOMPARE(main().ClientArea->size(), QSize(991, 689));
     }
 
-    void cleanup()
-    {
-        program_.reset();
-        folder_.reset();
-    }
+    void cleanup() { Stop(); }
 
     void theZoomButtonsDoubleAndReturnToFit()
     {
