@@ -34,15 +34,19 @@ QString BaseNameOf(const QString& path)
     return dot < 0 ? name : name.left(dot);
 }
 
+QString WithPictureExtension(const QString& text, const QString& to)
+{
+    if (HasExtension(text, to))
+        return text;
+    for (const QString& from : {kBmpExtension, kGifExtension, kJpgExtension})
+        if (HasExtension(text, from))
+            return ReplaceExtension(text, from, to);
+    return {};
+}
+
 QString ColouredCopyName(const QString& fileName)
 {
-    if (HasExtension(fileName, kBmpExtension))
-        return ReplaceExtension(fileName, kBmpExtension, kGifExtension);
-    if (HasExtension(fileName, kJpgExtension))
-        return ReplaceExtension(fileName, kJpgExtension, kGifExtension);
-    if (HasExtension(fileName, kGifExtension))
-        return fileName;
-    return {};
+    return WithPictureExtension(fileName, kGifExtension);
 }
 
 }  // namespace kol

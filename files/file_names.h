@@ -30,6 +30,11 @@ QString FileNameOf(const QString& path);
 // The file name without folder and without extension.
 QString BaseNameOf(const QString& path);
 
+// text with a picture extension (".bmp", ".gif" or ".jpg") turned into
+// `to` by ReplaceExtension; a text whose extension already is `to` stays as it
+// is, and a text with any other extension gives "".
+QString WithPictureExtension(const QString& text, const QString& to);
+
 // The coloured copy's file name for a picture's file name: ".bmp" and ".jpg"
 // names get the extension ".gif", ".gif" names stay; any other name gives "".
 QString ColouredCopyName(const QString& fileName);

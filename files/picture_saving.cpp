@@ -14,14 +14,8 @@ namespace kol {
 
 QString ColouredCopyTarget(const QString& currentFile, const QString& userFolder)
 {
-    QString name;
-    if (HasExtension(currentFile, kBmpExtension))
-        name = ReplaceExtension(currentFile, kBmpExtension, kGifExtension);
-    else if (HasExtension(currentFile, kJpgExtension))
-        name = ReplaceExtension(currentFile, kJpgExtension, kGifExtension);
-    else if (HasExtension(currentFile, kGifExtension))
-        name = currentFile;
-    else
+    const QString name = WithPictureExtension(currentFile, kGifExtension);
+    if (name.isEmpty())
         return {};
     return JoinPath(userFolder, FileNameOf(name));
 }

@@ -7,14 +7,8 @@ namespace kol {
 
 QString PromptSamplePath(const QString& currentFile, const QString& programFolder)
 {
-    QString sample;
-    if (HasExtension(currentFile, kGifExtension))
-        sample = ReplaceExtension(currentFile, kGifExtension, kBmpExtension);
-    else if (HasExtension(currentFile, kJpgExtension))
-        sample = ReplaceExtension(currentFile, kJpgExtension, kBmpExtension);
-    else if (HasExtension(currentFile, kBmpExtension))
-        sample = currentFile;
-    else
+    const QString sample = WithPictureExtension(currentFile, kBmpExtension);
+    if (sample.isEmpty())
         return {};
     return JoinPath(HelpFolder(programFolder), FileNameOf(sample));
 }
