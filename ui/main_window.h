@@ -301,6 +301,7 @@ private:
     // The user name (main_window_user.cpp).
     void Label3MouseEnter();
     void Label3MouseLeave();
+    void UnderlineUserName(bool underline);
     void SetUserName(const QString& name);
 
     // Settings (main_window_settings.cpp).

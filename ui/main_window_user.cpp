@@ -20,21 +20,24 @@ void TForm1::SetUserName(const QString& name)
     Label3->adjustSize();
 }
 
+// The name is underlined while the mouse is over it, as a link would be;
+// while the menu is locked the name does not react at all.
 void TForm1::Label3MouseEnter()
 {
-    if (MenuLocked())
-        return;
-    QFont font = Label3->font();
-    font.setUnderline(true);
-    Label3->setFont(font);
+    UnderlineUserName(true);
 }
 
 void TForm1::Label3MouseLeave()
 {
+    UnderlineUserName(false);
+}
+
+void TForm1::UnderlineUserName(bool underline)
+{
     if (MenuLocked())
         return;
     QFont font = Label3->font();
-    font.setUnderline(false);
+    font.setUnderline(underline);
     Label3->setFont(font);
 }
 
