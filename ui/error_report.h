@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <exception>
+#include <new>
 #include <functional>
 
 class QWidget;
@@ -22,6 +23,8 @@ template <class Handler> void RunGuarded(const ErrorReport& report, Handler&& ha
 {
     try {
         handler();
+    } catch (const std::bad_alloc&) {
+        report(QStringLiteral("Не хватает памяти, чтобы выполнить это действие."));
     } catch (const std::exception& error) {
         report(QString::fromLocal8Bit(error.what()));
     } catch (...) {
