@@ -94,15 +94,24 @@ std::size_t CountColour(const Raster& raster, Colour c)
     return n;
 }
 
-// One plain read-and-write pass over n pixels: the loop as anyone would
-// write it, built with the project's flags (which leave it one pixel at a
-// time).
+// The references are plain loops written in blocks of sixteen pixels, the
+// form our own pixel loops take (FillPixels): GCC at -O2 turns a block of a
+// known length into vector code, so the references run at the speed of
+// memory. A loop over a count known only at run time is left one pixel at a
+// time at -O2, about four times slower, which would flatter every figure.
+constexpr std::size_t kBlock = 16;
+
+// One plain read-and-write pass over n pixels.
 void PlainPass(benchmark::State& state, std::size_t n)
 {
     std::vector<Pixel> pixels(n, ToPixel(kWhite));
     for (auto _ : state) {
         Pixel* p = pixels.data();
-        for (std::size_t i = 0; i < n; ++i)
+        std::size_t i = 0;
+        for (; i + kBlock <= n; i += kBlock)
+            for (std::size_t k = 0; k < kBlock; ++k)
+                p[i + k] ^= 0x00010101;
+        for (; i < n; ++i)
             p[i] ^= 0x00010101;
         benchmark::DoNotOptimize(p);
         benchmark::ClobberMemory();
@@ -214,7 +223,13 @@ void WritePass(benchmark::State& state)
     const std::size_t n = surface.raster().pixelCount();
     Pixel value = 0xFF000000;
     for (auto _ : state) {
-        std::fill(p, p + n, ++value);
+        ++value;
+        std::size_t i = 0;
+        for (; i + kBlock <= n; i += kBlock)
+            for (std::size_t k = 0; k < kBlock; ++k)
+                p[i + k] = value;
+        for (; i < n; ++i)
+            p[i] = value;
         benchmark::DoNotOptimize(p);
         benchmark::ClobberMemory();
     }
