@@ -167,6 +167,15 @@ struct FillFigure {
     }
 };
 
+// The maze's goal against the pass (3) is out of reach on this machine. Its
+// one area holds 2.09 million pixels in 1.05 million runs, and 0.52 million
+// corridor openings join its strips of two rows. The pass reads and writes
+// those 2.09 million pixels (8 MB) in about 0.2 ms. The fill has to read the
+// whole 16 MB picture, walls included, to find the area (0.3 to 0.7 ms for
+// that read alone), join the openings in a union-find (about 3 ms at some 6
+// ns each) and write the area back across all 16 MB of the picture's cache
+// lines (about 1.2 ms): 6 to 7 ms, some 30 times the pass. Against OpenCV,
+// which follows the area pixel by pixel, it is about 0.2.
 void AddFillFigures(const std::string& name, const FillFigure& figure)
 {
     AddFigure(

@@ -114,15 +114,39 @@ private:
 
 } // namespace
 
+// Following a winding area costs a step of a few cache misses for each run,
+// labelling the whole picture a few passes over it. After this many runs per
+// pixel of the picture the labelling is cheaper however the area goes on,
+// and a maze-like area the size of the picture pays about a fifth more for
+// the runs followed before it.
+constexpr long long kPixelsPerWindingRun = 128;
+
 void BorderFill(Raster& raster, int x, int y, Colour fill, FillScratch& scratch)
 {
     if (!raster.contains(x, y) || raster.row(y)[x] == kOutlinePixel)
         return;
     scratch.visited.Resize(raster.width(), raster.height());
     RunPainter painter(raster, scratch.visited, fill);
-    ScanlineFill(raster.width(), raster.height(), x, y, BorderRegion(raster, scratch.visited),
-                 std::ref(painter), scratch);
+    const long long windingRuns =
+        static_cast<long long>(raster.pixelCount()) / kPixelsPerWindingRun;
+    const FillEnd end =
+        ScanlineFill(raster.width(), raster.height(), x, y, BorderRegion(raster, scratch.visited),
+                     std::ref(painter), scratch, windingRuns);
+    if (end == FillEnd::kTooWinding) {
+        // The runs painted so far keep their visited bits, so they stay inside
+        // also when the fill colour is outline black.
+        scratch.labels.Build(raster, &scratch.visited, kNoColour);
+        scratch.labels.PaintArea(raster, scratch.labels.AreaAt(x, y), fill);
+    }
     painter.ClearMarks();
+}
+
+void BorderFillByLabels(Raster& raster, int x, int y, Colour fill, FillScratch& scratch)
+{
+    if (!raster.contains(x, y) || raster.row(y)[x] == kOutlinePixel)
+        return;
+    scratch.labels.Build(raster, nullptr, kNoColour);
+    scratch.labels.PaintArea(raster, scratch.labels.AreaAt(x, y), fill);
 }
 
 void MarkingBorderFill(Raster& raster, int x, int y, Colour fill, FillScratch& scratch)
@@ -155,32 +179,11 @@ void FillAreasHolding(Raster& raster, Colour old, Colour fill, FillScratch& scra
 {
     if (old == kOutlineBlack || (old & 0xFF000000u) != 0 || raster.empty())
         return;
+    // The visited bits are not needed here; they keep the raster's size, all
+    // clear, as after every fill.
     scratch.visited.Resize(raster.width(), raster.height());
-    RunPainter painter(raster, scratch.visited, fill);
-    const Pixel oldPixel = ToPixel(old);
-    const int width = raster.width();
-    // Every pixel of the old colour not painted yet starts an area; painted
-    // pixels stay marked until the pass ends, so the scan goes only over the
-    // stretches not painted yet, and no area is painted twice, also when the
-    // new colour is the old one.
-    auto seeds = [&](int y, auto start) {
-        const Pixel* row = raster.row(y);
-        int x = 0;
-        while ((x = scratch.visited.FirstClear(y, x, width)) < width) {
-            const int end = scratch.visited.FirstSet(y, x + 1, width);
-            const int hit =
-                end - x == 1 ? (row[x] == oldPixel ? x : end) : FindPixel(row, x, end, oldPixel);
-            if (hit < end) {
-                start(hit);
-                x = hit + 1;
-            } else {
-                x = end;
-            }
-        }
-    };
-    ScanlineFillFromRows(raster.height(), BorderRegion(raster, scratch.visited), std::ref(painter),
-                         seeds, scratch);
-    painter.ClearMarks();
+    scratch.labels.Build(raster, nullptr, old);
+    scratch.labels.PaintMarkedAreas(raster, fill);
 }
 
 } // namespace kol

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "area_labels.h"
 #include "raster.h"
 #include "visited_bits.h"
 
@@ -31,7 +32,16 @@ struct FillScratch {
     VisitedBits visited;
     // The runs MarkingBorderFill painted, in the order it painted them.
     std::vector<Span> spans;
+    // The labelling of all areas, for winding areas and the colour replacement.
+    AreaLabels labels;
 };
+
+// How a scanline fill ended: done, or given up in an area so winding that
+// labelling the whole picture is cheaper than following it run by run.
+enum class FillEnd { kDone, kTooWinding };
+
+// No bound on the runs of a scanline fill.
+inline constexpr long long kAnyRuns = -1;
 
 // The span (scanline) fill. Finds the 4-connected area around (x, y) within
 // a width x height grid and calls span(y, left, right) once for every
@@ -52,17 +62,13 @@ struct FillScratch {
 //   int NextInside(int y, int x, int last)   the first inside column in
 //                                x..last, or last + 1
 // PixelTestRegion builds one from a test of single pixels.
+//
+// An area of short runs (a maze of narrow corridors) is followed depth first
+// once the first sweeps have shown it; after windingRuns runs of that (unless
+// kAnyRuns) the fill stops where it is and returns FillEnd::kTooWinding.
 template <class Region, class SpanFn>
-void ScanlineFill(int width, int height, int x, int y, const Region& region, SpanFn span,
-                  FillScratch& scratch);
-
-// The same fill from many seeds, as one pass down the rows and then the
-// sweeps that are still needed: at every row, after the runs reached from
-// the row above, seeds(y, start) calls start(x) for each pixel of row y
-// that may begin a new area. Pixels no longer inside are passed over.
-template <class Region, class SpanFn, class SeedsFn>
-void ScanlineFillFromRows(int height, const Region& region, SpanFn span, SeedsFn seeds,
-                          FillScratch& scratch);
+FillEnd ScanlineFill(int width, int height, int x, int y, const Region& region, SpanFn span,
+                     FillScratch& scratch, long long windingRuns = kAnyRuns);
 
 template <class InsideFn> class PixelTestRegion {
 public:
@@ -96,8 +102,13 @@ private:
 // The border fill of the canvas: paints `fill` on every pixel 4-connected to
 // (x, y) through pixels that are not outline black, whatever their colour,
 // also those that already hold `fill`. A seed outside the raster or on
-// outline black paints nothing.
+// outline black paints nothing. An area too winding for the scanline fill is
+// painted through the labelling of all areas instead.
 void BorderFill(Raster& raster, int x, int y, Colour fill, FillScratch& scratch);
+
+// The same fill through the labelling of all areas of the picture alone: a
+// bounded few passes over the whole picture, whatever the area's shape.
+void BorderFillByLabels(Raster& raster, int x, int y, Colour fill, FillScratch& scratch);
 
 // A border fill that keeps its mark in the pixels, for passes that take the
 // areas of a picture one after another: it paints like BorderFill but leaves
@@ -112,7 +123,9 @@ void RestoreMarkedSpans(Raster& raster, FillScratch& scratch);
 // The pass of the colour replacement: paints `fill` on every area bounded by
 // outline black that holds at least one pixel of `old`, each area once, also
 // when the two colours are equal. Outline black or a colour no pixel can
-// hold (kNoColour) as `old` paints nothing.
+// hold (kNoColour) as `old` paints nothing. The areas are labelled all at
+// once in a pass down the rows, which also finds those that hold the old
+// colour, and then painted in a second pass.
 void FillAreasHolding(Raster& raster, Colour old, Colour fill, FillScratch& scratch);
 
 } // namespace kol

@@ -61,29 +61,16 @@ void Sweep(int height, const Region& region, SpanFn& span, std::vector<FillScrat
     }
 }
 
-// Sweeps up and down, the first one upward when upFirst, until no seed waits.
-template <class Region, class SpanFn>
-void SweepUntilDone(int height, const Region& region, SpanFn& span, FillScratch& scratch,
-                    bool upFirst)
-{
-    if (upFirst)
-        Sweep(height, region, span, scratch.waitingUp, scratch.waitingDown, scratch);
-    while (!scratch.waitingDown.empty() || !scratch.waitingUp.empty()) {
-        Sweep(height, region, span, scratch.waitingDown, scratch.waitingUp, scratch);
-        Sweep(height, region, span, scratch.waitingUp, scratch.waitingDown, scratch);
-    }
-}
-
 } // namespace fill_detail
 
 template <class Region, class SpanFn>
-void ScanlineFill(int width, int height, int x, int y, const Region& region, SpanFn span,
-                  FillScratch& scratch)
+FillEnd ScanlineFill(int width, int height, int x, int y, const Region& region, SpanFn span,
+                     FillScratch& scratch, long long windingRuns)
 {
     scratch.waitingDown.clear();
     scratch.waitingUp.clear();
     if (x < 0 || y < 0 || x >= width || y >= height || !region.Inside(x, y))
-        return;
+        return FillEnd::kDone;
     const int left = region.LeftEnd(y, x);
     const int right = region.RightEnd(y, x);
     span(y, left, right);
@@ -117,44 +104,21 @@ void ScanlineFill(int width, int height, int x, int y, const Region& region, Spa
         if (s.y >= 0 && s.y < height)
             stack.push_back(s);
     };
+    long long windingLeft = windingRuns;
+    auto countedWinding = [&](int row, int a, int b) {
+        --windingLeft;
+        span(row, a, b);
+    };
     while (!stack.empty()) {
+        if (windingRuns != kAnyRuns && windingLeft < 0) {
+            stack.clear();
+            return FillEnd::kTooWinding;
+        }
         const FillScratch::Seed seed = stack.back();
         stack.pop_back();
-        fill_detail::ScanSeed(seed, region, span, push, push);
+        fill_detail::ScanSeed(seed, region, countedWinding, push, push);
     }
-}
-
-template <class Region, class SpanFn, class SeedsFn>
-void ScanlineFillFromRows(int height, const Region& region, SpanFn span, SeedsFn seeds,
-                          FillScratch& scratch)
-{
-    scratch.waitingDown.clear();
-    scratch.waitingUp.clear();
-    scratch.current.clear();
-    auto onward = [&](const FillScratch::Seed& s) {
-        if (s.y < height)
-            scratch.next.push_back(s);
-    };
-    auto back = [&](const FillScratch::Seed& s) {
-        if (s.y >= 0)
-            scratch.waitingUp.push_back(s);
-    };
-    for (int row = 0; row < height; ++row) {
-        scratch.next.clear();
-        for (std::size_t i = 0; i < scratch.current.size(); ++i)
-            fill_detail::ScanSeed(scratch.current[i], region, span, onward, back);
-        seeds(row, [&](int x) {
-            if (!region.Inside(x, row))
-                return;
-            const int a = region.LeftEnd(row, x);
-            const int b = region.RightEnd(row, x);
-            span(row, a, b);
-            onward({row + 1, a, b, +1});
-            back({row - 1, a, b, -1});
-        });
-        std::swap(scratch.current, scratch.next);
-    }
-    fill_detail::SweepUntilDone(height, region, span, scratch, true);
+    return FillEnd::kDone;
 }
 
 } // namespace kol

@@ -61,6 +61,9 @@ public:
         return std::max(w * 64 + 63 - std::countl_zero(bits), floor);
     }
 
+    // The words of row y, 64 columns each, bit x % 64 for column x.
+    const std::uint64_t* RowWords(int y) const { return Row(y); }
+
     // Clears rows top..bottom inclusive.
     void ClearRows(int top, int bottom);
 

@@ -174,6 +174,97 @@ TEST(BorderFill, MatchesAPixelByPixelFillOnLargePictures)
     }
 }
 
+// A picture of one-pixel corridors between one-pixel walls, carved as a
+// random depth-first maze: one area of short runs that winds through the
+// whole picture, with the walls' corners touching only diagonally.
+Raster MazePicture(int cells, unsigned seed)
+{
+    const int side = 2 * cells + 1;
+    Raster raster(side, side, kOutlineBlack);
+    std::vector<bool> seen(static_cast<std::size_t>(cells) * cells);
+    std::vector<Point> stack{{0, 0}};
+    seen[0] = true;
+    raster.setPixel(1, 1, kWhite);
+    std::mt19937 random(seed);
+    while (!stack.empty()) {
+        const Point c = stack.back();
+        std::vector<Point> next;
+        for (Point d : {Point{1, 0}, Point{-1, 0}, Point{0, 1}, Point{0, -1}}) {
+            const Point n{c.x + d.x, c.y + d.y};
+            if (n.x >= 0 && n.y >= 0 && n.x < cells && n.y < cells && !seen[n.y * cells + n.x])
+                next.push_back(n);
+        }
+        if (next.empty()) {
+            stack.pop_back();
+            continue;
+        }
+        const Point n = next[random() % next.size()];
+        seen[n.y * cells + n.x] = true;
+        raster.setPixel(c.x + n.x + 1, c.y + n.y + 1, kWhite);
+        raster.setPixel(2 * n.x + 1, 2 * n.y + 1, kWhite);
+        stack.push_back(n);
+    }
+    return raster;
+}
+
+// A maze far too winding for the scanline fill is finished by the labelling
+// of all areas, from wherever the scanline fill stopped; the runs it painted
+// stay inside even when they were painted outline black.
+TEST(BorderFill, WindingAreaIsFinishedThroughTheLabelling)
+{
+    const Colour fills[] = {kRed, kWhite, kOutlineBlack, kPaletteBlack};
+    for (int i = 0; i < 4; ++i) {
+        FillScratch scratch;
+        Raster raster = MazePicture(200 + 17 * i, 3 + i);
+        // Pockets of other colours and a second area cut off by a wall.
+        for (int y = 1; y < raster.height(); y += 7)
+            for (int x = 1; x < raster.width(); x += 5)
+                if (raster.pixel(x, y) == kWhite)
+                    raster.setPixel(x, y, MakeColour(0, 0, 255));
+        for (int x = 0; x < raster.width(); ++x)
+            raster.setPixel(x, raster.height() - 20, kOutlineBlack);
+        const Point seed{1, 1};
+        const Raster expected = ReferenceFill(raster, seed.x, seed.y, fills[i]);
+        BorderFill(raster, seed.x, seed.y, fills[i], scratch);
+        EXPECT_EQ(raster, expected) << "fill " << i;
+        EXPECT_GT(scratch.labels.intervalCount(), 0u) << "the labelling ran";
+        for (int y = 0; y < raster.height(); ++y)
+            for (int x = 0; x < raster.width(); ++x)
+                ASSERT_FALSE(scratch.visited.Test(x, y)) << "a mark was left behind";
+    }
+}
+
+// The labelling fill alone, on pictures of every width around the 64 columns
+// of a word and of odd and even heights, where strips end half way.
+TEST(BorderFillByLabels, MatchesAPixelByPixelFillOnRandomPictures)
+{
+    std::mt19937 random(17);
+    const Colour colours[] = {kWhite, kPaletteBlack, kRed, MakeColour(1, 2, 3)};
+    FillScratch scratch;
+    for (int round = 0; round < 300; ++round) {
+        const int width = 1 + (round < 140 ? round : random() % 260);
+        const int height = 1 + random() % (round % 5 == 0 ? 3 : 50);
+        const int outlinePercent = 10 + random() % 50;
+        Raster raster(width, height);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                raster.setPixel(x, y,
+                                static_cast<int>(random() % 100) < outlinePercent
+                                    ? kOutlineBlack
+                                    : colours[random() % 4]);
+        const int sx = random() % width;
+        const int sy = random() % height;
+        const Colour fill = colours[random() % 4];
+        const Raster expected = ReferenceFill(raster, sx, sy, fill);
+        BorderFillByLabels(raster, sx, sy, fill, scratch);
+        ASSERT_EQ(raster, expected) << "round " << round << ", " << width << " x " << height;
+    }
+    Raster maze = MazePicture(70, 5);
+    const Raster expected = ReferenceFill(maze, 1, 1, kRed);
+    BorderFillByLabels(maze, 1, 1, kRed, scratch);
+    EXPECT_EQ(maze, expected);
+}
+
 TEST(BorderFill, MatchesAFillWrittenApartOnPicturesOfAnotherTool)
 {
     struct Case {

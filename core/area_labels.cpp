@@ -1,0 +1,375 @@
+#include "area_labels.h"
+
+#include "fill_pixels.h"
+#include "pixel_bits.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace kol {
+namespace {
+
+using Word = std::uint64_t;
+
+constexpr Word kAll = ~Word{0};
+
+// Bits 0..bit of a word.
+Word UpTo(int bit)
+{
+    return kAll >> (63 - bit);
+}
+
+// Bits from..to-1 of a word, 0 <= from < to <= 64.
+Word Between(int from, int to)
+{
+    const Word below = to == 64 ? kAll : (Word{1} << to) - 1;
+    return below & (kAll << from);
+}
+
+// Calls piece(label, columns) for the parts of one word of a strip that
+// belong to one interval each: the columns up to its first start belong to
+// the interval that began before the word (label first - 1), and every start
+// begins the next label. A part may hold columns that are not inside.
+template <class PieceFn> void ForEachPiece(Word starts, AreaLabels::Label first, PieceFn piece)
+{
+    AreaLabels::Label label = first - 1;
+    int from = 0;
+    while (starts != 0) {
+        const int to = std::countr_zero(starts);
+        if (to > from)
+            piece(label, Between(from, to));
+        starts &= starts - 1;
+        ++label;
+        from = to;
+    }
+    piece(label, Between(from, 64));
+}
+
+// The colour bits of four pixels, each all ones or all zeros, for every
+// value of four bits.
+struct NibbleMasks {
+    Pixel lanes[16][4];
+    constexpr NibbleMasks() : lanes()
+    {
+        for (int n = 0; n < 16; ++n)
+            for (int k = 0; k < 4; ++k)
+                lanes[n][k] = (n >> k) & 1 ? ~Pixel{0} : 0;
+    }
+};
+constexpr NibbleMasks kNibbleMasks;
+
+// Whether the set bits of a word form at most two runs.
+bool AtMostTwoRuns(Word bits)
+{
+    Word starts = bits & ~(bits << 1);
+    starts &= starts - 1;
+    starts &= starts - 1;
+    return starts == 0;
+}
+
+// Paints `fill` over the runs of set bits of a word, one FillPixels each.
+void PaintRuns(Pixel* p, Word bits, Pixel fill)
+{
+    while (bits != 0) {
+        const int from = std::countr_zero(bits);
+        const Word rest = ~(bits >> from);
+        const int length = rest == 0 ? 64 - from : std::countr_zero(rest);
+        FillPixels(p + from, static_cast<std::size_t>(length), fill);
+        bits &= ~Between(from, from + length);
+    }
+}
+
+// Paints `fill` over the 64 pixels from p whose bits are set, blended four
+// pixels at a time without a branch for each pixel (the compiler makes each
+// step a few vector instructions).
+void BlendBits(Pixel* p, Word bits, Pixel fill)
+{
+    for (int group = 0; group < 16; ++group) {
+        const Pixel* mask = kNibbleMasks.lanes[(bits >> (4 * group)) & 15];
+        Pixel* q = p + 4 * group;
+        for (int k = 0; k < 4; ++k)
+            q[k] = (q[k] & ~mask[k]) | (fill & mask[k]);
+    }
+}
+
+// Paints `fill` over the 64 pixels from p that are not outline black, a
+// select between two values that the compiler makes a few vector
+// instructions for every four pixels.
+void PaintInsideWord(Pixel* p, Pixel fill)
+{
+    for (int k = 0; k < 64; ++k)
+        p[k] = p[k] == kOutlinePixel ? kOutlinePixel : fill;
+}
+
+// Paints `fill` over the pixels of p[0..count-1] whose bits are set, by the
+// cheapest way for the word: runs for few of them, a blend for many. When
+// the whole word is painted (wholeWord), its pixels set are those that are
+// not outline black, except those that only count as inside, which already
+// hold the fill colour: then the pixels themselves tell what to paint.
+void PaintBits(Pixel* p, Word bits, int count, Pixel fill, bool wholeWord)
+{
+    if (bits == kAll) {
+        FillPixels(p, 64, fill);
+    } else if (count < 64) {
+        for (; bits != 0; bits &= bits - 1)
+            p[std::countr_zero(bits)] = fill;
+    } else if (AtMostTwoRuns(bits)) {
+        PaintRuns(p, bits, fill);
+    } else if (wholeWord) {
+        PaintInsideWord(p, fill);
+    } else {
+        BlendBits(p, bits, fill);
+    }
+}
+
+// Rem's union with splicing: both paths are climbed together, the one with
+// the larger parent first, and every step hangs the node on the other path's
+// smaller parent, so the paths shorten as they are walked. The smaller label
+// always stays above, so every label's parent is at most the label itself,
+// which the flattening relies on.
+[[gnu::always_inline]] inline void Join(AreaLabels::Label* parent, AreaLabels::Label a,
+                                        AreaLabels::Label b)
+{
+    while (parent[a] != parent[b]) {
+        if (parent[a] < parent[b])
+            std::swap(a, b);
+        const AreaLabels::Label up = parent[a];
+        parent[a] = parent[b];
+        if (up == a)
+            return;
+        a = up;
+    }
+}
+
+} // namespace
+
+inline AreaLabels::Label AreaLabels::LabelAt(int strip, int x) const
+{
+    const std::size_t i = WordIndex(strip, x >> 6);
+    return firstLabel_[i] + std::popcount(starts_[i] & UpTo(x & 63)) - 1;
+}
+
+inline AreaLabels::Label AreaLabels::Find(Label label)
+{
+    while (parent_[label] != label) {
+        parent_[label] = parent_[parent_[label]];
+        label = parent_[label];
+    }
+    return label;
+}
+
+void AreaLabels::Build(const Raster& raster, const VisitedBits* alsoInside, Colour marked)
+{
+    width_ = raster.width();
+    height_ = raster.height();
+    words_ = (width_ + 63) / 64;
+    strips_ = (height_ + 1) / 2;
+    marking_ = (marked & 0xFF000000u) == 0 && marked != kOutlineBlack;
+    inside_.resize(static_cast<std::size_t>(2) * strips_ * words_);
+    starts_.resize(static_cast<std::size_t>(strips_) * words_);
+    firstLabel_.resize(starts_.size() + 1);
+    hits_.resize(static_cast<std::size_t>(words_) * 2);
+    parent_.clear();
+    marks_.clear();
+    for (int strip = 0; strip < strips_; ++strip) {
+        BuildStrip(raster, strip, alsoInside, ToPixel(marked));
+        if (marking_)
+            MarkStrip(strip);
+        if (strip > 0)
+            JoinStrip(strip);
+    }
+}
+
+// Two columns of a strip next to each other belong to one interval when one
+// of its rows is inside at both; a column where neither row is inside ends
+// it. So an interval starts at every inside column that is not joined to
+// the one on its left.
+void AreaLabels::BuildStrip(const Raster& raster, int strip, const VisitedBits* alsoInside,
+                            Pixel marked)
+{
+    for (int row = 0; row < 2; ++row) {
+        const int y = 2 * strip + row;
+        Word* inside = InsideRow(y);
+        Word* hits = hits_.data() + static_cast<std::size_t>(row) * words_;
+        if (y >= height_) {
+            std::fill(inside, inside + words_, 0);
+            std::fill(hits, hits + words_, 0);
+            continue;
+        }
+        if (marking_)
+            EqualPixelBits(raster.row(y), width_, kOutlinePixel, inside, marked, hits);
+        else
+            EqualPixelBits(raster.row(y), width_, kOutlinePixel, inside);
+        for (int w = 0; w < words_; ++w)
+            inside[w] = ~inside[w];
+        if (width_ % 64 != 0)
+            inside[words_ - 1] &= UpTo(width_ % 64 - 1);
+        if (alsoInside != nullptr) {
+            const Word* extra = alsoInside->RowWords(y);
+            for (int w = 0; w < words_; ++w)
+                inside[w] |= extra[w];
+        }
+    }
+    const Word* upper = InsideRow(2 * strip);
+    const Word* lower = InsideRow(2 * strip + 1);
+    Label next = static_cast<Label>(parent_.size());
+    Word carryUpper = 0;
+    Word carryLower = 0;
+    for (int w = 0; w < words_; ++w) {
+        const Word a = upper[w];
+        const Word b = lower[w];
+        const Word joinedLeft = (a & ((a << 1) | carryUpper)) | (b & ((b << 1) | carryLower));
+        carryUpper = a >> 63;
+        carryLower = b >> 63;
+        const Word starts = (a | b) & ~joinedLeft;
+        starts_[WordIndex(strip, w)] = starts;
+        firstLabel_[WordIndex(strip, w)] = next;
+        next += std::popcount(starts);
+    }
+    firstLabel_[WordIndex(strip, words_)] = next;
+    const Label first = static_cast<Label>(parent_.size());
+    parent_.resize(next);
+    for (Label label = first; label < next; ++label)
+        parent_[label] = label;
+}
+
+// Marks the intervals of the strip that hold a pixel of the marked colour,
+// as BuildStrip found them.
+void AreaLabels::MarkStrip(int strip)
+{
+    marks_.resize(parent_.size(), 0);
+    const Word* upper = hits_.data();
+    const Word* lower = upper + words_;
+    for (int w = 0; w < words_; ++w) {
+        const Word hits = upper[w] | lower[w];
+        if (hits == 0)
+            continue;
+        const std::size_t i = WordIndex(strip, w);
+        ForEachPiece(starts_[i], firstLabel_[i], [&](Label label, Word columns) {
+            if ((hits & columns) != 0)
+                marks_[label] = 1;
+        });
+    }
+}
+
+// Joins the intervals of this strip with those of the strip above wherever
+// the last row above and the first row here are inside in the same column;
+// one join for every stretch of such columns. Each join counts bits twice;
+// Debian builds for the first x86-64, which has no instruction for that, so
+// this loop is also built for processors that have one and the program picks
+// its variant when it starts.
+#if defined(__x86_64__)
+[[gnu::target_clones("popcnt", "default")]]
+#endif
+void AreaLabels::JoinStrip(int strip)
+{
+    const Word* above = InsideRow(2 * strip - 1);
+    const Word* here = InsideRow(2 * strip);
+    const Word* startsAbove = starts_.data() + WordIndex(strip - 1, 0);
+    const Word* startsHere = starts_.data() + WordIndex(strip, 0);
+    const Label* firstAbove = firstLabel_.data() + WordIndex(strip - 1, 0);
+    const Label* firstHere = firstLabel_.data() + WordIndex(strip, 0);
+    Label* parent = parent_.data();
+    Word carry = 0;
+    for (int w = 0; w < words_; ++w) {
+        const Word touching = above[w] & here[w];
+        Word stretches = touching & ~((touching << 1) | carry);
+        carry = touching >> 63;
+        if (stretches == 0)
+            continue;
+        const Word upperStarts = startsAbove[w];
+        const Word lowerStarts = startsHere[w];
+        const Label upperBefore = firstAbove[w] - 1;
+        const Label lowerBefore = firstHere[w] - 1;
+        for (; stretches != 0; stretches &= stretches - 1) {
+            const Word upTo = UpTo(std::countr_zero(stretches));
+            Join(parent, upperBefore + std::popcount(upperStarts & upTo),
+                 lowerBefore + std::popcount(lowerStarts & upTo));
+        }
+    }
+}
+
+AreaLabels::Label AreaLabels::AreaAt(int x, int y)
+{
+    return Find(LabelAt(y / 2, x));
+}
+
+// Every label's parent is at most the label, so one pass in label order
+// points every label at its root.
+void AreaLabels::Flatten()
+{
+    for (Label& parent : parent_)
+        parent = parent_[parent];
+}
+
+void AreaLabels::PaintArea(Raster& raster, Label area, Colour fill)
+{
+    Flatten();
+    Paint(raster, ToPixel(fill), [area](Label root) { return root == area; });
+}
+
+void AreaLabels::PaintMarkedAreas(Raster& raster, Colour fill)
+{
+    if (!marking_)
+        return;
+    Flatten();
+    for (std::size_t label = 0; label < parent_.size(); ++label)
+        marks_[parent_[label]] |= marks_[label];
+    Paint(raster, ToPixel(fill), [this](Label root) { return marks_[root] != 0; });
+}
+
+// The columns of one word of a strip whose intervals are painted. A word
+// whose intervals are all painted, or none, is told by two counts.
+std::uint64_t AreaLabels::ChosenColumns(int strip, int word)
+{
+    const std::size_t i = WordIndex(strip, word);
+    const Word inside = InsideRow(2 * strip)[word] | InsideRow(2 * strip + 1)[word];
+    if (inside == 0)
+        return 0;
+    // Every start is inside, so the first inside column starts an interval
+    // or carries on the one from the word before, and the last one lies in
+    // the word's last interval.
+    const int firstColumn = std::countr_zero(inside);
+    const Label first = firstLabel_[i] - 1 + ((starts_[i] >> firstColumn) & 1);
+    const Label last = firstLabel_[i + 1] - 1;
+    const Label chosen = chosenBefore_[last + 1] - chosenBefore_[first];
+    if (chosen == 0)
+        return 0;
+    if (chosen == last - first + 1)
+        return kAll;
+    Word columns = 0;
+    ForEachPiece(starts_[i], firstLabel_[i], [&](Label label, Word piece) {
+        if ((piece & inside) != 0 && chosenBefore_[label + 1] != chosenBefore_[label])
+            columns |= piece;
+    });
+    return columns;
+}
+
+// Paints the intervals whose root is chosen, after counting them in label order.
+template <class Chosen> void AreaLabels::Paint(Raster& raster, Pixel fill, Chosen chosen)
+{
+    const std::size_t count = parent_.size();
+    chosenBefore_.resize(count + 1);
+    chosenBefore_[0] = 0;
+    for (std::size_t label = 0; label < count; ++label)
+        chosenBefore_[label + 1] = chosenBefore_[label] + (chosen(parent_[label]) ? 1 : 0);
+    // The rows are painted one after the other, each in memory order.
+    columns_.resize(words_);
+    for (int strip = 0; strip < strips_; ++strip) {
+        for (int w = 0; w < words_; ++w)
+            columns_[w] = ChosenColumns(strip, w);
+        for (int y = 2 * strip; y < std::min(2 * strip + 2, height_); ++y) {
+            const Word* inside = InsideRow(y);
+            Pixel* row = raster.row(y);
+            for (int w = 0; w < words_; ++w) {
+                const Word bits = inside[w] & columns_[w];
+                const int count = std::min(64, width_ - 64 * w);
+                if (bits == 0)
+                    continue;
+                PaintBits(row + 64 * w, bits, count, fill, columns_[w] == kAll);
+            }
+        }
+    }
+}
+
+} // namespace kol

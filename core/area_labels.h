@@ -1,0 +1,83 @@
+#pragma once
+
+#include "raster.h"
+#include "visited_bits.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace kol {
+
+// The areas of a raster, labelled in one pass down its rows: every area
+// (4-connected pixels that are not outline black) gets one label whatever its
+// shape, so that painting a winding area costs a few passes over the picture
+// instead of one step for each of its runs.
+//
+// The rows are taken two at a time, as strips. Within a strip the pixels of
+// one area lie in intervals of columns (two rows can only join side by side or
+// one above the other), found 64 columns at a time with bit operations. The
+// intervals of neighbouring strips that touch are joined in a union-find whose
+// roots are always the smallest label of their set. The memory is kept from
+// one labelling to the next.
+class AreaLabels {
+public:
+    using Label = std::uint32_t;
+
+    // Labels the areas of the raster. A pixel whose bit is set in alsoInside
+    // (null, or bits of the raster's size) counts as inside whatever its
+    // colour. Areas holding a pixel of colour `marked` are marked; kNoColour
+    // and outline black mark none.
+    void Build(const Raster& raster, const VisitedBits* alsoInside, Colour marked);
+
+    // The area of (x, y), which must be an inside pixel of the labelled raster.
+    Label AreaAt(int x, int y);
+
+    // Paints `fill` over every pixel of one area, or of every marked area, of
+    // the raster that was labelled.
+    void PaintArea(Raster& raster, Label area, Colour fill);
+    void PaintMarkedAreas(Raster& raster, Colour fill);
+
+    // How many intervals the last labelling found.
+    std::size_t intervalCount() const { return parent_.size(); }
+
+private:
+    std::uint64_t* InsideRow(int y)
+    {
+        return inside_.data() + static_cast<std::size_t>(y) * words_;
+    }
+    std::size_t WordIndex(int strip, int word) const
+    {
+        return static_cast<std::size_t>(strip) * words_ + word;
+    }
+    Label LabelAt(int strip, int x) const;
+    Label Find(Label label);
+    void BuildStrip(const Raster& raster, int strip, const VisitedBits* alsoInside, Pixel marked);
+    void MarkStrip(int strip);
+    void JoinStrip(int strip);
+    void Flatten();
+    template <class Chosen> void Paint(Raster& raster, Pixel fill, Chosen chosen);
+    std::uint64_t ChosenColumns(int strip, int word);
+
+    int width_ = 0;
+    int height_ = 0;
+    int words_ = 0;
+    int strips_ = 0;
+    bool marking_ = false;
+    // One bit per pixel, set inside; rows of whole words, an even number of them.
+    std::vector<std::uint64_t> inside_;
+    // For each strip and word: the first column of every interval, and the
+    // label of the first interval that starts in or after the word (one more
+    // at the end: the number of labels).
+    std::vector<std::uint64_t> starts_;
+    std::vector<Label> firstLabel_;
+    std::vector<Label> parent_;
+    std::vector<std::uint8_t> marks_;
+    // chosenBefore_[i]: how many of the labels below i are painted.
+    std::vector<Label> chosenBefore_;
+    // The pixels of the marked colour in the two rows of the strip at hand.
+    std::vector<std::uint64_t> hits_;
+    // The painted columns of each word of one strip.
+    std::vector<std::uint64_t> columns_;
+};
+
+} // namespace kol
