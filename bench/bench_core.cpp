@@ -199,7 +199,10 @@ void ReplaceSameColour(benchmark::State& state)
     }
 }
 
-// A coloured 4096 x 4096 picture painted into a 1920 x 1080 window.
+// A coloured 4096 x 4096 picture painted into a 1920 x 1080 window. Every
+// row of the picture counts as changed before each paint, so that each one
+// scales the whole visible picture again: the paint after a fill, an undo or
+// an opening.
 void Paint(benchmark::State& state, int zoom)
 {
     Raster picture = GridPicture(4096, 64);
@@ -218,6 +221,7 @@ void Paint(benchmark::State& state, int zoom)
     Surface surface;
     surface.Resize(client);
     for (auto _ : state) {
+        picture.MarkAllChanged();
         surface.PaintPicture(picture, rect);
         benchmark::ClobberMemory();
     }

@@ -1,5 +1,7 @@
 // Figures of the window layer: one mouse move over the picture, handled by the
-// main window's real handler and painted offscreen (blit included).
+// main window's real handler and painted offscreen (blit included). A move
+// over an unchanged picture paints nothing again, a pencil move only the rows
+// its stroke step changed.
 #include "figures.h"
 #include "files/raster_image.h"
 #include "ui/application_windows.h"
@@ -92,15 +94,20 @@ public:
         }
     }
 
-    // One move through the client area's event handling, then the paint
-    // that the move asked for.
-    void MoveTo(QPoint at)
+    // One mouse event through the client area's event handling, then the
+    // paint that it asked for.
+    void Send(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held)
     {
         QWidget* client = main().ClientArea;
-        QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(client->mapToGlobal(at)),
-                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(client, &move);
+        QMouseEvent event(type, QPointF(at), QPointF(client->mapToGlobal(at)), button, held,
+                          Qt::NoModifier);
+        QApplication::sendEvent(client, &event);
         QCoreApplication::processEvents();
+    }
+
+    void MoveTo(QPoint at, Qt::MouseButtons held = Qt::NoButton)
+    {
+        Send(QEvent::MouseMove, at, Qt::NoButton, held);
     }
 
     QPoint Centre()
@@ -139,6 +146,26 @@ void MouseMoves(benchmark::State& state, void (WindowBench::*show)())
     }
 }
 
+// Moves with the left button held in pencil mode: each one draws a short
+// stroke step of outline black into the picture, so that the move paints the
+// rows the step changed and shows them.
+void PencilMoves(benchmark::State& state)
+{
+    WindowBench& bench = Bench();
+    bench.ShowAtFit();
+    bench.main().ActionPencilExecute();
+    const QPoint a = bench.Centre();
+    const QPoint b = a + QPoint(7, 3);
+    bench.Send(QEvent::MouseButtonPress, a, Qt::LeftButton, Qt::LeftButton);
+    bool toB = true;
+    for (auto _ : state) {
+        bench.MoveTo(toB ? b : a, Qt::LeftButton);
+        toB = !toB;
+    }
+    bench.Send(QEvent::MouseButtonRelease, a, Qt::LeftButton, Qt::NoButton);
+    bench.main().ActionPencilExecute();
+}
+
 // One plain write pass over a surface of the window's client size.
 void SurfacePass(benchmark::State& state)
 {
@@ -162,6 +189,7 @@ const bool kRegistered = [] {
         "mouse_move_repaint_x16", "pass",
         [](benchmark::State& state) { MouseMoves(state, &WindowBench::ShowAtSixteen); },
         SurfacePass);
+    AddFigure("mouse_move_pencil_x1", "pass", PencilMoves, SurfacePass);
     return true;
 }();
 

@@ -3,12 +3,46 @@
 #include "fill_pixels.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace kol {
 
 Raster::Raster(int width, int height, Colour fill)
 {
     reset(width, height, fill);
+}
+
+Raster::Raster(const Raster& other)
+    : width_(other.width_), height_(other.height_), pixels_(other.pixels_)
+{
+}
+
+Raster::Raster(Raster&& other) noexcept
+    : width_(std::exchange(other.width_, 0)), height_(std::exchange(other.height_, 0)),
+      pixels_(std::move(other.pixels_))
+{
+    other.pixels_.clear();
+    other.MarkAllChanged();
+}
+
+Raster& Raster::operator=(const Raster& other)
+{
+    width_ = other.width_;
+    height_ = other.height_;
+    pixels_ = other.pixels_;
+    MarkAllChanged();
+    return *this;
+}
+
+Raster& Raster::operator=(Raster&& other) noexcept
+{
+    width_ = std::exchange(other.width_, 0);
+    height_ = std::exchange(other.height_, 0);
+    pixels_ = std::move(other.pixels_);
+    other.pixels_.clear();
+    other.MarkAllChanged();
+    MarkAllChanged();
+    return *this;
 }
 
 void Raster::reset(int width, int height, Colour fill)
@@ -18,11 +52,25 @@ void Raster::reset(int width, int height, Colour fill)
     if (width_ == 0 || height_ == 0)
         width_ = height_ = 0;
     pixels_.assign(static_cast<std::size_t>(width_) * height_, ToPixel(fill));
+    MarkAllChanged();
 }
 
 void Raster::fill(Colour c)
 {
     FillPixels(pixels_.data(), pixels_.size(), ToPixel(c));
+    MarkAllChanged();
+}
+
+RowSpan Raster::TakeChangedRows(const void* reader) const
+{
+    RowSpan rows = changed_;
+    if (reader != reader_)
+        rows = {0, INT_MAX};
+    reader_ = reader;
+    changed_ = {};
+    rows.top = std::max(rows.top, 0);
+    rows.bottom = std::min(rows.bottom, height_ - 1);
+    return rows;
 }
 
 } // namespace kol

@@ -2,18 +2,39 @@
 
 #include "colour.h"
 
+#include <climits>
 #include <cstddef>
 #include <vector>
 
 namespace kol {
 
+// Rows top..bottom of a raster, inclusive; none when top > bottom.
+struct RowSpan {
+    int top = INT_MAX;
+    int bottom = INT_MIN;
+
+    bool empty() const { return top > bottom; }
+    bool contains(int y) const { return y >= top && y <= bottom; }
+    bool operator==(const RowSpan&) const = default;
+};
+
 // A rectangle of pixels with exact 8-bit channels: whatever colour is
 // written is read back unchanged. Origin at the top left, y grows downwards.
 // Reads outside give kNoColour and writes outside do nothing.
+//
+// The raster keeps the rows written since its reader last asked (see
+// TakeChangedRows): every access that can write (the non-const row(),
+// data(), setPixel, fill, reset, assignment) counts its rows as changed, so
+// that no caller can forget to say what it changed.
 class Raster {
 public:
     Raster() = default;
     Raster(int width, int height, Colour fill = kWhite);
+    Raster(const Raster& other);
+    Raster(Raster&& other) noexcept;
+    Raster& operator=(const Raster& other);
+    Raster& operator=(Raster&& other) noexcept;
+    ~Raster() = default;
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -26,15 +47,25 @@ public:
     }
     void setPixel(int x, int y, Colour c)
     {
-        if (contains(x, y))
-            pixels_[Index(x, y)] = ToPixel(c);
+        if (!contains(x, y))
+            return;
+        MarkChanged(y, y);
+        pixels_[Index(x, y)] = ToPixel(c);
     }
 
     // Rows in the stored layout (see Pixel). Every stored pixel keeps its top
     // byte 0xFF between operations.
-    Pixel* row(int y) { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
+    Pixel* row(int y)
+    {
+        MarkChanged(y, y);
+        return pixels_.data() + static_cast<std::size_t>(y) * width_;
+    }
     const Pixel* row(int y) const { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
-    Pixel* data() { return pixels_.data(); }
+    Pixel* data()
+    {
+        MarkAllChanged();
+        return pixels_.data();
+    }
     const Pixel* data() const { return pixels_.data(); }
     std::size_t pixelCount() const { return pixels_.size(); }
     std::size_t byteSize() const { return pixels_.size() * sizeof(Pixel); }
@@ -46,14 +77,40 @@ public:
     void reset(int width, int height, Colour fill = kWhite);
     void fill(Colour c);
 
-    bool operator==(const Raster& other) const = default;
+    // Counts every row as changed, as if all of them had been written.
+    void MarkAllChanged() { changed_ = {0, INT_MAX}; }
+
+    // The rows written since `reader` last took them (clipped to the raster),
+    // and from now on none. A raster has one reader that draws it somewhere
+    // and keeps what it drew (the window surface): when another reader took
+    // the rows in between, or this one never did, every row counts as
+    // changed. Taking them changes nothing else of the raster.
+    RowSpan TakeChangedRows(const void* reader) const;
+
+    // Rasters are equal when their sizes and pixels are; what changed is no
+    // part of it.
+    bool operator==(const Raster& other) const
+    {
+        return width_ == other.width_ && height_ == other.height_ && pixels_ == other.pixels_;
+    }
 
 private:
     std::size_t Index(int x, int y) const { return static_cast<std::size_t>(y) * width_ + x; }
+    void MarkChanged(int top, int bottom)
+    {
+        if (top < changed_.top)
+            changed_.top = top;
+        if (bottom > changed_.bottom)
+            changed_.bottom = bottom;
+    }
 
     int width_ = 0;
     int height_ = 0;
     std::vector<Pixel> pixels_;
+    // What changed is the reader's business, not the picture's, so a reader
+    // holding the raster const may take it.
+    mutable RowSpan changed_{0, INT_MAX};
+    mutable const void* reader_ = nullptr;
 };
 
 } // namespace kol

@@ -18,6 +18,20 @@ int ClampToInt(std::int64_t v)
     return static_cast<int>(std::clamp<std::int64_t>(v, INT_MIN, INT_MAX));
 }
 
+Rect Intersection(const Rect& a, const Rect& b)
+{
+    const std::int64_t left = std::max(a.left, b.left);
+    const std::int64_t top = std::max(a.top, b.top);
+    const std::int64_t right = std::min<std::int64_t>(static_cast<std::int64_t>(a.left) + a.width,
+                                                      static_cast<std::int64_t>(b.left) + b.width);
+    const std::int64_t bottom = std::min<std::int64_t>(static_cast<std::int64_t>(a.top) + a.height,
+                                                       static_cast<std::int64_t>(b.top) + b.height);
+    if (left >= right || top >= bottom)
+        return {};
+    return {static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left),
+            static_cast<int>(bottom - top)};
+}
+
 } // namespace
 
 void Surface::Resize(Size client)
@@ -43,22 +57,47 @@ Background Surface::ApplyBackgroundRule(const Raster& picture)
     return Background::kChanged;
 }
 
+// Whether the surface still shows this picture where it was last painted,
+// so that only its rows written since then need painting again. Both
+// rasters are asked what changed; the surface's own paint is no change.
+bool Surface::KeepsLastPaint(const Raster& picture, const Rect& pictureRect)
+{
+    const bool untouched = canvas_.raster().TakeChangedRows(this).empty();
+    const Size size{picture.width(), picture.height()};
+    const bool same =
+        untouched && &picture == painted_ && pictureRect == paintedRect_ && size == paintedSize_;
+    painted_ = &picture;
+    paintedRect_ = pictureRect;
+    paintedSize_ = size;
+    return same;
+}
+
 Background Surface::PaintPicture(const Raster& picture, const Rect& pictureRect)
 {
-    if (pictureRect.empty())
-        return ApplyBackgroundRule(picture);
-    const std::int64_t left = static_cast<std::int64_t>(pictureRect.left) + kInset;
-    const std::int64_t top = static_cast<std::int64_t>(pictureRect.top) + kInset;
-    const std::int64_t right =
-        static_cast<std::int64_t>(pictureRect.left) + pictureRect.width - kInset;
-    const std::int64_t bottom =
-        static_cast<std::int64_t>(pictureRect.top) + pictureRect.height - kInset;
-    const Rect inner{ClampToInt(left), ClampToInt(top), ClampToInt(right - left),
-                     ClampToInt(bottom - top)};
-    if (!inner.empty() && !picture.empty())
-        StretchDraw(picture, inner);
-    const Background background = ApplyBackgroundRule(picture);
-    DrawFrame(inner);
+    const RowSpan written = picture.TakeChangedRows(this);
+    const bool kept = KeepsLastPaint(picture, pictureRect);
+    repainted_ = {};
+    Background background = Background::kKept;
+    if (pictureRect.empty()) {
+        background = ApplyBackgroundRule(picture);
+    } else {
+        const std::int64_t left = static_cast<std::int64_t>(pictureRect.left) + kInset;
+        const std::int64_t top = static_cast<std::int64_t>(pictureRect.top) + kInset;
+        const std::int64_t right =
+            static_cast<std::int64_t>(pictureRect.left) + pictureRect.width - kInset;
+        const std::int64_t bottom =
+            static_cast<std::int64_t>(pictureRect.top) + pictureRect.height - kInset;
+        const Rect inner{ClampToInt(left), ClampToInt(top), ClampToInt(right - left),
+                         ClampToInt(bottom - top)};
+        if (!inner.empty() && !picture.empty())
+            StretchDraw(picture, inner, kept ? written : RowSpan{0, picture.height() - 1});
+        background = ApplyBackgroundRule(picture);
+        if (!kept) {
+            DrawFrame(inner);
+            repainted_ = Intersection(pictureRect, {0, 0, size().width, size().height});
+        }
+    }
+    canvas_.raster().TakeChangedRows(this);
     return background;
 }
 
@@ -78,17 +117,30 @@ Background Surface::ClearAndPaintPicture(const Raster& picture, const Rect& pict
 // above it is copied from there, and the next source row is fetched ahead
 // while a row is gathered, since a shrunk picture is read from memory row
 // after row.
-void Surface::StretchDraw(const Raster& picture, const Rect& box)
+void Surface::StretchDraw(const Raster& picture, const Rect& box, RowSpan sourceRows)
 {
+    if (sourceRows.empty())
+        return;
     Raster& target = canvas_.raster();
+    // Box row r shows source row r * height / box height, so the rows that
+    // show source rows top..bottom are those from ceil(top * box height /
+    // height) to before ceil((bottom + 1) * box height / height).
+    const std::int64_t height = picture.height();
+    auto firstShowing = [&](std::int64_t source) {
+        return box.top + (source * box.height + height - 1) / height;
+    };
     const std::int64_t x0 = std::max<std::int64_t>(box.left, 0);
     const std::int64_t x1 =
         std::min<std::int64_t>(static_cast<std::int64_t>(box.left) + box.width, target.width());
-    const std::int64_t y0 = std::max<std::int64_t>(box.top, 0);
+    const std::int64_t y0 = std::max<std::int64_t>(
+        {static_cast<std::int64_t>(box.top), 0, firstShowing(sourceRows.top)});
     const std::int64_t y1 =
-        std::min<std::int64_t>(static_cast<std::int64_t>(box.top) + box.height, target.height());
+        std::min<std::int64_t>({static_cast<std::int64_t>(box.top) + box.height, target.height(),
+                                firstShowing(static_cast<std::int64_t>(sourceRows.bottom) + 1)});
     if (x0 >= x1 || y0 >= y1)
         return;
+    repainted_ = {static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0),
+                  static_cast<int>(y1 - y0)};
     const int visible = static_cast<int>(x1 - x0);
     MapColumns(picture.width(), box, static_cast<int>(x0), visible);
     const bool enlarged = columnRuns_.size() * 2 <= static_cast<std::size_t>(visible);

@@ -43,7 +43,16 @@ public:
     // draws the grey frame. Only the visible part is scaled; nothing outside
     // the surface is computed. A rectangle without width or height paints
     // nothing. The window brings the colour indicator to the front after it.
+    //
+    // What is still on the surface from the last paint stays: only the rows
+    // of the picture written since then are scaled again, unless the picture,
+    // its rectangle or its size changed, or the surface was written by
+    // anything else (Clear, Resize, a canvas operation): then all of it is.
     Background PaintPicture(const Raster& picture, const Rect& pictureRect);
+
+    // The part of the surface that the last PaintPicture wrote, clipped to
+    // the surface; empty when nothing had changed. The window shows it again.
+    Rect repainted() const { return repainted_; }
 
     // Clears the whole surface to the background colour, shows the selected
     // colour (the surface's brush colour) in the indicator and paints the picture.
@@ -65,7 +74,8 @@ private:
         int length;
     };
 
-    void StretchDraw(const Raster& picture, const Rect& box);
+    bool KeepsLastPaint(const Raster& picture, const Rect& pictureRect);
+    void StretchDraw(const Raster& picture, const Rect& box, RowSpan sourceRows);
     void MapColumns(int sourceWidth, const Rect& box, int firstColumn, int visible);
     void DrawFrame(const Rect& box);
 
@@ -73,6 +83,11 @@ private:
     Colour background_ = kWhite;
     std::vector<int> columnMap_;
     std::vector<ColumnRun> columnRuns_;
+    // What the last paint drew: which picture, where, at which size.
+    const Raster* painted_ = nullptr;
+    Rect paintedRect_;
+    Size paintedSize_;
+    Rect repainted_;
 };
 
 } // namespace kol

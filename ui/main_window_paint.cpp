@@ -22,15 +22,25 @@ void TForm1::PaintPicture()
         return;
     }
     RaiseIndicator();
-    // The picture, its inset and its frame lie inside the picture rectangle;
-    // only its visible part over the picture area has changed.
-    ClientArea->update(ToQRect(view_.PictureRect()) & ToQRect(view_.PictureArea()));
+    // Only what the surface painted again is shown again, and of that only
+    // the part over the picture area, which the bars do not cover. A move over
+    // an unchanged picture shows nothing new.
+    const QRect changed = ToQRect(surface_.repainted()) & ToQRect(view_.PictureArea());
+    if (!changed.isEmpty())
+        ClientArea->update(changed);
 }
 
+// When the picture gives the window a new background, the window repaints
+// itself in it; otherwise the cleared and painted surface is shown as it is.
 void TForm1::ClearAndPaintPicture()
 {
-    surface_.ClearAndPaintPicture(picture_.raster(), view_.PictureRect(), *this);
-    RepaintWindow();
+    if (surface_.ClearAndPaintPicture(picture_.raster(), view_.PictureRect(), *this) ==
+        Background::kChanged) {
+        RepaintWindow();
+        return;
+    }
+    RaiseIndicator();
+    ClientArea->update();
 }
 
 // The window repaints itself: its background in the background colour, then

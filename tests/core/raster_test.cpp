@@ -1,6 +1,7 @@
 #include "core/raster.h"
 
 #include <gtest/gtest.h>
+#include <initializer_list>
 
 namespace kol {
 namespace {
@@ -41,6 +42,41 @@ TEST(Raster, ZeroSizeIsEmpty)
     EXPECT_EQ(r.width(), 0);
     EXPECT_EQ(r.height(), 0);
     EXPECT_EQ(r.pixel(0, 0), kNoColour);
+}
+
+TEST(Raster, TellsItsReaderTheRowsWrittenSinceItLastAsked)
+{
+    const int reader = 0;
+    const int other = 0;
+    Raster r(4, 6);
+    EXPECT_EQ(r.TakeChangedRows(&reader), (RowSpan{0, 5})) << "a new raster is all changed";
+    EXPECT_TRUE(r.TakeChangedRows(&reader).empty());
+
+    r.setPixel(1, 4, kOutlineBlack);
+    r.row(2)[0] = kOutlinePixel;
+    r.setPixel(9, 0, kOutlineBlack);
+    const Raster& asConst = r;
+    EXPECT_EQ(asConst.row(0)[0], ToPixel(kWhite));
+    EXPECT_EQ(asConst.pixel(0, 5), kWhite);
+    EXPECT_EQ(r.TakeChangedRows(&reader), (RowSpan{2, 4})) << "only writes count";
+
+    // Another reader took the rows in between: this one is told everything.
+    r.setPixel(0, 3, kWhite);
+    EXPECT_EQ(r.TakeChangedRows(&other), (RowSpan{0, 5}));
+    EXPECT_EQ(r.TakeChangedRows(&reader), (RowSpan{0, 5}));
+
+    for (auto change : std::initializer_list<void (*)(Raster&)>{
+             [](Raster& x) { x.fill(kWhite); }, [](Raster& x) { x.reset(3, 2); },
+             [](Raster& x) { static_cast<void>(x.data()); }, [](Raster& x) { x = Raster(4, 6); },
+             [](Raster& x) { x.MarkAllChanged(); }}) {
+        Raster changed(4, 6);
+        changed.TakeChangedRows(&reader);
+        change(changed);
+        EXPECT_EQ(changed.TakeChangedRows(&reader), (RowSpan{0, changed.height() - 1}));
+    }
+    Raster copy = r;
+    EXPECT_EQ(copy.TakeChangedRows(&reader), (RowSpan{0, 5})) << "a copy is a new raster";
+    EXPECT_EQ(copy, r) << "what changed is no part of equality";
 }
 
 } // namespace

@@ -1,7 +1,9 @@
+#include "core/canvas.h"
 #include "core/surface.h"
 #include "pixel_picture.h"
 
 #include <climits>
+#include <functional>
 #include <gtest/gtest.h>
 #include <random>
 
@@ -119,6 +121,115 @@ TEST(PaintPicture, ZoomedPictureStartingFarLeftOfTheWindowShowsTheRightPart)
                 }
             }
         }
+    }
+}
+
+// What a whole paint does to a surface as it was: a new surface, which
+// knows nothing of earlier paints, painting a copy of the picture (so that
+// the picture keeps one reader) over the same pixels.
+Raster WholePaint(const Raster& before, Colour background, Raster picture, const Rect& rect)
+{
+    Surface whole;
+    whole.setBackgroundColour(background);
+    whole.canvas().raster() = before;
+    whole.PaintPicture(picture, rect);
+    return whole.raster();
+}
+
+// Every pixel where two rasters of one size differ lies inside the rectangle.
+bool DifferencesInside(const Raster& before, const Raster& after, const Rect& rect)
+{
+    for (int y = 0; y < after.height(); ++y)
+        for (int x = 0; x < after.width(); ++x)
+            if (before.pixel(x, y) != after.pixel(x, y) && !rect.contains({x, y}))
+                return false;
+    return true;
+}
+
+// After every kind of change the surface, painted again only where the
+// picture changed, equals a whole paint, and everything that changed on it
+// lies in what it says it painted (the window shows only that again).
+TEST(PaintPicture, PaintsAgainOnlyWhatChangedAndTellsWhere)
+{
+    std::mt19937 random(21);
+    Raster picture(61, 47);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, random() & 0xFFFFFF);
+    Raster other = picture;
+    other.setPixel(5, 5, kOutlineBlack);
+    Rect rect{-7, 4, 122, 77};
+    Surface surface;
+    surface.Resize({90, 70});
+    surface.Clear();
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+        bool paintsNothing;
+    };
+    const Raster* shown = &picture;
+    const Step steps[] = {
+        {"first paint", [] {}, false},
+        {"nothing changed", [] {}, true},
+        {"one pixel", [&] { picture.setPixel(30, 20, kOutlineBlack); }, false},
+        {"a pixel outside", [&] { picture.setPixel(30, 90, kOutlineBlack); }, true},
+        {"rows through row()",
+         [&] {
+             picture.row(0)[3] = kOutlinePixel;
+             picture.row(46)[60] = kOutlinePixel;
+         },
+         false},
+        {"a line",
+         [&] {
+             Canvas canvas(picture);
+             canvas.MoveTo(0, 10);
+             canvas.LineTo(60, 30);
+             picture = canvas.raster();
+         },
+         false},
+        {"shrunk",
+         [&] {
+             rect = {3, 2, 40, 31};
+         },
+         false},
+        {"a row that no row of the shrunk picture shows",
+         [&] {
+             for (int y = 0; y < picture.height(); ++y)
+                 if ((y + 1) * 37 / picture.height() == y * 37 / picture.height())
+                     picture.setPixel(0, y, kOutlineBlack);
+         },
+         false},
+        {"moved", [&] { rect.left += 5; }, false},
+        {"enlarged",
+         [&] {
+             rect = {-300, -200, 61 * 16, 47 * 16};
+         },
+         false},
+        {"one pixel, enlarged", [&] { picture.setPixel(25, 16, kWhite); }, false},
+        {"cleared", [&] { surface.Clear(); }, false},
+        {"drawn over",
+         [&] {
+             surface.canvas().setBrushColour(kOutlineBlack);
+             surface.canvas().FillRect({10, 10, 5, 5});
+         },
+         false},
+        {"resized",
+         [&] {
+             surface.Resize({80, 75});
+         },
+         false},
+        {"another picture", [&] { shown = &other; }, false},
+        {"the first one again", [&] { shown = &picture; }, false},
+        {"a picture of another size", [&] { picture.reset(20, 90, kPaletteBlack); }, false},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        const Raster before = surface.raster();
+        const Colour background = surface.backgroundColour();
+        surface.PaintPicture(*shown, rect);
+        EXPECT_TRUE(surface.raster() == WholePaint(before, background, *shown, rect)) << step.name;
+        EXPECT_TRUE(DifferencesInside(before, surface.raster(), surface.repainted())) << step.name;
+        EXPECT_EQ(surface.repainted().empty(), step.paintsNothing) << step.name;
     }
 }
 

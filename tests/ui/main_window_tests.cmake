@@ -18,3 +18,5 @@ kol_add_main_window_test(main_window_menu_test
   ${CMAKE_CURRENT_LIST_DIR}/main_window_menu_test.cpp)
 kol_add_main_window_test(main_window_palette_test
   ${CMAKE_CURRENT_LIST_DIR}/main_window_palette_test.cpp)
+kol_add_main_window_test(main_window_repaint_test
+  ${CMAKE_CURRENT_LIST_DIR}/main_window_repaint_test.cpp)
