@@ -199,31 +199,72 @@ void ReplaceSameColour(benchmark::State& state)
     }
 }
 
-// A coloured 4096 x 4096 picture painted into a 1920 x 1080 window. Every
-// row of the picture counts as changed before each paint, so that each one
-// scales the whole visible picture again: the paint after a fill, an undo or
-// an opening.
+// A coloured 4096 x 4096 picture and its picture rectangle in a 1920 x 1080
+// window at fit, or with a canvas box `zoom` times larger.
+struct PaintScene {
+    Raster picture = GridPicture(4096, 64);
+    Rect rect;
+
+    explicit PaintScene(int zoom)
+    {
+        Pixel* p = picture.data();
+        for (std::size_t i = 0; i < picture.pixelCount(); ++i)
+            if (p[i] != kOutlinePixel)
+                p[i] = ToPixel(static_cast<Colour>(i * 2654435761u) & 0xFFFFFF);
+        ViewGeometry view;
+        view.FormResize(kClient, {0, 0}, {4096, 4096});
+        view.FitPicture({4096, 4096});
+        const Rect fit = view.PictureRect();
+        const int cx = fit.left + fit.width / 2;
+        const int cy = fit.top + fit.height / 2;
+        rect = {cx - fit.width * zoom / 2, cy - fit.height * zoom / 2, fit.width * zoom,
+                fit.height * zoom};
+    }
+
+    static constexpr Size kClient{1920, 1080};
+};
+
+// The picture painted into the window. Every row of the picture counts as
+// changed before each paint, so that each one scales the whole visible
+// picture again: the paint after a fill, an undo or an opening.
 void Paint(benchmark::State& state, int zoom)
 {
-    Raster picture = GridPicture(4096, 64);
-    for (std::size_t i = 0; i < picture.pixelCount(); ++i)
-        if (picture.data()[i] != kOutlinePixel)
-            picture.data()[i] = ToPixel(static_cast<Colour>(i * 2654435761u) & 0xFFFFFF);
-    const Size client{1920, 1080};
-    ViewGeometry view;
-    view.FormResize(client, {0, 0}, {4096, 4096});
-    view.FitPicture({4096, 4096});
-    const Rect fit = view.PictureRect();
-    const int cx = fit.left + fit.width / 2;
-    const int cy = fit.top + fit.height / 2;
-    const Rect rect{cx - fit.width * zoom / 2, cy - fit.height * zoom / 2, fit.width * zoom,
-                    fit.height * zoom};
+    PaintScene scene(zoom);
     Surface surface;
-    surface.Resize(client);
+    surface.Resize(PaintScene::kClient);
     for (auto _ : state) {
-        picture.MarkAllChanged();
-        surface.PaintPicture(picture, rect);
+        scene.picture.MarkAllChanged();
+        surface.PaintPicture(scene.picture, scene.rect);
         benchmark::ClobberMemory();
+    }
+}
+
+// What any paint at fit must read: the picture rows that the window shows,
+// one pixel of each cache line of them, since the shown pixels are four
+// columns apart and so lie in every line of their rows. Four rows are read
+// side by side, which keeps more of the picture coming from memory at once
+// than one row after the other (about twice as fast here).
+void ReadShownRows(benchmark::State& state)
+{
+    const PaintScene scene(1);
+    const int shown = scene.rect.height - 6;
+    const int width = scene.picture.width();
+    auto row = [&](int r) { return scene.picture.row(r * scene.picture.height() / shown); };
+    for (auto _ : state) {
+        Pixel sum = 0;
+        int r = 0;
+        for (; r + 4 <= shown; r += 4) {
+            const Pixel* a = row(r);
+            const Pixel* b = row(r + 1);
+            const Pixel* c = row(r + 2);
+            const Pixel* d = row(r + 3);
+            for (int x = 0; x < width; x += 16)
+                sum += a[x] + b[x] + c[x] + d[x];
+        }
+        for (; r < shown; ++r)
+            for (int x = 0; x < width; x += 16)
+                sum += row(r)[x];
+        benchmark::DoNotOptimize(sum);
     }
 }
 
@@ -306,8 +347,18 @@ const bool kRegistered = [] {
     AddFillFigures("fill_maze", {MazePicture, {1, 1}});
     AddFigure("replace_same_colour", "pass", ReplaceSameColour,
               [](benchmark::State& s) { PlainPass(s, std::size_t{4096} * 4096); });
+    // paint_fit against the pass does not reach 2 on this machine. A paint at
+    // fit of the 4096 x 4096 picture shows 1018 of its rows, and every fourth
+    // pixel of them, so it reads them whole: 16.7 MB, and that read alone
+    // takes about twice the pass (the shown_rows reference). On top of it
+    // come the 1.04 million shown pixels, each loaded from its row and stored
+    // one by one, since the first x86-64, which Debian builds for, has no
+    // gathering load; the pass stores four pixels an instruction. The paint
+    // takes about five times the pass and two and a half times the bare read.
     AddFigure(
         "paint_fit", "pass", [](benchmark::State& s) { Paint(s, 1); }, WritePass);
+    AddFigure(
+        "paint_fit", "shown_rows", [](benchmark::State& s) { Paint(s, 1); }, ReadShownRows);
     AddFigure(
         "paint_x16", "pass", [](benchmark::State& s) { Paint(s, 16); }, WritePass);
     AddFigure("undo_record", "memcpy", UndoRecord, Memcpy);

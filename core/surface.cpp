@@ -13,6 +13,9 @@ namespace {
 // The border of the drawn picture is 3 pixels inside the picture rectangle.
 constexpr int kInset = 3;
 
+// Shrunk rows gathered in one loop.
+constexpr int kGatheredRows = 4;
+
 int ClampToInt(std::int64_t v)
 {
     return static_cast<int>(std::clamp<std::int64_t>(v, INT_MIN, INT_MAX));
@@ -111,12 +114,10 @@ Background Surface::ClearAndPaintPicture(const Raster& picture, const Rect& pict
 
 // Nearest neighbour: destination column i of the box shows source column
 // floor(i * source width / box width); rows likewise. Only the part of the
-// box on the surface is computed. The visible columns are kept as runs of
-// equal source columns: an enlarged row is written run by run, a shrunk one
-// gathered pixel by pixel. A row that shows the same source row as the one
-// above it is copied from there, and the next source row is fetched ahead
-// while a row is gathered, since a shrunk picture is read from memory row
-// after row.
+// box on the surface is computed, and of it only the rows that show the
+// given source rows. The visible columns are kept as runs of equal source
+// columns and as spans of consecutive ones. A row that shows the same
+// source row as the one above it is copied from there.
 void Surface::StretchDraw(const Raster& picture, const Rect& box, RowSpan sourceRows)
 {
     if (sourceRows.empty())
@@ -143,35 +144,115 @@ void Surface::StretchDraw(const Raster& picture, const Rect& box, RowSpan source
                   static_cast<int>(y1 - y0)};
     const int visible = static_cast<int>(x1 - x0);
     MapColumns(picture.width(), box, static_cast<int>(x0), visible);
-    const bool enlarged = columnRuns_.size() * 2 <= static_cast<std::size_t>(visible);
+    // Rows are written by runs of one source pixel when those are a few
+    // pixels long, by copies of stretches of the source row at a scale near
+    // one, and gathered pixel by pixel otherwise.
+    const std::size_t columns = static_cast<std::size_t>(visible);
+    const RowWay way = columnRuns_.size() * 3 <= columns   ? RowWay::kRuns
+                       : copySpans_.size() * 16 <= columns ? RowWay::kCopies
+                                                           : RowWay::kGather;
 
     auto sourceRow = [&](std::int64_t y) { return (y - box.top) * picture.height() / box.height; };
+    auto rowOut = [&](std::int64_t y) { return target.row(static_cast<int>(y)) + x0; };
+    auto rowIn = [&](std::int64_t source) { return picture.row(static_cast<int>(source)); };
     std::int64_t shownRow = -1;
     const Pixel* previous = nullptr;
     for (std::int64_t y = y0; y < y1; ++y) {
-        Pixel* out = target.row(static_cast<int>(y)) + x0;
+        Pixel* out = rowOut(y);
         const std::int64_t source = sourceRow(y);
         if (source == shownRow) {
             std::memcpy(out, previous, visible * sizeof(Pixel));
-        } else if (enlarged) {
-            const Pixel* in = picture.row(static_cast<int>(source));
-            Pixel* p = out;
-            for (const ColumnRun& run : columnRuns_) {
-                FillPixels(p, run.length, in[run.source]);
-                p += run.length;
-            }
+        } else if (way == RowWay::kRuns) {
+            // Built where it is at hand, then copied, as the rows below it
+            // that show the same source row are.
+            rowBuffer_.resize(columns);
+            DrawEnlargedRow(rowIn(source), rowBuffer_.data(), visible);
+            std::memcpy(out, rowBuffer_.data(), columns * sizeof(Pixel));
+        } else if (way == RowWay::kCopies) {
+            const Pixel* in = rowIn(source);
+            for (const ColumnRun& span : copySpans_)
+                std::memcpy(out + span.start, in + span.source, span.length * sizeof(Pixel));
         } else {
-            const Pixel* in = picture.row(static_cast<int>(source));
-            const Pixel* next = picture.row(
-                static_cast<int>(std::min<std::int64_t>(sourceRow(y + 1), picture.height() - 1)));
-            for (int i = 0; i < visible; ++i) {
-                if ((i & 3) == 0)
-                    __builtin_prefetch(next + columnMap_[i]);
-                out[i] = in[columnMap_[i]];
+            // Up to four rows that show different source rows are gathered
+            // side by side, which keeps four streams of the picture coming
+            // from memory at once.
+            const Pixel* ins[kGatheredRows] = {rowIn(source)};
+            Pixel* outs[kGatheredRows] = {out};
+            int rows = 1;
+            for (; rows < kGatheredRows && y + rows < y1; ++rows) {
+                const std::int64_t next = sourceRow(y + rows);
+                if (next == sourceRow(y + rows - 1))
+                    break;
+                ins[rows] = rowIn(next);
+                outs[rows] = rowOut(y + rows);
             }
+            GatherRows(ins, outs, rows, visible);
+            y += rows - 1;
+            shownRow = sourceRow(y);
+            previous = outs[rows - 1];
+            continue;
         }
         shownRow = source;
         previous = out;
+    }
+}
+
+// An enlarged row is written run by run. When no run is longer than four
+// (or eight) pixels, every run is written as four (or eight) pixels at once,
+// which the compiler makes one (or two) vector stores, and the next run writes
+// over what went beyond it; only the runs near the end of the row, which
+// could go beyond it, are written to their exact length.
+void Surface::DrawEnlargedRow(const Pixel* in, Pixel* out, int visible) const
+{
+    const ColumnRun* run = columnRuns_.data();
+    const ColumnRun* const end = run + columnRuns_.size();
+    // The run is read into locals before the stores, which could otherwise
+    // be taken to change it.
+    if (longestRun_ <= 4) {
+        for (; run != end && run->start + 4 <= visible; ++run) {
+            const Pixel value = in[run->source];
+            Pixel* const p = out + run->start;
+            for (int k = 0; k < 4; ++k)
+                p[k] = value;
+        }
+    } else if (longestRun_ <= 8) {
+        for (; run != end && run->start + 8 <= visible; ++run) {
+            const Pixel value = in[run->source];
+            Pixel* const p = out + run->start;
+            for (int k = 0; k < 8; ++k)
+                p[k] = value;
+        }
+    }
+    for (; run != end; ++run)
+        FillPixels(out + run->start, static_cast<std::size_t>(run->length), in[run->source]);
+}
+
+// Shrunk rows are gathered pixel by pixel from their source rows, up to four
+// of them in one loop; with two or three, the last one is written twice over.
+void Surface::GatherRows(const Pixel* const* ins, Pixel* const* outs, int rows, int visible) const
+{
+    const int* map = columnMap_.data();
+    if (rows == 1) {
+        const Pixel* in = ins[0];
+        Pixel* out = outs[0];
+        for (int i = 0; i < visible; ++i)
+            out[i] = in[map[i]];
+        return;
+    }
+    const Pixel* in0 = ins[0];
+    const Pixel* in1 = ins[1];
+    const Pixel* in2 = ins[std::min(rows, 3) - 1];
+    const Pixel* in3 = ins[rows - 1];
+    Pixel* out0 = outs[0];
+    Pixel* out1 = outs[1];
+    Pixel* out2 = outs[std::min(rows, 3) - 1];
+    Pixel* out3 = outs[rows - 1];
+    for (int i = 0; i < visible; ++i) {
+        const int column = map[i];
+        out0[i] = in0[column];
+        out1[i] = in1[column];
+        out2[i] = in2[column];
+        out3[i] = in3[column];
     }
 }
 
@@ -179,6 +260,8 @@ void Surface::MapColumns(int sourceWidth, const Rect& box, int firstColumn, int 
 {
     columnMap_.resize(visible);
     columnRuns_.clear();
+    copySpans_.clear();
+    longestRun_ = 0;
     // The source column steps by the whole ratio, plus one where the remainder overflows.
     const std::int64_t start = (firstColumn - static_cast<std::int64_t>(box.left)) * sourceWidth;
     std::int64_t column = start / box.width;
@@ -188,8 +271,11 @@ void Surface::MapColumns(int sourceWidth, const Rect& box, int firstColumn, int 
     for (int i = 0; i < visible; ++i) {
         columnMap_[i] = static_cast<int>(column);
         if (columnRuns_.empty() || columnRuns_.back().source != column)
-            columnRuns_.push_back({static_cast<int>(column), 0});
-        ++columnRuns_.back().length;
+            columnRuns_.push_back({static_cast<int>(column), i, 0});
+        longestRun_ = std::max(longestRun_, ++columnRuns_.back().length);
+        if (copySpans_.empty() || copySpans_.back().source + copySpans_.back().length != column)
+            copySpans_.push_back({static_cast<int>(column), i, 0});
+        ++copySpans_.back().length;
         column += step;
         remainder += extra;
         if (remainder >= box.width) {

@@ -68,21 +68,33 @@ public:
     void Clear();
 
 private:
-    // A stretch of visible columns that all show one source column.
+    // A stretch of visible columns that show one source column, or
+    // consecutive ones from `source` on: the first of them (counted from the
+    // first visible column) and how many.
     struct ColumnRun {
         int source;
+        int start;
         int length;
     };
+
+    // How the rows of one paint are written (see StretchDraw).
+    enum class RowWay { kRuns, kCopies, kGather };
 
     bool KeepsLastPaint(const Raster& picture, const Rect& pictureRect);
     void StretchDraw(const Raster& picture, const Rect& box, RowSpan sourceRows);
     void MapColumns(int sourceWidth, const Rect& box, int firstColumn, int visible);
+    void DrawEnlargedRow(const Pixel* in, Pixel* out, int visible) const;
+    void GatherRows(const Pixel* const* ins, Pixel* const* outs, int rows, int visible) const;
     void DrawFrame(const Rect& box);
 
     Canvas canvas_;
     Colour background_ = kWhite;
     std::vector<int> columnMap_;
     std::vector<ColumnRun> columnRuns_;
+    // Stretches of visible columns that show consecutive source columns.
+    std::vector<ColumnRun> copySpans_;
+    std::vector<Pixel> rowBuffer_;
+    int longestRun_ = 0;
     // What the last paint drew: which picture, where, at which size.
     const Raster* painted_ = nullptr;
     Rect paintedRect_;

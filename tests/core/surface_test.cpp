@@ -233,6 +233,37 @@ TEST(PaintPicture, PaintsAgainOnlyWhatChangedAndTellsWhere)
     }
 }
 
+// At scales near one a row is copied in stretches of the source row, at
+// larger ones written run by run and at smaller ones gathered: each shows the
+// pixel the nearest neighbour rule names.
+TEST(PaintPicture, EveryWayOfWritingARowShowsTheNearestPixel)
+{
+    std::mt19937 random(12);
+    Raster picture(150, 40);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, random() & 0xFFFFFF);
+    for (int inner : {150, 151, 149, 147, 160, 75, 76, 300, 301, 450, 451, 600, 1500, 37}) {
+        for (int left : {-5, 0}) {
+            const Rect rect{left, 1, inner + 6, 40 + 6};
+            Surface surface;
+            surface.Resize({1600, 50});
+            surface.Clear();
+            surface.PaintPicture(picture, rect);
+            const Rect box{rect.left + 3, rect.top + 3, inner, 40};
+            for (int y = 0; y < 50; ++y) {
+                for (int x = 0; x < 1600; ++x) {
+                    const Colour shown = ShownAt(picture, box, x, y);
+                    if (shown != kNoColour) {
+                        ASSERT_EQ(surface.DisplayedColour(x, y), shown)
+                            << inner << " wide, at " << x << "," << y;
+                    }
+                }
+            }
+        }
+    }
+}
+
 TEST(PaintPicture, RectangleWithoutSizePaintsNothing)
 {
     Surface surface;
