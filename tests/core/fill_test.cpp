@@ -121,6 +121,22 @@ Raster ReferenceFill(Raster raster, int x, int y, Colour fill)
     return raster;
 }
 
+// A picture of random pixels: outline black at about outlinePercent of them,
+// each of the others one of the given colours.
+template <std::size_t N>
+Raster RandomPicture(std::mt19937& random, int width, int height, int outlinePercent,
+                     const Colour (&colours)[N])
+{
+    Raster raster(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            raster.setPixel(x, y,
+                            static_cast<int>(random() % 100) < outlinePercent
+                                ? kOutlineBlack
+                                : colours[random() % N]);
+    return raster;
+}
+
 TEST(BorderFill, MatchesAPixelByPixelFillOnRandomPictures)
 {
     std::mt19937 random(7);
@@ -131,13 +147,7 @@ TEST(BorderFill, MatchesAPixelByPixelFillOnRandomPictures)
         const int width = 1 + random() % (round % 3 == 0 ? 200 : 40);
         const int height = 1 + random() % 40;
         const int outlinePercent = 20 + random() % 40;
-        Raster raster(width, height);
-        for (int y = 0; y < height; ++y)
-            for (int x = 0; x < width; ++x)
-                raster.setPixel(x, y,
-                                static_cast<int>(random() % 100) < outlinePercent
-                                    ? kOutlineBlack
-                                    : colours[random() % 4]);
+        Raster raster = RandomPicture(random, width, height, outlinePercent, colours);
         const int sx = random() % width;
         const int sy = random() % height;
         const Colour fill = colours[random() % 4];
@@ -245,13 +255,7 @@ TEST(BorderFillByLabels, MatchesAPixelByPixelFillOnRandomPictures)
         const int width = 1 + (round < 140 ? round : random() % 260);
         const int height = 1 + random() % (round % 5 == 0 ? 3 : 50);
         const int outlinePercent = 10 + random() % 50;
-        Raster raster(width, height);
-        for (int y = 0; y < height; ++y)
-            for (int x = 0; x < width; ++x)
-                raster.setPixel(x, y,
-                                static_cast<int>(random() % 100) < outlinePercent
-                                    ? kOutlineBlack
-                                    : colours[random() % 4]);
+        Raster raster = RandomPicture(random, width, height, outlinePercent, colours);
         const int sx = random() % width;
         const int sy = random() % height;
         const Colour fill = colours[random() % 4];
@@ -404,13 +408,7 @@ TEST(FillAreasHolding, MatchesAreaByAreaPaintingOnRandomPictures)
         const int width = 1 + random() % (large ? 300 : 60);
         const int height = 1 + random() % (large ? 300 : 40);
         const int outlinePercent = 15 + random() % 40;
-        Raster raster(width, height);
-        for (int y = 0; y < height; ++y)
-            for (int x = 0; x < width; ++x)
-                raster.setPixel(x, y,
-                                static_cast<int>(random() % 100) < outlinePercent
-                                    ? kOutlineBlack
-                                    : colours[random() % 3]);
+        Raster raster = RandomPicture(random, width, height, outlinePercent, colours);
         const Colour old = colours[random() % 3];
         const Colour fill = colours[random() % 3];
         const Raster expected = ReferenceFillAreasHolding(raster, old, fill);
