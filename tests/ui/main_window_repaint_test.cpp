@@ -164,6 +164,22 @@ private slots:
         program().Click(At({20, 20}), Qt::LeftButton);
         CheckShown("fill of the first pixels, which moves the background");
     }
+
+    void stepsThroughTheListAreShown()
+    {
+        folder().AddBmp(QStringLiteral("Img/more.bmp"), Cells(900, 600, kWhite));
+        FillWith(3, {120, 120});
+        CheckShown("fill");
+        main().SpeedButton2->click();
+        CheckShown("next picture");
+        main().SpeedButton1->click();
+        QCOMPARE(main().picture().width(), 1200);
+        CheckShown("back to the coloured copy");
+        FillWith(5, {170, 170});
+        CheckShown("fill after coming back");
+        program().Click(At({275, 275}), Qt::LeftButton);
+        CheckShown("another fill after coming back");
+    }
 };
 
 QTEST_MAIN(MainWindowRepaintTest)
