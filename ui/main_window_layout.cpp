@@ -47,6 +47,9 @@ QComboBox* WidthList(QWidget* parent)
     return list;
 }
 
+// The least room between the two mode labels.
+constexpr int kModeLabelGap = 8;
+
 ClickLabel* ModeLabel(const QString& text, QWidget* parent)
 {
     auto* label = new ClickLabel(text, parent);
@@ -142,8 +145,13 @@ void TForm1::PlaceBars()
         design.setWidth(width);
         return design;
     };
-    anchorRight(LabelPencil, widened(LabelPencil, kDesign.pencilLabel));
-    anchorRight(Label1, widened(Label1, kDesign.eraserLabel));
+    // A widened pencil label gives way to the left, so that the two words
+    // keep apart.
+    const QRect eraserLabel = widened(Label1, kDesign.eraserLabel);
+    QRect pencilLabel = widened(LabelPencil, kDesign.pencilLabel);
+    pencilLabel.moveRight(std::min(pencilLabel.right(), eraserLabel.left() - kModeLabelGap));
+    anchorRight(LabelPencil, pencilLabel);
+    anchorRight(Label1, eraserLabel);
     anchorRight(ComboBox1, kDesign.pencilWidths);
     anchorRight(ComboBox2, kDesign.eraserWidths);
     anchorRight(SpeedButton3, kDesign.zoomButton);
