@@ -207,7 +207,9 @@ void PromptPanel::paintEvent(QPaintEvent*)
     DrawBevel(painter, rect().adjusted(kBevel, kBevel, -kBevel, -kBevel), false);
     if (!caption_.isEmpty()) {
         painter.setPen(palette().color(QPalette::WindowText));
-        painter.drawText(rect(), Qt::AlignCenter, caption_);
+        // A narrow panel wraps the caption rather than cutting it.
+        painter.drawText(rect().adjusted(kBevel, kBevel, -kBevel, -kBevel),
+                         Qt::AlignCenter | Qt::TextWordWrap, caption_);
     }
 }
 
