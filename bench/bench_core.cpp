@@ -347,14 +347,12 @@ const bool kRegistered = [] {
     AddFillFigures("fill_maze", {MazePicture, {1, 1}});
     AddFigure("replace_same_colour", "pass", ReplaceSameColour,
               [](benchmark::State& s) { PlainPass(s, std::size_t{4096} * 4096); });
-    // paint_fit against the pass does not reach 2 on this machine. A paint at
-    // fit of the 4096 x 4096 picture shows 1018 of its rows, and every fourth
-    // pixel of them, so it reads them whole: 16.7 MB, and that read alone
-    // takes about twice the pass (the shown_rows reference). On top of it
-    // come the 1.04 million shown pixels, each loaded from its row and stored
-    // one by one, since the first x86-64, which Debian builds for, has no
-    // gathering load; the pass stores four pixels an instruction. The paint
-    // takes about five times the pass and two and a half times the bare read.
+    // A paint at fit of the 4096 x 4096 picture shows 1018 of its rows, and
+    // every fourth pixel of them, so it reads them whole: 16.7 MB. That read
+    // alone, by one thread, takes about twice the pass (the shown_rows
+    // reference), and one thread gathering the shown pixels takes about five
+    // times the pass; the paint of a whole picture is therefore shared among
+    // the row workers.
     AddFigure(
         "paint_fit", "pass", [](benchmark::State& s) { Paint(s, 1); }, WritePass);
     AddFigure(

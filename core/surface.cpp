@@ -1,6 +1,7 @@
 #include "surface.h"
 
 #include "fill_pixels.h"
+#include "row_workers.h"
 
 #include <algorithm>
 #include <climits>
@@ -15,6 +16,13 @@ constexpr int kInset = 3;
 
 // Shrunk rows gathered in one loop.
 constexpr int kGatheredRows = 4;
+
+// A paint of at least this many pixels (a whole picture after an opening, an
+// undo, a zoom step or a pan) is shared with the row workers, in parts of at
+// least kRowsPerPart rows; smaller ones, such as the rows a fill changed, are
+// painted at once by the calling thread.
+constexpr std::int64_t kSharedPaintPixels = std::int64_t{1} << 18;
+constexpr int kRowsPerPart = 32;
 
 int ClampToInt(std::int64_t v)
 {
@@ -116,8 +124,8 @@ Background Surface::ClearAndPaintPicture(const Raster& picture, const Rect& pict
 // floor(i * source width / box width); rows likewise. Only the part of the
 // box on the surface is computed, and of it only the rows that show the
 // given source rows. The visible columns are kept as runs of equal source
-// columns and as spans of consecutive ones. A row that shows the same
-// source row as the one above it is copied from there.
+// columns and as spans of consecutive ones. A large paint is shared with
+// the row workers, each part a stretch of surface rows.
 void Surface::StretchDraw(const Raster& picture, const Rect& box, RowSpan sourceRows)
 {
     if (sourceRows.empty())
@@ -151,24 +159,44 @@ void Surface::StretchDraw(const Raster& picture, const Rect& box, RowSpan source
     const RowWay way = columnRuns_.size() * 3 <= columns   ? RowWay::kRuns
                        : copySpans_.size() * 16 <= columns ? RowWay::kCopies
                                                            : RowWay::kGather;
+    // The surface's own paint is no change of it (PaintPicture takes its
+    // changed rows afterwards), so its rows are reached through one pointer,
+    // which the parts of a shared paint may use side by side.
+    Pixel* const surface = target.data() + x0;
+    const RowJob job{picture, box, way, surface, target.width(), visible};
+    const auto rows = [&](int first, int end) { DrawRows(job, first, end); };
+    if (static_cast<std::int64_t>(visible) * (y1 - y0) < kSharedPaintPixels)
+        rows(static_cast<int>(y0), static_cast<int>(y1));
+    else
+        RowWorkers::Shared().Run(static_cast<int>(y0), static_cast<int>(y1), kRowsPerPart, rows);
+}
 
-    auto sourceRow = [&](std::int64_t y) { return (y - box.top) * picture.height() / box.height; };
-    auto rowOut = [&](std::int64_t y) { return target.row(static_cast<int>(y)) + x0; };
-    auto rowIn = [&](std::int64_t source) { return picture.row(static_cast<int>(source)); };
+// Surface rows first..end - 1 of a paint. A row that shows the same source
+// row as the one above it is copied from there.
+void Surface::DrawRows(const RowJob& job, int first, int end) const
+{
+    const Rect& box = job.box;
+    const int visible = job.visible;
+    const std::size_t columns = static_cast<std::size_t>(visible);
+    auto sourceRow = [&](std::int64_t y) {
+        return (y - box.top) * job.picture.height() / box.height;
+    };
+    auto rowOut = [&](std::int64_t y) { return job.surface + y * job.surfaceWidth; };
+    auto rowIn = [&](std::int64_t source) { return job.picture.row(static_cast<int>(source)); };
+    std::vector<Pixel> rowBuffer(job.way == RowWay::kRuns ? columns : 0);
     std::int64_t shownRow = -1;
     const Pixel* previous = nullptr;
-    for (std::int64_t y = y0; y < y1; ++y) {
+    for (std::int64_t y = first; y < end; ++y) {
         Pixel* out = rowOut(y);
         const std::int64_t source = sourceRow(y);
         if (source == shownRow) {
-            std::memcpy(out, previous, visible * sizeof(Pixel));
-        } else if (way == RowWay::kRuns) {
+            std::memcpy(out, previous, columns * sizeof(Pixel));
+        } else if (job.way == RowWay::kRuns) {
             // Built where it is at hand, then copied, as the rows below it
             // that show the same source row are.
-            rowBuffer_.resize(columns);
-            DrawEnlargedRow(rowIn(source), rowBuffer_.data(), visible);
-            std::memcpy(out, rowBuffer_.data(), columns * sizeof(Pixel));
-        } else if (way == RowWay::kCopies) {
+            DrawEnlargedRow(rowIn(source), rowBuffer.data(), visible);
+            std::memcpy(out, rowBuffer.data(), columns * sizeof(Pixel));
+        } else if (job.way == RowWay::kCopies) {
             const Pixel* in = rowIn(source);
             for (const ColumnRun& span : copySpans_)
                 std::memcpy(out + span.start, in + span.source, span.length * sizeof(Pixel));
@@ -179,7 +207,7 @@ void Surface::StretchDraw(const Raster& picture, const Rect& box, RowSpan source
             const Pixel* ins[kGatheredRows] = {rowIn(source)};
             Pixel* outs[kGatheredRows] = {out};
             int rows = 1;
-            for (; rows < kGatheredRows && y + rows < y1; ++rows) {
+            for (; rows < kGatheredRows && y + rows < end; ++rows) {
                 const std::int64_t next = sourceRow(y + rows);
                 if (next == sourceRow(y + rows - 1))
                     break;

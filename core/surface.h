@@ -80,8 +80,20 @@ private:
     // How the rows of one paint are written (see StretchDraw).
     enum class RowWay { kRuns, kCopies, kGather };
 
+    // What the rows of one paint need: the picture and its box, the way its
+    // rows are written, and the surface from the first visible column on.
+    struct RowJob {
+        const Raster& picture;
+        const Rect& box;
+        RowWay way;
+        Pixel* surface;
+        int surfaceWidth;
+        int visible;
+    };
+
     bool KeepsLastPaint(const Raster& picture, const Rect& pictureRect);
     void StretchDraw(const Raster& picture, const Rect& box, RowSpan sourceRows);
+    void DrawRows(const RowJob& job, int first, int end) const;
     void MapColumns(int sourceWidth, const Rect& box, int firstColumn, int visible);
     void DrawEnlargedRow(const Pixel* in, Pixel* out, int visible) const;
     void GatherRows(const Pixel* const* ins, Pixel* const* outs, int rows, int visible) const;
@@ -93,7 +105,6 @@ private:
     std::vector<ColumnRun> columnRuns_;
     // Stretches of visible columns that show consecutive source columns.
     std::vector<ColumnRun> copySpans_;
-    std::vector<Pixel> rowBuffer_;
     int longestRun_ = 0;
     // What the last paint drew: which picture, where, at which size.
     const Raster* painted_ = nullptr;

@@ -264,6 +264,34 @@ TEST(PaintPicture, EveryWayOfWritingARowShowsTheNearestPixel)
     }
 }
 
+// A paint of a whole large picture is shared among threads; every way of
+// writing its rows still shows the nearest pixel everywhere.
+TEST(PaintPicture, ALargePaintSharedAmongThreadsShowsTheNearestPixel)
+{
+    std::mt19937 random(13);
+    Raster picture(1200, 900);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, random() & 0xFFFFFF);
+    const Rect rects[] = {{10, 7, 706, 506}, {-3, -3, 1206, 906}, {-1700, -900, 3606, 2706}};
+    for (const Rect& rect : rects) {
+        Surface surface;
+        surface.Resize({1000, 800});
+        surface.Clear();
+        surface.PaintPicture(picture, rect);
+        const Rect box{rect.left + 3, rect.top + 3, rect.width - 6, rect.height - 6};
+        for (int y = 0; y < 800; ++y) {
+            for (int x = 0; x < 1000; ++x) {
+                const Colour shown = ShownAt(picture, box, x, y);
+                if (shown != kNoColour) {
+                    ASSERT_EQ(surface.DisplayedColour(x, y), shown)
+                        << rect.width << " wide, at " << x << "," << y;
+                }
+            }
+        }
+    }
+}
+
 TEST(PaintPicture, RectangleWithoutSizePaintsNothing)
 {
     Surface surface;
