@@ -6,6 +6,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <random>
+#include <string>
 
 namespace kol {
 namespace {
@@ -95,13 +96,34 @@ Colour ShownAt(const Raster& picture, const Rect& inner, int x, int y)
     return picture.pixel(static_cast<int>(sx), static_cast<int>(sy));
 }
 
-TEST(PaintPicture, ZoomedPictureStartingFarLeftOfTheWindowShowsTheRightPart)
+// The first surface point inside the box that does not show its nearest
+// picture pixel, as "x,y"; empty when every one does.
+std::string FirstWrongPoint(const Surface& surface, const Raster& picture, const Rect& box)
 {
-    std::mt19937 random(11);
-    Raster picture(61, 47);
+    for (int y = 0; y < surface.size().height; ++y) {
+        for (int x = 0; x < surface.size().width; ++x) {
+            const Colour shown = ShownAt(picture, box, x, y);
+            if (shown != kNoColour && surface.DisplayedColour(x, y) != shown)
+                return std::to_string(x) + "," + std::to_string(y);
+        }
+    }
+    return {};
+}
+
+// A picture of random colours.
+Raster RandomPicture(unsigned seed, int width, int height)
+{
+    std::mt19937 random(seed);
+    Raster picture(width, height);
     for (int y = 0; y < picture.height(); ++y)
         for (int x = 0; x < picture.width(); ++x)
             picture.setPixel(x, y, random() & 0xFFFFFF);
+    return picture;
+}
+
+TEST(PaintPicture, ZoomedPictureStartingFarLeftOfTheWindowShowsTheRightPart)
+{
+    const Raster picture = RandomPicture(11, 61, 47);
     const Rect rects[] = {{-30000, -20000, 976 * 16 * 2 + 6, 752 * 16 * 2 + 6},
                           {-977, 3, 1987, 1411},
                           {5, -9, 41, 33},
@@ -113,14 +135,7 @@ TEST(PaintPicture, ZoomedPictureStartingFarLeftOfTheWindowShowsTheRightPart)
         surface.Clear();
         surface.PaintPicture(picture, rect);
         const Rect inner{rect.left + 3, rect.top + 3, rect.width - 6, rect.height - 6};
-        for (int y = 0; y < 59; ++y) {
-            for (int x = 0; x < 83; ++x) {
-                const Colour shown = ShownAt(picture, inner, x, y);
-                if (shown != kNoColour) {
-                    ASSERT_EQ(surface.DisplayedColour(x, y), shown) << x << "," << y;
-                }
-            }
-        }
+        EXPECT_EQ(FirstWrongPoint(surface, picture, inner), "") << rect.left << "," << rect.top;
     }
 }
 
@@ -151,11 +166,7 @@ bool DifferencesInside(const Raster& before, const Raster& after, const Rect& re
 // lies in what it says it painted (the window shows only that again).
 TEST(PaintPicture, PaintsAgainOnlyWhatChangedAndTellsWhere)
 {
-    std::mt19937 random(21);
-    Raster picture(61, 47);
-    for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x)
-            picture.setPixel(x, y, random() & 0xFFFFFF);
+    Raster picture = RandomPicture(21, 61, 47);
     Raster other = picture;
     other.setPixel(5, 5, kOutlineBlack);
     Rect rect{-7, 4, 122, 77};
@@ -238,11 +249,7 @@ TEST(PaintPicture, PaintsAgainOnlyWhatChangedAndTellsWhere)
 // pixel the nearest neighbour rule names.
 TEST(PaintPicture, EveryWayOfWritingARowShowsTheNearestPixel)
 {
-    std::mt19937 random(12);
-    Raster picture(150, 40);
-    for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x)
-            picture.setPixel(x, y, random() & 0xFFFFFF);
+    const Raster picture = RandomPicture(12, 150, 40);
     for (int inner : {150, 151, 149, 147, 160, 75, 76, 300, 301, 450, 451, 600, 1500, 37}) {
         for (int left : {-5, 0}) {
             const Rect rect{left, 1, inner + 6, 40 + 6};
@@ -251,15 +258,7 @@ TEST(PaintPicture, EveryWayOfWritingARowShowsTheNearestPixel)
             surface.Clear();
             surface.PaintPicture(picture, rect);
             const Rect box{rect.left + 3, rect.top + 3, inner, 40};
-            for (int y = 0; y < 50; ++y) {
-                for (int x = 0; x < 1600; ++x) {
-                    const Colour shown = ShownAt(picture, box, x, y);
-                    if (shown != kNoColour) {
-                        ASSERT_EQ(surface.DisplayedColour(x, y), shown)
-                            << inner << " wide, at " << x << "," << y;
-                    }
-                }
-            }
+            EXPECT_EQ(FirstWrongPoint(surface, picture, box), "") << inner << " wide";
         }
     }
 }
@@ -268,11 +267,7 @@ TEST(PaintPicture, EveryWayOfWritingARowShowsTheNearestPixel)
 // writing its rows still shows the nearest pixel everywhere.
 TEST(PaintPicture, ALargePaintSharedAmongThreadsShowsTheNearestPixel)
 {
-    std::mt19937 random(13);
-    Raster picture(1200, 900);
-    for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x)
-            picture.setPixel(x, y, random() & 0xFFFFFF);
+    const Raster picture = RandomPicture(13, 1200, 900);
     const Rect rects[] = {{10, 7, 706, 506}, {-3, -3, 1206, 906}, {-1700, -900, 3606, 2706}};
     for (const Rect& rect : rects) {
         Surface surface;
@@ -280,15 +275,7 @@ TEST(PaintPicture, ALargePaintSharedAmongThreadsShowsTheNearestPixel)
         surface.Clear();
         surface.PaintPicture(picture, rect);
         const Rect box{rect.left + 3, rect.top + 3, rect.width - 6, rect.height - 6};
-        for (int y = 0; y < 800; ++y) {
-            for (int x = 0; x < 1000; ++x) {
-                const Colour shown = ShownAt(picture, box, x, y);
-                if (shown != kNoColour) {
-                    ASSERT_EQ(surface.DisplayedColour(x, y), shown)
-                        << rect.width << " wide, at " << x << "," << y;
-                }
-            }
-        }
+        EXPECT_EQ(FirstWrongPoint(surface, picture, box), "") << rect.width << " wide";
     }
 }
 
