@@ -158,28 +158,6 @@ inline AreaLabels::Label AreaLabels::Find(Label label)
     return label;
 }
 
-void AreaLabels::Build(const Raster& raster, const VisitedBits* alsoInside, Colour marked)
-{
-    width_ = raster.width();
-    height_ = raster.height();
-    words_ = (width_ + 63) / 64;
-    strips_ = (height_ + 1) / 2;
-    marking_ = (marked & 0xFF000000u) == 0 && marked != kOutlineBlack;
-    inside_.resize(static_cast<std::size_t>(2) * strips_ * words_);
-    starts_.resize(static_cast<std::size_t>(strips_) * words_);
-    firstLabel_.resize(starts_.size() + 1);
-    hits_.resize(static_cast<std::size_t>(words_) * 2);
-    parent_.clear();
-    marks_.clear();
-    for (int strip = 0; strip < strips_; ++strip) {
-        BuildStrip(raster, strip, alsoInside, ToPixel(marked));
-        if (marking_)
-            MarkStrip(strip);
-        if (strip > 0)
-            JoinStrip(strip);
-    }
-}
-
 // Two columns of a strip next to each other belong to one interval when one
 // of its rows is inside at both; a column where neither row is inside ends
 // it. So an interval starts at every inside column that is not joined to
@@ -286,6 +264,28 @@ void AreaLabels::JoinStrip(int strip)
             Join(parent, upperBefore + std::popcount(upperStarts & upTo),
                  lowerBefore + std::popcount(lowerStarts & upTo));
         }
+    }
+}
+
+void AreaLabels::Build(const Raster& raster, const VisitedBits* alsoInside, Colour marked)
+{
+    width_ = raster.width();
+    height_ = raster.height();
+    words_ = (width_ + 63) / 64;
+    strips_ = (height_ + 1) / 2;
+    marking_ = (marked & 0xFF000000u) == 0 && marked != kOutlineBlack;
+    inside_.resize(static_cast<std::size_t>(2) * strips_ * words_);
+    starts_.resize(static_cast<std::size_t>(strips_) * words_);
+    firstLabel_.resize(starts_.size() + 1);
+    hits_.resize(static_cast<std::size_t>(words_) * 2);
+    parent_.clear();
+    marks_.clear();
+    for (int strip = 0; strip < strips_; ++strip) {
+        BuildStrip(raster, strip, alsoInside, ToPixel(marked));
+        if (marking_)
+            MarkStrip(strip);
+        if (strip > 0)
+            JoinStrip(strip);
     }
 }
 
