@@ -39,8 +39,7 @@ RowWorkers::~RowWorkers()
         thread.join();
 }
 
-void RowWorkers::Run(int begin, int end, int minimumRows,
-                     const std::function<void(int, int)>& rows)
+void RowWorkers::Run(int begin, int end, int minimumRows, const std::function<void(int, int)>& rows)
 {
     if (begin >= end)
         return;
