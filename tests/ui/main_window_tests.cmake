@@ -6,17 +6,7 @@ function(kol_add_main_window_test name)
     KOL_MAIN_WINDOW_FIXTURES="${CMAKE_CURRENT_FUNCTION_LIST_DIR}/fixtures/main_window")
 endfunction()
 
-kol_add_main_window_test(main_window_gestures_test
-  ${CMAKE_CURRENT_LIST_DIR}/main_window_gestures_test.cpp)
-kol_add_main_window_test(main_window_view_test
-  ${CMAKE_CURRENT_LIST_DIR}/main_window_view_test.cpp)
-kol_add_main_window_test(main_window_files_test
-  ${CMAKE_CURRENT_LIST_DIR}/main_window_files_test.cpp)
-kol_add_main_window_test(main_window_start_test
-  ${CMAKE_CURRENT_LIST_DIR}/main_window_start_test.cpp)
-kol_add_main_window_test(main_window_menu_test
-  ${CMAKE_CURRENT_LIST_DIR}/main_window_menu_test.cpp)
-kol_add_main_window_test(main_window_palette_test
-  ${CMAKE_CURRENT_LIST_DIR}/main_window_palette_test.cpp)
-kol_add_main_window_test(main_window_repaint_test
-  ${CMAKE_CURRENT_LIST_DIR}/main_window_repaint_test.cpp)
+foreach(name gestures view files start menu palette repaint)
+  kol_add_main_window_test(main_window_${name}_test
+    ${CMAKE_CURRENT_LIST_DIR}/main_window_${name}_test.cpp)
+endforeach()
