@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test through CTest; then
-# runs the core and file tests once more under AddressSanitizer and
-# UndefinedBehaviorSanitizer, which catch a read outside a picture that a
-# plain run would not notice.
+# runs every test once more under AddressSanitizer and UndefinedBehaviorSanitizer,
+# which catch a read outside a picture or a window used after it was deleted
+# that a plain run would not notice.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/install-deps.sh"
@@ -10,6 +10,6 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$top/build" --output-on-failure --timeout 600 -j "$(nproc)"
 
-"$top/scripts/build.sh" "$top/build-asan" -DKOL_SANITIZE=ON -DKOL_BUILD_UI=OFF \
+"$top/scripts/build.sh" "$top/build-asan" -DKOL_SANITIZE=ON -DKOL_BUILD_UI=ON \
   -DKOL_BUILD_BENCH=OFF
 ctest --test-dir "$top/build-asan" --output-on-failure --timeout 900 -j "$(nproc)"
