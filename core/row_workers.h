@@ -30,7 +30,8 @@ public:
     // of them are done. The calling thread takes parts too, so that the work
     // goes on while the helpers wake up. Parts run at the same time: rows()
     // must only write what belongs to its own rows. An exception thrown by a
-    // part reaches the caller once every part has ended.
+    // part reaches the caller once every part has ended. One thread at a time
+    // may run work, and never from inside a part.
     void Run(int begin, int end, int minimumRows, const std::function<void(int, int)>& rows);
 
     int helpers() const { return static_cast<int>(threads_.size()); }
