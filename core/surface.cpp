@@ -183,7 +183,11 @@ void Surface::DrawRows(const RowJob& job, int first, int end) const
     };
     auto rowOut = [&](std::int64_t y) { return job.surface + y * job.surfaceWidth; };
     auto rowIn = [&](std::int64_t source) { return job.picture.row(static_cast<int>(source)); };
-    std::vector<Pixel> rowBuffer(job.way == RowWay::kRuns ? columns : 0);
+    // Each thread keeps its row at hand from one paint to the next, so that
+    // the small paints of a mouse move allocate nothing.
+    thread_local std::vector<Pixel> rowBuffer;
+    if (job.way == RowWay::kRuns)
+        rowBuffer.resize(columns);
     std::int64_t shownRow = -1;
     const Pixel* previous = nullptr;
     for (std::int64_t y = first; y < end; ++y) {
