@@ -1,18 +1,46 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building and testing need, when missing.
+# Installs the Debian packages that are missing, and runs nothing when all of
+# them are there.
+#   install-deps.sh           what building and running the program needs
+#   install-deps.sh --test    that, and what the tests, the benchmark and the
+#                             package check need
+#   install-deps.sh --fuzz    that, and clang for the fuzzing build
+# (the options can be combined). Only real package names belong in the lists:
+# dpkg-query never reports a virtual package (one that others only provide)
+# as installed, so it would make every run call apt-get.
 set -euo pipefail
 
-packages=(
-  cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-base-dev-tools libqt6svg6-dev qt6-translations-l10n
-  libgif-dev libjpeg-dev
-  libgtest-dev libgmock-dev libbenchmark-dev libopencv-dev
-  fonts-dejavu-core
-  netpbm
+# One group of packages per line, with what it is for.
+program_packages=(
+  cmake ninja-build g++ pkg-config # the build
+  qt6-base-dev qt6-base-dev-tools  # Qt Core, Gui and Widgets
+  qt6-svg-dev                      # Qt Svg: the artwork and our pictures
+  qt6-translations-l10n            # Qt's own dialogs in Russian
+  libgif-dev libjpeg-dev           # GIF and JPEG files
+  fonts-dejavu-core                # a font for the window's texts
 )
-if [ "${1:-}" = "--fuzz" ]; then
-  packages+=(clang libclang-rt-14-dev)
-fi
+test_packages=(
+  libgtest-dev libgmock-dev      # the unit tests
+  libbenchmark-dev libopencv-dev # the benchmark and its reference fill
+  netpbm                         # reads our pictures back in a test
+  dpkg-dev file                  # the package's dependencies, taken from the shared libraries
+  desktop-file-utils appstream   # checks of the desktop entry and the metainfo
+)
+fuzz_packages=(
+  clang libclang-rt-14-dev # libFuzzer
+)
+
+packages=("${program_packages[@]}")
+for option in "$@"; do
+  case "$option" in
+    --test) packages+=("${test_packages[@]}") ;;
+    --fuzz) packages+=("${fuzz_packages[@]}") ;;
+    *)
+      echo "usage: $0 [--test] [--fuzz]" >&2
+      exit 2
+      ;;
+  esac
+done
 
 missing=()
 for p in "${packages[@]}"; do
