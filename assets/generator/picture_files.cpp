@@ -2,6 +2,7 @@
 
 #include "files/gif_codec.h"
 #include "files/raster_image.h"
+#include "sample_image.h"
 #include "template_image.h"
 
 #include <QImageWriter>
@@ -60,7 +61,7 @@ bool WriteTemplate(const QImage& rendered, TemplateKind kind, const QString& pat
 
 bool WriteSample(const QImage& sample, const QString& path, QString* error)
 {
-    return WriteBmp(sample.convertToFormat(QImage::Format_RGB32), path, error);
+    return WriteBmp(ToSamplePalette(sample), path, error);
 }
 
 } // namespace kol

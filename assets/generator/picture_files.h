@@ -20,7 +20,7 @@ QSize SampleSize(QSize drawing);
 // of pure black and white. On failure *error names the file and the reason.
 bool WriteTemplate(const QImage& rendered, TemplateKind kind, const QString& path, QString* error);
 
-// Writes a coloured sample as a 24-bit BMP.
+// Writes a coloured sample as an 8-bit BMP (ToSamplePalette).
 bool WriteSample(const QImage& sample, const QString& path, QString* error);
 
 } // namespace kol

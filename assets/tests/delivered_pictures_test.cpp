@@ -8,6 +8,7 @@
 #include "picture_list.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -64,7 +65,10 @@ int LongerSide(const QImage& image)
     return std::max(image.width(), image.height());
 }
 
-TEST(DeliveredPictures, AtLeastEightPicturesOfEveryKind)
+// The pictures go every way of the opening: GIF and 8-bit BMP templates made
+// black and white, 1-bit BMP templates taken over. A 24-bit template would
+// take 3 bytes a pixel in every child's home, so none is delivered.
+TEST(DeliveredPictures, AtLeastEightPicturesOfTheThreeSmallKinds)
 {
     const QList<PictureEntry> entries = DeliveredPictures();
     EXPECT_GE(entries.size(), 8);
@@ -75,9 +79,22 @@ TEST(DeliveredPictures, AtLeastEightPicturesOfEveryKind)
         const QImage image(TemplatePath(entry));
         portrait += image.height() > image.width() ? 1 : 0;
     }
-    EXPECT_EQ(kinds.size(), 4);
+    EXPECT_EQ(kinds, (QSet<TemplateKind>{TemplateKind::Gif, TemplateKind::GreyBmp8,
+                                         TemplateKind::MonoBmp1}));
     EXPECT_GE(portrait, 2);
     EXPECT_LE(portrait, entries.size() - 2);
+}
+
+// The folder is installed with the program and copied into the home of every
+// user who starts it.
+TEST(DeliveredPictures, TakeAtMostThreeMegabytes)
+{
+    qint64 bytes = 0;
+    QDirIterator files(QStringLiteral(KOL_IMG_DIR), QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext())
+        bytes += files.nextFileInfo().size();
+    EXPECT_GT(bytes, 0);
+    EXPECT_LE(bytes, 3'000'000);
 }
 
 class DeliveredPicture : public testing::TestWithParam<PictureEntry> {};
@@ -122,13 +139,13 @@ TEST_P(DeliveredPicture, TemplateHasOnlyTheColoursItsKindPromises)
     EXPECT_GT(colours.size(), 16) << "the lines should be anti-aliased";
 }
 
-TEST_P(DeliveredPicture, SampleIsA24BitBmpOfTheTemplatesProportions)
+TEST_P(DeliveredPicture, SampleIsAnEightBitBmpOfTheTemplatesProportions)
 {
     const PictureEntry& entry = GetParam();
     const QImage sample(SamplePath(entry));
     const QImage image(TemplatePath(entry));
     ASSERT_FALSE(sample.isNull()) << qPrintable(SamplePath(entry));
-    EXPECT_EQ(BmpBitsPerPixel(SamplePath(entry)), 24);
+    EXPECT_EQ(BmpBitsPerPixel(SamplePath(entry)), 8);
     EXPECT_GE(LongerSide(sample), 300);
     EXPECT_LE(LongerSide(sample), 500);
     const double scale = double(sample.width()) / image.width();

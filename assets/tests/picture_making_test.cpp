@@ -1,5 +1,6 @@
 #include "picture_files.h"
 #include "picture_list.h"
+#include "sample_image.h"
 #include "svg_drawing.h"
 
 #include <QFile>
@@ -79,6 +80,51 @@ TEST(SampleSize, KeepsProportionsWithTheLongerSideAtTheSampleSize)
     EXPECT_EQ(SampleSize({800, 1150}), QSize(278, 400));
     EXPECT_EQ(SampleSize({4000, 5}), QSize(400, 1));
     EXPECT_TRUE(SampleSize({0, 0}).isEmpty());
+}
+
+// A sample of at most 256 colours keeps every pixel; the written file is
+// then read back by Qt's BMP reader as an 8-bit BMP.
+TEST(SamplePalette, KeepsASampleOfFewColoursExactly)
+{
+    QImage sample(16, 16, QImage::Format_RGB32);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            sample.setPixel(x, y, qRgb(x * 16, y * 16, (x * y) % 256));
+    const QImage indexed = ToSamplePalette(sample);
+    EXPECT_EQ(indexed.format(), QImage::Format_Indexed8);
+    EXPECT_EQ(indexed.convertToFormat(QImage::Format_RGB32), sample);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("sample.bmp"));
+    QString error;
+    ASSERT_TRUE(WriteSample(sample, path, &error)) << qPrintable(error);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.read(30).at(28), 8); // bits per pixel in the BMP header
+    EXPECT_EQ(QImage(path).convertToFormat(QImage::Format_RGB32), sample);
+}
+
+// Flat colours cover most of a sample and stay exact; an edge colour that
+// only a pixel or two have becomes the palette colour nearest to it.
+TEST(SamplePalette, KeepsTheCommonColoursAndGivesRareOnesTheNearest)
+{
+    constexpr int kCommon = 256;
+    constexpr int kRare = 40;
+    QImage sample(kCommon + kRare, 3, QImage::Format_RGB32);
+    const auto common = [](int i) { return qRgb(i, 255 - i, (i * 4) % 256); };
+    for (int x = 0; x < kCommon; ++x)
+        for (int y = 0; y < 3; ++y)
+            sample.setPixel(x, y, common(x));
+    // A rare colour one step of blue from a common one, once a column.
+    for (int i = 0; i < kRare; ++i)
+        for (int y = 0; y < 3; ++y)
+            sample.setPixel(kCommon + i, y, y == 0 ? common(i * 6) | 1 : common(i * 6));
+
+    const QImage result = ToSamplePalette(sample).convertToFormat(QImage::Format_RGB32);
+    for (int x = 0; x < kCommon; ++x)
+        EXPECT_EQ(result.pixel(x, 1), common(x)) << x;
+    for (int i = 0; i < kRare; ++i)
+        EXPECT_EQ(result.pixel(kCommon + i, 0), common(i * 6)) << i;
 }
 
 class PictureListFile : public testing::Test {
