@@ -2,6 +2,8 @@
 
 #include "map_to_picture.h"
 
+#include <optional>
+
 namespace kol {
 namespace {
 
@@ -37,6 +39,18 @@ Point Colouring::ToPicture(Point p) const
     return MapToPicture(p, view_.PictureRect(), {raster.width(), raster.height()});
 }
 
+Colour Colouring::ColourUnder(Point p) const
+{
+    const Colour shown = surface_.DisplayedColour(p.x, p.y);
+    if (previews_ == nullptr)
+        return shown;
+    const std::optional<Point> pixel = surface_.ShownPicturePixel(p);
+    if (!pixel)
+        return shown;
+    const Colour own = previews_->OwnColour(*pixel);
+    return own == picture_.pixel(pixel->x, pixel->y) ? shown : own;
+}
+
 void Colouring::FillArea(Point p, Replace replace)
 {
     if (replace == Replace::kYes)
@@ -51,7 +65,7 @@ void Colouring::FillArea(Point p, Replace replace)
 Touch Colouring::BeginColorCopy(Point p, Modifiers keys)
 {
     host_.SetCursor(keys.shift ? Cursor::crMultiDrag : Cursor::crDrag);
-    copiedColor_ = surface_.DisplayedColour(p.x, p.y);
+    copiedColor_ = ColourUnder(p);
     host_.ShowIndicatorColor(copiedColor_);
     return Touch::kTouched;
 }
@@ -75,7 +89,7 @@ CopyEnd Colouring::FinishColorCopy(Point p, Modifiers keys)
     picture_.setBrushColour(copiedColor_);
     surface_.canvas().setBrushColour(copiedColor_);
     host_.ShowIndicatorColor(copiedColor_);
-    const Colour target = surface_.DisplayedColour(p.x, p.y);
+    const Colour target = ColourUnder(p);
     // A copied colour read outside the surface is no colour at all; dropping
     // it would paint white, so it stops like outline black does.
     if (target == kOutlineBlack || !IsPictureColour(copiedColor_)) {
@@ -91,7 +105,7 @@ CopyEnd Colouring::FinishColorCopy(Point p, Modifiers keys)
 
 void Colouring::PickColor(Point p, PaletteMarks& palette)
 {
-    const Colour c = surface_.DisplayedColour(p.x, p.y);
+    const Colour c = ColourUnder(p);
     if (c == kOutlineBlack || !IsPictureColour(c))
         return;
     host_.SetCursor(Cursor::crHelp);

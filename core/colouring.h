@@ -4,6 +4,7 @@
 #include "geometry.h"
 #include "gesture.h"
 #include "host.h"
+#include "previews.h"
 #include "surface.h"
 #include "view.h"
 
@@ -54,10 +55,15 @@ void SetSelectedColor(Canvas& picture, Surface& surface, ColouringHost& host, Co
 // rectangle. The selected colour is the picture canvas's brush colour (and,
 // equal to it, the surface's). None of them records an undo snapshot: the
 // window does at the release.
+//
+// The copy and the pick take the colour the surface shows under the point,
+// but where a preview (the eraser outline, a rubber band) is drawn over the
+// picture pixel shown there, they take the picture's own colour under it.
 class Colouring {
 public:
-    Colouring(Canvas& picture, Surface& surface, const ViewGeometry& view, ColouringHost& host)
-        : picture_(picture), surface_(surface), view_(view), host_(host)
+    Colouring(Canvas& picture, Surface& surface, const ViewGeometry& view, ColouringHost& host,
+              PicturePreviews* previews = nullptr)
+        : picture_(picture), surface_(surface), view_(view), host_(host), previews_(previews)
     {
     }
 
@@ -81,11 +87,13 @@ public:
 
 private:
     Point ToPicture(Point p) const;
+    Colour ColourUnder(Point p) const;
 
     Canvas& picture_;
     Surface& surface_;
     const ViewGeometry& view_;
     ColouringHost& host_;
+    PicturePreviews* previews_;
     Colour copiedColor_ = 0;
 };
 

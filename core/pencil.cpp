@@ -128,12 +128,8 @@ Touch Pencil::StrokeMove(Modifiers keys, PencilMode mode, Point p)
 
 LineEnd Pencil::FinishLine(Modifiers keys, Point p)
 {
-    const bool lifted = eraserFrameShown_;
-    if (lifted)
-        DrawOutline(eraserBox_);
     // The band comes out as it was drawn; the line then goes onto clean pixels.
-    if (bandShown_)
-        DrawBand(band_);
+    LiftPreviews();
     bandShown_ = false;
     LineEnd end = LineEnd::kCancelled;
     if (keys.alt) {
@@ -145,8 +141,7 @@ LineEnd Pencil::FinishLine(Modifiers keys, Point p)
         picture_.setPenColour(pen);
         end = LineEnd::kCommitted;
     }
-    if (lifted)
-        DrawOutline(eraserBox_);
+    PutBackPreviews();
     return end;
 }
 
@@ -165,14 +160,44 @@ bool Pencil::EndStroke()
     lineMode_ = false;
     if (!bandShown_)
         return false;
-    const bool lifted = eraserFrameShown_;
-    if (lifted)
-        DrawOutline(eraserBox_);
-    DrawBand(band_);
+    LiftPreviews();
     bandShown_ = false;
-    if (lifted)
-        DrawOutline(eraserBox_);
+    PutBackPreviews();
     return true;
+}
+
+bool Pencil::RemovePreviews()
+{
+    const bool shown = bandShown_ || eraserFrameShown_;
+    LiftPreviews();
+    bandShown_ = false;
+    eraserFrameShown_ = false;
+    return shown;
+}
+
+Colour Pencil::OwnColour(Point pixel)
+{
+    LiftPreviews();
+    const Colour own = picture_.pixel(pixel.x, pixel.y);
+    PutBackPreviews();
+    return own;
+}
+
+// The outline is drawn over the band, so it comes out first and goes back last.
+void Pencil::LiftPreviews()
+{
+    if (eraserFrameShown_)
+        DrawOutline(eraserBox_);
+    if (bandShown_)
+        DrawBand(band_);
+}
+
+void Pencil::PutBackPreviews()
+{
+    if (bandShown_)
+        DrawBand(band_);
+    if (eraserFrameShown_)
+        DrawOutline(eraserBox_);
 }
 
 } // namespace kol

@@ -3,6 +3,7 @@
 #include "canvas.h"
 #include "geometry.h"
 #include "gesture.h"
+#include "previews.h"
 #include "view.h"
 
 #include <array>
@@ -31,7 +32,7 @@ enum class LineEnd {
 // rubber band while Alt is held, and the inverted eraser outline that follows
 // the cursor. Points are window client points, mapped to picture pixels each
 // time they are drawn. The window repaints the picture after every move.
-class Pencil {
+class Pencil : public PicturePreviews {
 public:
     static constexpr Colour kPencilColour = kOutlineBlack;
     static constexpr Colour kEraserColour = kWhite;
@@ -60,6 +61,15 @@ public:
     // still shown (the gesture ended before the release) is removed, as a
     // cancelled line; true when it was, and the window then paints the picture.
     bool EndStroke();
+    // Takes the rubber band and the eraser outline out of the picture, for an
+    // operation that works on the picture itself (undo, redo, a save, a
+    // clean-up). A stroke in progress goes on: its next move draws the band
+    // anew, as a Shift move draws the outline. True when something was taken
+    // out, and the window then paints the picture.
+    bool RemovePreviews();
+
+    // The picture's colour at a pixel with the band and the outline lifted.
+    Colour OwnColour(Point pixel) override;
 
     // The raster box of the eraser outline at a window point: r = (w - 1) / 2,
     // e = w % 2, from (px - r, py - r) to (px + r + e, py + r + e), exclusive.
@@ -89,6 +99,8 @@ private:
     Point ToPicture(Point p) const;
     void DrawOutline(const Rect& box);
     void DrawBand(const Band& band);
+    void LiftPreviews();
+    void PutBackPreviews();
 
     Canvas& picture_;
     const ViewGeometry& view_;

@@ -7,6 +7,7 @@
 #include <climits>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 
 namespace kol {
 namespace {
@@ -41,6 +42,18 @@ Rect Intersection(const Rect& a, const Rect& b)
         return {};
     return {static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left),
             static_cast<int>(bottom - top)};
+}
+
+// Where the picture itself is drawn: the picture rectangle inset on every side.
+Rect DrawnBox(const Rect& pictureRect)
+{
+    const std::int64_t left = static_cast<std::int64_t>(pictureRect.left) + kInset;
+    const std::int64_t top = static_cast<std::int64_t>(pictureRect.top) + kInset;
+    const std::int64_t right =
+        static_cast<std::int64_t>(pictureRect.left) + pictureRect.width - kInset;
+    const std::int64_t bottom =
+        static_cast<std::int64_t>(pictureRect.top) + pictureRect.height - kInset;
+    return {ClampToInt(left), ClampToInt(top), ClampToInt(right - left), ClampToInt(bottom - top)};
 }
 
 } // namespace
@@ -92,14 +105,7 @@ Background Surface::PaintPicture(const Raster& picture, const Rect& pictureRect)
     if (pictureRect.empty()) {
         background = ApplyBackgroundRule(picture);
     } else {
-        const std::int64_t left = static_cast<std::int64_t>(pictureRect.left) + kInset;
-        const std::int64_t top = static_cast<std::int64_t>(pictureRect.top) + kInset;
-        const std::int64_t right =
-            static_cast<std::int64_t>(pictureRect.left) + pictureRect.width - kInset;
-        const std::int64_t bottom =
-            static_cast<std::int64_t>(pictureRect.top) + pictureRect.height - kInset;
-        const Rect inner{ClampToInt(left), ClampToInt(top), ClampToInt(right - left),
-                         ClampToInt(bottom - top)};
+        const Rect inner = DrawnBox(pictureRect);
         if (!inner.empty() && !picture.empty())
             StretchDraw(picture, inner, kept ? written : RowSpan{0, picture.height() - 1});
         background = ApplyBackgroundRule(picture);
@@ -110,6 +116,21 @@ Background Surface::PaintPicture(const Raster& picture, const Rect& pictureRect)
     }
     canvas_.raster().TakeChangedRows(this);
     return background;
+}
+
+std::optional<Point> Surface::ShownPicturePixel(Point p) const
+{
+    if (painted_ == nullptr || paintedSize_.width <= 0 || paintedSize_.height <= 0 ||
+        paintedRect_.empty() || p.x < 0 || p.y < 0 || p.x >= size().width || p.y >= size().height)
+        return std::nullopt;
+    const Rect box = DrawnBox(paintedRect_);
+    const std::int64_t dx = static_cast<std::int64_t>(p.x) - box.left;
+    const std::int64_t dy = static_cast<std::int64_t>(p.y) - box.top;
+    if (box.empty() || dx < 0 || dy < 0 || dx >= box.width || dy >= box.height)
+        return std::nullopt;
+    // The same nearest neighbour as StretchDraw.
+    return Point{static_cast<int>(dx * paintedSize_.width / box.width),
+                 static_cast<int>(dy * paintedSize_.height / box.height)};
 }
 
 Background Surface::ClearAndPaintPicture(const Raster& picture, const Rect& pictureRect,

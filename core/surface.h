@@ -4,6 +4,7 @@
 #include "geometry.h"
 #include "host.h"
 
+#include <optional>
 #include <vector>
 
 namespace kol {
@@ -37,6 +38,9 @@ public:
 
     // The colour shown at a window client point; kNoColour outside.
     Colour DisplayedColour(int x, int y) const { return canvas_.pixel(x, y); }
+    // The picture pixel that the last PaintPicture showed at a window client
+    // point; none on the frame, the background or off the surface.
+    std::optional<Point> ShownPicturePixel(Point p) const;
 
     // Paints the picture scaled (nearest neighbour) into the picture
     // rectangle inset by 3 on every side, applies the background rule and

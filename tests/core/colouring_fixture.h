@@ -2,6 +2,7 @@
 
 #include "core/canvas.h"
 #include "core/colouring.h"
+#include "core/pencil.h"
 #include "core/surface.h"
 #include "core/view.h"
 #include "pixel_picture.h"
@@ -58,7 +59,8 @@ public:
 };
 
 // A picture laid out at 100 window pixels per picture pixel, with the
-// window surface painted from it.
+// window surface painted from it, and a pencil that draws its previews into
+// the same picture.
 class ColouringTest : public testing::Test {
 protected:
     static constexpr int kScale = 100;
@@ -96,7 +98,8 @@ protected:
     Surface surface;
     ViewGeometry view;
     FakeHost host;
-    Colouring colouring{picture, surface, view, host};
+    Pencil pencil{picture, view};
+    Colouring colouring{picture, surface, view, host, &pencil};
 };
 
 } // namespace kol::test

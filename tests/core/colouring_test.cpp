@@ -258,6 +258,50 @@ TEST_F(ColouringTest, PickOnOutlineBlackOrOutsideTheSurfaceChangesNothing)
     EXPECT_TRUE(host.calls.empty());
 }
 
+// The eraser outline and the rubber band are drawn into the picture inverted
+// while they show; the copy and the pick look through them.
+TEST_F(ColouringTest, CopyAndPickTakeThePicturesOwnColourUnderAPreview)
+{
+    const Colour kCyan = MakeColour(0, 255, 255);
+    struct Case {
+        const char* name;
+        char under;   // the picture pixel under the preview
+        bool outline; // the eraser outline, else a rubber band
+        Colour shown; // what the surface shows there
+        Colour taken; // what the copy carries and the pick selects
+    };
+    const Case cases[] = {
+        {"outline over red", 'r', true, kCyan, kRed},
+        {"outline over outline black", '#', true, kWhite, kOutlineBlack},
+        {"band over white", '.', false, kOutlineBlack, kWhite},
+    };
+    for (const Case& c : cases) {
+        const std::string row(7, c.under);
+        Open(Rows(7, row));
+        Select(kBlue);
+        pencil.setEraserWidth(5);
+        if (c.outline) {
+            pencil.StrokeMove({.shift = true}, PencilMode::kOn, At(3, 3));
+        } else {
+            pencil.BeginStroke(At(0, 3), {.alt = true});
+            pencil.StrokeMove({.alt = true}, PencilMode::kOn, At(6, 3));
+        }
+        Repaint();
+        const Raster withPreview = picture.raster();
+        const Point p = At(3, 3);
+        ASSERT_EQ(surface.DisplayedColour(p.x, p.y), c.shown) << c.name;
+
+        colouring.BeginColorCopy(p, {.shift = true, .ctrl = true});
+        EXPECT_EQ(colouring.CopiedColor(), c.taken) << c.name;
+        FakePalette palette;
+        colouring.PickColor(p, palette);
+        EXPECT_EQ(picture.brushColour(), c.taken == kOutlineBlack ? kBlue : c.taken) << c.name;
+        EXPECT_EQ(picture.raster(), withPreview) << c.name << ": the preview is still shown";
+        pencil.EndStroke();
+        pencil.HideEraserOutline();
+    }
+}
+
 TEST(SetSelectedColor, WritesBothBrushesThenTheIndicator)
 {
     Canvas picture;

@@ -294,6 +294,48 @@ TEST_F(PencilTest, GestureEndingBeforeTheReleaseTakesTheBandOut)
     EXPECT_FALSE(pencil.LineMode());
 }
 
+// Undo, a save or a clean-up in the middle of a stroke takes the previews out
+// of the picture; the stroke itself goes on until the release.
+TEST_F(PencilTest, PreviewsComeOutAndTheStrokeGoesOn)
+{
+    const Raster original = Noise(24, 16);
+    Open(original);
+    pencil.setPencilWidth(3);
+    pencil.setEraserWidth(7);
+    pencil.BeginStroke(At(2, 2), {.alt = true});
+    pencil.StrokeMove({.alt = true}, PencilMode::kOn, At(20, 12));
+    pencil.StrokeMove({.shift = true}, PencilMode::kOn, At(12, 8));
+    ASSERT_TRUE(pencil.EraserFrameShown());
+    EXPECT_TRUE(pencil.RemovePreviews());
+    EXPECT_EQ(picture.raster(), original) << "band and outline are out";
+    EXPECT_FALSE(pencil.EraserFrameShown());
+    EXPECT_TRUE(pencil.PencilDown());
+    EXPECT_TRUE(pencil.LineMode());
+    EXPECT_FALSE(pencil.RemovePreviews()) << "nothing left to take out";
+
+    // The next move shows the band again; the release draws the line over
+    // clean pixels, as one drawn straight onto the picture.
+    pencil.StrokeMove({.alt = true}, PencilMode::kOn, At(21, 3));
+    EXPECT_NE(picture.raster(), original);
+    EXPECT_EQ(pencil.FinishLine({.alt = true}, At(21, 3)), LineEnd::kCommitted);
+    Canvas expected(original);
+    expected.setPenWidth(3);
+    expected.MoveTo(2, 2);
+    expected.LineTo(21, 3);
+    EXPECT_EQ(picture.raster(), expected.raster());
+}
+
+TEST_F(PencilTest, FreehandStrokeGoesOnFromItsLastPointAfterThePreviewsCameOut)
+{
+    Open(Rows(3, "........"));
+    pencil.BeginStroke(At(0, 1), {});
+    pencil.StrokeMove({}, PencilMode::kOn, At(3, 1));
+    EXPECT_FALSE(pencil.RemovePreviews());
+    picture.raster() = FromText(Rows(3, "........")); // an undo put the picture back
+    EXPECT_EQ(pencil.StrokeMove({}, PencilMode::kOn, At(6, 1)), Touch::kTouched);
+    EXPECT_EQ(Shown(), (Rows{"........", "...###..", "........"}));
+}
+
 TEST_F(PencilTest, StrokesFarOutsideThePictureAreClipped)
 {
     const Rows rows = {"...", "..."};

@@ -314,6 +314,23 @@ TEST(Surface, DisplayedColourOutsideIsNoColour)
         EXPECT_EQ(surface.DisplayedColour(p.x, p.y), kNoColour);
 }
 
+// The shrunk picture of ScalesByNearestNeighbour: the surface shows pixels
+// (0, 0), (2, 0), (0, 2) and (2, 2) at (3, 3) to (4, 4), and no picture pixel
+// on its frame, beside it or off the surface.
+TEST(Surface, TellsWhichPicturePixelItShowsAtAPoint)
+{
+    Surface surface;
+    surface.Resize({8, 8});
+    EXPECT_FALSE(surface.ShownPicturePixel({4, 4})) << "nothing painted yet";
+    surface.PaintPicture(FromText({"r#g.", "####", "b#y.", "...."}), {0, 0, 8, 8});
+    EXPECT_EQ(surface.ShownPicturePixel({3, 3}), (Point{0, 0}));
+    EXPECT_EQ(surface.ShownPicturePixel({4, 3}), (Point{2, 0}));
+    EXPECT_EQ(surface.ShownPicturePixel({3, 4}), (Point{0, 2}));
+    EXPECT_EQ(surface.ShownPicturePixel({4, 4}), (Point{2, 2}));
+    for (Point p : {Point{2, 3}, Point{5, 4}, Point{3, 5}, Point{0, 0}, Point{-1, 3}, Point{8, 8}})
+        EXPECT_FALSE(surface.ShownPicturePixel(p)) << p.x << "," << p.y;
+}
+
 TEST(ClearAndPaintPicture, ClearsToTheBackgroundShowsTheSelectedColourThenPaints)
 {
     Surface surface;
