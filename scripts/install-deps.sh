@@ -25,6 +25,10 @@ test_packages=(
   netpbm                         # reads our pictures back in a test
   dpkg-dev file                  # the package's dependencies, taken from the shared libraries
   desktop-file-utils appstream   # checks of the desktop entry and the metainfo
+  xvfb openbox                   # the desktop tests: an X server and a window manager,
+  xdotool x11-apps               # real input, screenshots (xwd),
+  x11-utils x11-xserver-utils    # window frames (xprop, xwininfo), resources (xrdb)
+  python3                        # which the desktop tests are written in
 )
 fuzz_packages=(
   clang libclang-rt-14-dev # libFuzzer

@@ -1,0 +1,354 @@
+"""A real X desktop for the program: Xvfb with openbox in its default
+configuration, the built program started by its launcher in a fresh program
+folder, real input through xdotool and screenshots read with xwd.
+
+Every process started here is killed when its `with` block ends, whatever
+happened inside; waits poll with a deadline instead of sleeping."""
+import os
+import re
+import shutil
+import signal
+import struct
+import subprocess
+import tempfile
+import time
+import unittest
+import zlib
+
+SCREEN = (1280, 1024)
+WAIT = 10.0  # seconds any single wait may take before the test fails
+POLL = 0.05
+
+# Set by CTest: the launcher, the built program and the built pictures.
+LAUNCHER = os.environ.get('KOL_LAUNCHER', '')
+PROGRAM = os.environ.get('KOL_PROGRAM', '')
+PICTURES = os.environ.get('KOL_PICTURES', '')
+ARTEFACTS = os.environ.get('KOL_ARTEFACTS', tempfile.gettempdir())
+
+
+class Timeout(AssertionError):
+    pass
+
+
+def wait_for(what, probe, timeout=WAIT):
+    """Polls probe() until it gives something true and returns that."""
+    deadline = time.monotonic() + timeout
+    while True:
+        value = probe()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise Timeout('waited %.0f s for %s' % (timeout, what))
+        time.sleep(POLL)
+
+
+def settle(probe, quiet=0.3, timeout=WAIT):
+    """Waits until probe() gives the same value for `quiet` seconds (a window
+    the window manager is still placing, a picture still being painted)."""
+    deadline = time.monotonic() + timeout
+    last, since = probe(), time.monotonic()
+    while time.monotonic() - since < quiet:
+        if time.monotonic() > deadline:
+            raise Timeout('the screen did not settle: %r' % (last,))
+        time.sleep(POLL)
+        value = probe()
+        if value != last:
+            last, since = value, time.monotonic()
+    return last
+
+
+def _kill(process):
+    if process is None or process.poll() is not None:
+        return
+    try:
+        os.killpg(process.pid, signal.SIGKILL)
+    except ProcessLookupError:
+        pass
+    process.wait()
+
+
+class Screenshot:
+    """The root window's pixels, read from xwd's output (ZPixmap, 24 or 32
+    bits per pixel, either byte order)."""
+
+    def __init__(self, data):
+        fields = struct.unpack('>25I', data[:100])
+        header_size, depth, self.width, self.height = fields[0], fields[3], fields[4], fields[5]
+        byte_order, bits, self.stride, colours = fields[7], fields[11], fields[12], fields[19]
+        if fields[2] != 2 or depth != 24 or bits not in (24, 32):
+            raise ValueError('unexpected xwd layout %r' % (fields,))
+        self.step = bits // 8
+        self.lsb_first = byte_order == 0
+        self.pixels = data[header_size + colours * 12:]
+
+    def pixel(self, x, y):
+        at = y * self.stride + x * self.step
+        b0, b1, b2 = self.pixels[at], self.pixels[at + 1], self.pixels[at + 2]
+        if self.lsb_first:
+            return (b2, b1, b0)
+        return (b0, b1, b2) if self.step == 3 else tuple(self.pixels[at + 1:at + 4])
+
+    def count(self, rect, colour):
+        x0, y0, w, h = rect
+        return sum(1 for y in range(y0, y0 + h) for x in range(x0, x0 + w)
+                   if self.pixel(x, y) == colour)
+
+    def save_png(self, path):
+        rows = bytearray()
+        for y in range(self.height):
+            rows.append(0)
+            for x in range(self.width):
+                rows.extend(self.pixel(x, y))
+
+        def chunk(kind, body):
+            return (struct.pack('>I', len(body)) + kind + body +
+                    struct.pack('>I', zlib.crc32(kind + body) & 0xFFFFFFFF))
+
+        header = struct.pack('>IIBBBBB', self.width, self.height, 8, 2, 0, 0, 0)
+        with open(path, 'wb') as out:
+            out.write(b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', header) +
+                      chunk(b'IDAT', zlib.compress(bytes(rows), 1)) + chunk(b'IEND', b''))
+
+
+class Window:
+    """A top-level X window of the program: its client rectangle and the
+    frame the window manager put around it."""
+
+    def __init__(self, desktop, wid):
+        self.desktop, self.id = desktop, wid
+
+    def name(self):
+        return self.desktop.run('xdotool', 'getwindowname', self.id, check=False).strip()
+
+    def client(self):
+        """(x, y, width, height) of the client area on the screen."""
+        info = self.desktop.run('xwininfo', '-id', self.id)
+        value = {key: int(number) for key, number in re.findall(
+            r'^\s*(Absolute upper-left X|Absolute upper-left Y|Width|Height):\s*(-?\d+)',
+            info, re.M)}
+        return (value['Absolute upper-left X'], value['Absolute upper-left Y'],
+                value['Width'], value['Height'])
+
+    def viewable(self):
+        info = self.desktop.run('xwininfo', '-id', self.id, check=False)
+        return 'Map State: IsViewable' in info
+
+    def frame_extents(self):
+        """(left, right, top, bottom) as the window manager reports them."""
+        text = self.desktop.run('xprop', '-id', self.id, '_NET_FRAME_EXTENTS', check=False)
+        numbers = re.findall(r'\d+', text.partition('=')[2])
+        return tuple(int(n) for n in numbers) if len(numbers) == 4 else None
+
+    def outer(self):
+        """(x, y, width, height) of the window with its frame."""
+        x, y, w, h = self.client()
+        left, right, top, bottom = self.frame_extents() or (0, 0, 0, 0)
+        return (x - left, y - top, w + left + right, h + top + bottom)
+
+    def states(self):
+        return self.desktop.run('xprop', '-id', self.id, '_NET_WM_STATE', check=False)
+
+    def settled_outer(self):
+        """The outer rectangle once the window manager has framed the window
+        and it stopped moving."""
+        wait_for('the frame of window %s' % self.id, self.frame_extents)
+        return settle(self.outer)
+
+
+class Desktop:
+    """Xvfb on a display number of its own, openbox, and the program."""
+
+    def __init__(self, resources=None, environment=None, name='desktop'):
+        self.resources = resources
+        self.environment = environment or {}
+        self.name = name
+        self.processes = []
+        self.program = None
+
+    def __enter__(self):
+        self.home = tempfile.mkdtemp(prefix='kol-desktop-')
+        try:
+            self._start_server()
+            if self.resources:
+                subprocess.run(['xrdb', '-merge'], input=self.resources.encode(),
+                               env=self.env, check=True)
+            self._start_window_manager()
+        except BaseException:
+            self.__exit__(None, None, None)
+            raise
+        return self
+
+    def __exit__(self, kind, error, trace):
+        if kind is not None and getattr(self, 'env', None):
+            self.save_screenshot('failed')
+        for process in reversed(self.processes):
+            _kill(process)
+        shutil.rmtree(self.home, ignore_errors=True)
+        return False
+
+    def _spawn(self, command, **options):
+        log = open(os.path.join(self.home, os.path.basename(command[0]) + '.log'), 'ab')
+        process = subprocess.Popen(command, stdout=log, stderr=subprocess.STDOUT,
+                                   start_new_session=True, **options)
+        log.close()
+        self.processes.append(process)
+        return process
+
+    def _start_server(self):
+        read_end, write_end = os.pipe()
+        self._spawn(['Xvfb', '-displayfd', str(write_end), '-screen', '0',
+                     '%dx%dx24' % SCREEN, '-nolisten', 'tcp', '-noreset'],
+                    pass_fds=[write_end])
+        os.close(write_end)
+        number = b''
+        deadline = time.monotonic() + WAIT
+        while not number.endswith(b'\n'):
+            if time.monotonic() > deadline:
+                raise Timeout('Xvfb gave no display number')
+            chunk = os.read(read_end, 16)
+            if not chunk:
+                raise RuntimeError('Xvfb ended before it gave a display number')
+            number += chunk
+        os.close(read_end)
+        runtime = os.path.join(self.home, 'runtime')
+        os.mkdir(runtime, 0o700)
+        self.env = {
+            'PATH': os.environ.get('PATH', '/usr/bin:/bin'),
+            'DISPLAY': ':' + number.decode().strip(),
+            'HOME': self.home,
+            'XDG_CONFIG_HOME': os.path.join(self.home, 'config'),
+            'XDG_DATA_HOME': os.path.join(self.home, 'data'),
+            'XDG_RUNTIME_DIR': runtime,
+            'LANG': 'C.UTF-8',
+            'QT_QPA_PLATFORM': 'xcb',
+        }
+        self.env.update(self.environment)
+
+    def _start_window_manager(self):
+        # With an empty home, openbox reads Debian's own /etc/xdg/openbox/rc.xml.
+        self._spawn(['openbox'], env=self.env)
+        wait_for('openbox', lambda: 'window id' in self.run(
+            'xprop', '-root', '_NET_SUPPORTING_WM_CHECK', check=False))
+
+    def run(self, *command, check=True):
+        result = subprocess.run([str(part) for part in command], env=self.env,
+                                capture_output=True, text=True, timeout=WAIT)
+        if check and result.returncode != 0:
+            raise RuntimeError('%s failed: %s' % (' '.join(map(str, command)), result.stderr))
+        return result.stdout
+
+    # Input: the real X events of a mouse and a keyboard.
+    def xdo(self, *arguments):
+        self.run('xdotool', *arguments)
+
+    def move(self, x, y):
+        self.xdo('mousemove', '--sync', x, y)
+
+    def click(self, x, y, button=1):
+        self.move(x, y)
+        self.xdo('click', button)
+
+    def key(self, *keys):
+        self.xdo('key', '--clearmodifiers', *keys)
+
+    # The screen.
+    def screenshot(self):
+        data = subprocess.run(['xwd', '-root', '-silent'], env=self.env, capture_output=True,
+                              check=True, timeout=WAIT).stdout
+        return Screenshot(data)
+
+    def save_screenshot(self, label):
+        path = os.path.join(ARTEFACTS, '%s-%s.png' % (self.name, label))
+        try:
+            self.screenshot().save_png(path)
+            print('screenshot: %s' % path)
+        except Exception as failure:
+            print('no screenshot: %s' % failure)
+
+    def wait_for_pixel(self, x, y, colour, timeout=WAIT):
+        return wait_for('%r at (%d, %d)' % (colour, x, y),
+                        lambda: self.screenshot().pixel(x, y) == colour, timeout)
+
+    # Windows of the program.
+    def program_windows(self, title=None):
+        """The program's visible windows (menus included), or those whose
+        title matches the regular expression `title`."""
+        if self.program is None:
+            return []
+        found = self.run('xdotool', 'search', '--onlyvisible', '--pid', self.program.pid,
+                         check=False)
+        windows = [Window(self, wid) for wid in found.split()]
+        if title is None:
+            return windows
+        return [window for window in windows if re.search(title, window.name())]
+
+    def wait_for_window(self, title, timeout=WAIT):
+        """The visible window of the program whose title matches `title` (a
+        regular expression), once the window manager has framed it."""
+        window = wait_for('a window titled %r' % title,
+                          lambda: next(iter(self.program_windows(title)), None), timeout)
+        window.settled_outer()
+        return window
+
+    def wait_for_no_window(self, title, timeout=WAIT):
+        wait_for('no window titled %r' % title, lambda: not self.program_windows(title), timeout)
+
+
+class ProgramFolder:
+    """A fresh program folder that the launcher fills from the built pictures
+    on the first start, as it does for a new user."""
+
+    def __init__(self, desktop):
+        self.path = os.path.join(desktop.home, 'kolorashka')
+
+    def user_folder(self, name):
+        return os.path.join(self.path, name)
+
+    def settings(self):
+        with open(os.path.join(self.path, 'Img', 'sys.ini'), 'rb') as ini:
+            return ini.read().decode('cp1251')
+
+
+def start_program(desktop, folder):
+    """Starts the program through its launcher; it runs until it ends by
+    itself or the desktop is taken down."""
+    environment = dict(desktop.env, KOLORASHKA_PROGRAM=PROGRAM, KOLORASHKA_PICTURES=PICTURES,
+                       KOLORASHKA_FOLDER=folder.path)
+    desktop.program = desktop._spawn([LAUNCHER], env=environment)
+    return desktop.program
+
+
+def wait_for_exit(desktop, timeout=WAIT):
+    wait_for('the program to end', lambda: desktop.program.poll() is not None, timeout)
+    return desktop.program.returncode
+
+
+def read_ppm(data):
+    """(width, height, rows of (r, g, b)) of a binary PPM with maxval 255."""
+    fields = re.match(rb'P6\s+(\d+)\s+(\d+)\s+(\d+)\s', data)
+    width, height = int(fields.group(1)), int(fields.group(2))
+    pixels = data[fields.end():]
+    return width, height, [[tuple(pixels[(y * width + x) * 3:(y * width + x) * 3 + 3])
+                            for x in range(width)] for y in range(height)]
+
+
+
+
+def read_gif(path):
+    """(width, height, rows) of a GIF as netpbm's giftopnm reads it."""
+    return read_ppm(subprocess.run(['giftopnm', path], capture_output=True, check=True).stdout)
+
+
+class DesktopTest(unittest.TestCase):
+    """A test on a desktop of its own, taken down at the end of the test."""
+
+    def open_desktop(self, **options):
+        options.setdefault('name', self.id().rpartition('.')[2])
+        desktop = self.enterContext(Desktop(**options))
+        self.addCleanup(self._screenshot_on_failure, desktop)
+        return desktop, ProgramFolder(desktop)
+
+    def _screenshot_on_failure(self, desktop):
+        result = self._outcome.result
+        if any(test is self for test, _ in result.failures + result.errors):
+            desktop.save_screenshot('failed')

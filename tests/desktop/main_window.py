@@ -1,0 +1,88 @@
+"""Where things are in the program's main window, from the sizes of its
+design: the bars around the picture area and the controls of the top bar."""
+from desktop import wait_for
+
+TITLE = '^Колорашка v1.2'
+DESIGN_CLIENT = (991, 689)
+TOP_BAR, BOTTOM_BAR, LEFT_BAR, RIGHT_BAR = 41, 15, 15, 253
+PREVIOUS = (15, 7, 54, 27)
+NEXT = (89, 7, 54, 27)
+USER_NAME = (206, 10, 40, 20)
+ZOOM = (754, 7, 29, 27)  # kept at its distance to the bar's right edge
+
+# The middles of the menu bar's titles, from the window's left edge.
+MENUS = {'Файл': 29, 'История': 93, 'Параметры': 180, 'Справка': 267}
+
+START_COLOUR = (0, 128, 0)
+WHITE = (255, 255, 255)
+BLACK = (0, 0, 0)
+FRAME_GREY = (128, 128, 128)
+
+
+def centre(rect):
+    x, y, w, h = rect
+    return (x + w // 2, y + h // 2)
+
+
+class MainWindow:
+    def __init__(self, desktop, window, menu_height):
+        self.desktop, self.window, self.menu_height = desktop, window, menu_height
+
+    @classmethod
+    def first_start(cls, desktop):
+        """The main window of a start at its design size: the menu bar is
+        what the window has above the design's client area."""
+        window = desktop.wait_for_window(TITLE)
+        return cls(desktop, window, window.client()[3] - DESIGN_CLIENT[1])
+
+    def title(self):
+        return self.window.name()
+
+    def client_area(self):
+        """The window's area below the menu bar, on the screen."""
+        x, y, w, h = self.window.client()
+        return (x, y + self.menu_height, w, h - self.menu_height)
+
+    def picture_area(self):
+        x, y, w, h = self.client_area()
+        return (x + LEFT_BAR, y + TOP_BAR, w - LEFT_BAR - RIGHT_BAR, h - TOP_BAR - BOTTOM_BAR)
+
+    def top_bar_control(self, design, anchored_right=False):
+        x, y, w, _ = self.client_area()
+        left = w - (DESIGN_CLIENT[0] - design[0]) if anchored_right else design[0]
+        return centre((x + left, y + design[1], design[2], design[3]))
+
+    def click_zoom(self):
+        self.desktop.click(*self.top_bar_control(ZOOM, anchored_right=True))
+
+    def click_next(self):
+        self.desktop.click(*self.top_bar_control(NEXT))
+
+    def click_previous(self):
+        self.desktop.click(*self.top_bar_control(PREVIOUS))
+
+    def choose(self, menu, *keys):
+        """Opens a menu of the menu bar with the mouse and picks its item
+        with the keyboard: Down from the top, Up from the bottom."""
+        x, y, _, _ = self.window.client()
+        before = {w.id for w in self.desktop.program_windows()}
+        self.desktop.click(x + MENUS[menu], y + self.menu_height // 2)
+        wait_for('the menu %r' % menu, lambda: any(
+            w.id not in before and w.viewable() for w in self.desktop.program_windows()))
+        self.desktop.key(*keys, 'Return')
+
+    def wait_for_title(self, text):
+        return wait_for('a title with %r' % text, lambda: text in self.title())
+
+    def white_spot(self, shot, radius=6):
+        """A point inside the picture area, nearest to its centre, with white
+        all around it: inside a white area of the picture, away from outlines."""
+        x0, y0, w, h = self.picture_area()
+        cx, cy = x0 + w // 2, y0 + h // 2
+        for distance in range(0, min(w, h) // 2, 4):
+            for x, y in ((cx + distance, cy), (cx - distance, cy), (cx, cy + distance),
+                         (cx, cy - distance)):
+                if all(shot.pixel(x + dx, y + dy) == WHITE for dx in range(-radius, radius + 1)
+                       for dy in range(-radius, radius + 1)):
+                    return (x, y)
+        raise AssertionError('no white area near the middle of the picture')

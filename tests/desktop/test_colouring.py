@@ -1,0 +1,64 @@
+"""A child's first picture: the start, a fill seen on the screen, the zoom,
+the next picture (which saves the coloured one), closing and the next start,
+which brings the picture and its colouring back."""
+import os
+import unittest
+
+from desktop import DesktopTest, read_gif, start_program, wait_for_exit
+from main_window import FRAME_GREY, START_COLOUR, MainWindow
+
+GUEST = 'Гость'
+
+
+class ColouringScenario(DesktopTest):
+    def test_fill_zoom_next_close_and_come_back(self):
+        desktop, folder = self.open_desktop()
+        start_program(desktop, folder)
+        window = MainWindow.first_start(desktop)
+        self.assertIn('car.gif', window.title())
+
+        spot = window.white_spot(desktop.screenshot())
+        desktop.click(*spot)
+        desktop.wait_for_pixel(*spot, START_COLOUR)
+
+        # At x2 the picture's top-left corner sits at the picture area's,
+        # inside the grey frame.
+        window.click_zoom()
+        left, top, width, height = window.picture_area()
+        desktop.wait_for_pixel(left + 2, top + 2, FRAME_GREY)
+        zoomed = desktop.screenshot()
+
+        window.click_next()
+        window.wait_for_title('fish.gif')
+        _, _, coloured = read_gif(os.path.join(folder.user_folder(GUEST), 'car.gif'))
+        self.assertGreater(sum(row.count(START_COLOUR) for row in coloured), 1000)
+        # Each screen pixel shows the saved picture's pixel at half its
+        # place, give or take the rounding of one pixel.
+        wrong = []
+        for y in range(3, height - 3, 13):
+            for x in range(3, width - 3, 13):
+                near = {coloured[(y - 3) // 2 + dy][(x - 3) // 2 + dx]
+                        for dy in (-1, 0, 1) for dx in (-1, 0, 1)}
+                if zoomed.pixel(left + x, top + y) not in near:
+                    wrong.append((x, y))
+        self.assertEqual(wrong, [])
+
+        desktop.key('alt+F4')
+        self.assertEqual(wait_for_exit(desktop), 0)
+        settings = folder.settings()
+        self.assertIn('File=%s\r\n' % os.path.join(folder.user_folder(GUEST), 'fish.gif'),
+                      settings)
+        self.assertIn('Name=%s\r\n' % GUEST, settings)
+
+        start_program(desktop, folder)
+        window = MainWindow.first_start(desktop)
+        self.assertIn('fish.gif', window.title())
+        window.click_previous()
+        window.wait_for_title('car.gif')
+        desktop.wait_for_pixel(*spot, START_COLOUR)
+        window.choose('Файл', 'Up')  # "Выход", the last item
+        self.assertEqual(wait_for_exit(desktop), 0)
+
+
+if __name__ == '__main__':
+    unittest.main()
