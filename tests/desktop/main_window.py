@@ -1,5 +1,7 @@
 """Where things are in the program's main window, from the sizes of its
 design: the bars around the picture area and the controls of the top bar."""
+import re
+
 from desktop import wait_for
 
 TITLE = '^Колорашка v1.2'
@@ -37,6 +39,11 @@ class MainWindow:
 
     def title(self):
         return self.window.name()
+
+    def file_name(self):
+        """The picture's file name as the title shows it."""
+        found = re.search(r'файл:\s+(\S+)', self.title())
+        return found.group(1) if found else None
 
     def client_area(self):
         """The window's area below the menu bar, on the screen."""

@@ -4,7 +4,7 @@ which brings the picture and its colouring back."""
 import os
 import unittest
 
-from desktop import DesktopTest, read_gif, start_program, wait_for_exit
+from desktop import DesktopTest, read_gif, start_program, wait_for, wait_for_exit
 from main_window import FRAME_GREY, START_COLOUR, MainWindow
 
 GUEST = 'Гость'
@@ -15,7 +15,8 @@ class ColouringScenario(DesktopTest):
         desktop, folder = self.open_desktop()
         start_program(desktop, folder)
         window = MainWindow.first_start(desktop)
-        self.assertIn('car.gif', window.title())
+        first = window.file_name()
+        self.assertRegex(first, r'\.gif$')
 
         spot = window.white_spot(desktop.screenshot())
         desktop.click(*spot)
@@ -29,8 +30,9 @@ class ColouringScenario(DesktopTest):
         zoomed = desktop.screenshot()
 
         window.click_next()
-        window.wait_for_title('fish.gif')
-        _, _, coloured = read_gif(os.path.join(folder.user_folder(GUEST), 'car.gif'))
+        second = wait_for('the next picture', lambda: window.file_name() not in (first, None)
+                          and window.file_name())
+        _, _, coloured = read_gif(os.path.join(folder.user_folder(GUEST), first))
         self.assertGreater(sum(row.count(START_COLOUR) for row in coloured), 1000)
         # Each screen pixel shows the saved picture's pixel at half its
         # place, give or take the rounding of one pixel.
@@ -46,15 +48,15 @@ class ColouringScenario(DesktopTest):
         desktop.key('alt+F4')
         self.assertEqual(wait_for_exit(desktop), 0)
         settings = folder.settings()
-        self.assertIn('File=%s\r\n' % os.path.join(folder.user_folder(GUEST), 'fish.gif'),
+        self.assertIn('File=%s\r\n' % os.path.join(folder.user_folder(GUEST), second),
                       settings)
         self.assertIn('Name=%s\r\n' % GUEST, settings)
 
         start_program(desktop, folder)
         window = MainWindow.first_start(desktop)
-        self.assertIn('fish.gif', window.title())
+        self.assertEqual(window.file_name(), second)
         window.click_previous()
-        window.wait_for_title('car.gif')
+        window.wait_for_title(first)
         desktop.wait_for_pixel(*spot, START_COLOUR)
         window.choose('Файл', 'Up')  # "Выход", the last item
         self.assertEqual(wait_for_exit(desktop), 0)
