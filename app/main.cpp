@@ -1,5 +1,5 @@
-#include "ui/application_windows.h"
-#include "ui/window_design.h"
+#include "ui/application/application_windows.h"
+#include "ui/main_window/window_design.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -4,7 +4,7 @@
 // its stroke step changed.
 #include "figures.h"
 #include "files/raster_image.h"
-#include "ui/application_windows.h"
+#include "ui/application/application_windows.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,0 +1,243 @@
+// Opening, saving, previous/next and the change of user, on real files in a
+// temporary program folder.
+#include "files/gif_codec.h"
+#include "files/picture_decoding.h"
+#include "fixture.h"
+#include "ui/palette/palette_panel.h"
+#include "ui/widgets/click_label.h"
+
+#include <QAction>
+#include <QDir>
+#include <QImageReader>
+#include <QLineEdit>
+#include <QTest>
+
+using namespace kol;
+using namespace kol::test;
+
+namespace {
+
+constexpr Colour kRed = 0x000000FF;
+constexpr QPoint kInA(15, 30);
+constexpr QPoint kInC(75, 30);
+
+const QString kGuest = QStringLiteral("Гость");
+
+bool OnlyBlackAndWhite(const Raster& raster)
+{
+    for (int y = 0; y < raster.height(); ++y)
+        for (int x = 0; x < raster.width(); ++x)
+            if (raster.pixel(x, y) != kWhite && raster.pixel(x, y) != kOutlineBlack)
+                return false;
+    return true;
+}
+
+} // namespace
+
+class MainWindowFilesTest : public MainWindowTestCase {
+    Q_OBJECT
+
+private:
+    void FillRed(QPoint pixel) { FillWith(0, pixel); }
+    void TypeUserName(const QString& text)
+    {
+        main().Label3Click();
+        // Typing goes through the edit box as usual; QTest types only ASCII.
+        main().Edit1->setText(text);
+        QTest::keyClick(main().Edit1, Qt::Key_Return);
+    }
+
+private slots:
+    void init()
+    {
+        folder_ = std::make_unique<ProgramFolder>();
+        folder_->AddFixture(QStringLiteral("areas.bmp"), QStringLiteral("Img/areas.bmp"));
+        folder_->AddFixture(QStringLiteral("ring.gif"), QStringLiteral("Img/ring.gif"));
+        folder_->AddFixture(QStringLiteral("areas_sample.bmp"),
+                            QStringLiteral("Img/Help/areas.bmp"));
+    }
+
+    void cleanup() { Stop(); }
+
+    void theFirstStartOpensTheFirstTemplate()
+    {
+        Start();
+        QCOMPARE(main().windowTitle(),
+                 QStringLiteral("Колорашка v1.2   -   файл:  areas.gif   (90 x 60)"));
+        QCOMPARE(main().CurrentFile, folder().file(kGuest + QStringLiteral("/areas.gif")));
+        QVERIFY(folder().Exists(kGuest + QStringLiteral("/TempFile.bmp")));
+        QCOMPARE(main().UserName(), kGuest);
+        QCOMPARE(main().PictureIndex, 0);
+        QVERIFY(program().errors.isEmpty());
+    }
+
+    void previousAndNextWrapAndPreferTheColouredCopy()
+    {
+        Start();
+        FillRed(kInA);
+        main().ActionPencilExecute();
+        main().SpeedButton2Click();
+        QVERIFY(!main().PencilModeOn());
+        QCOMPARE(main().PictureIndex, 1);
+        QCOMPARE(main().picture().width(), 60);
+        QVERIFY(OnlyBlackAndWhite(main().picture()));
+        const auto saved = ReadPictureFile(folder().file(kGuest + QStringLiteral("/areas.gif")));
+        QVERIFY(saved.has_value());
+        QCOMPARE(saved->raster.pixel(kInA.x(), kInA.y()), kRed);
+
+        main().SpeedButton2Click();
+        QCOMPARE(main().PictureIndex, 0);
+        QCOMPARE(Pixel(kInA), kRed);
+        main().SpeedButton1Click();
+        QCOMPARE(main().PictureIndex, 1);
+        main().SpeedButton1Click();
+        QCOMPARE(main().PictureIndex, 0);
+        QCOMPARE(main().undoRing().UndoIndex(), 0);
+    }
+
+    void aFailedSaveStopsTheStepToTheNextPicture()
+    {
+        Start();
+        FillRed(kInA);
+        QDir().mkpath(folder().file(kGuest + QStringLiteral("/areas.gif")));
+        main().SpeedButton2Click();
+        QCOMPARE(program().errors.size(), 1);
+        QVERIFY(program().errors.first().contains(QStringLiteral("areas.gif")));
+        QCOMPARE(main().PictureIndex, 0);
+        QCOMPARE(Pixel(kInA), kRed);
+    }
+
+    void aFailedOpeningThroughTheDialogChangesNothing()
+    {
+        Start();
+        FillRed(kInA);
+        folder().AddText(QStringLiteral("broken.bmp"), "BM this is not a picture");
+        const QString caption = main().windowTitle();
+        const QString current = main().CurrentFile;
+        program().openAnswer = folder().file(QStringLiteral("broken.bmp"));
+        main().ActionOpen->trigger();
+        QCOMPARE(program().lastOpenFolder, folder().file(kGuest));
+        QCOMPARE(program().errors.size(), 1);
+        QVERIFY(program().errors.first().contains(QStringLiteral("broken.bmp")));
+        QCOMPARE(main().windowTitle(), caption);
+        QCOMPARE(main().CurrentFile, current);
+        QCOMPARE(Pixel(kInA), kRed);
+        QCOMPARE(main().undoRing().UndoIndex(), 1);
+    }
+
+    void theDialogOpensAPictureFromElsewhereUnchanged()
+    {
+        Start();
+        FillRed(kInA);
+        folder().AddFixture(QStringLiteral("ring.gif"), QStringLiteral("elsewhere/ring.gif"));
+        program().openAnswer = folder().file(QStringLiteral("elsewhere/ring.gif"));
+        main().ActionOpen->trigger();
+        QVERIFY(program().errors.isEmpty());
+        QVERIFY(folder().Exists(kGuest + QStringLiteral("/areas.gif")));
+        QCOMPARE(main().CurrentFile, folder().file(kGuest + QStringLiteral("/ring.gif")));
+        QVERIFY(!OnlyBlackAndWhite(main().picture()));
+        QCOMPARE(main().PictureIndex, 0);
+
+        program().openAnswer.clear();
+        main().ActionOpen->trigger();
+        QCOMPARE(program().lastOpenFolder, folder().file(QStringLiteral("elsewhere")));
+    }
+
+    void theUncolouredReloadDropsTheColouring()
+    {
+        Start();
+        FillRed(kInA);
+        main().ActionClearFile->trigger();
+        QCOMPARE(Pixel(kInA), kWhite);
+        QVERIFY(!folder().Exists(kGuest + QStringLiteral("/areas.gif")));
+    }
+
+    void refusedUserNamesAreExplainedAndChangeNothing_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("slash") << QStringLiteral("a/b");
+        QTest::newRow("backslash") << QStringLiteral("a\\b");
+        QTest::newRow("colon") << QStringLiteral("c:d");
+        QTest::newRow("two dots") << QStringLiteral("..");
+        QTest::newRow("one dot") << QStringLiteral(" . ");
+    }
+
+    void refusedUserNamesAreExplainedAndChangeNothing()
+    {
+        QFETCH(QString, name);
+        Start();
+        FillRed(kInA);
+        TypeUserName(name);
+        QCOMPARE(program().notices.size(), 1);
+        QCOMPARE(main().UserName(), kGuest);
+        QVERIFY(main().Edit1->isHidden());
+        QVERIFY(!main().Label3->isHidden());
+        QCOMPARE(Pixel(kInA), kRed);
+        QVERIFY(!folder().Exists(kGuest + QStringLiteral("/areas.gif")));
+    }
+
+    void theNameImgBecomesImg2AndTakesThePictureOver()
+    {
+        Start();
+        FillRed(kInA);
+        TypeUserName(QStringLiteral("  Img "));
+        QCOMPARE(main().UserName(), QStringLiteral("Img2"));
+        QVERIFY(folder().Exists(kGuest + QStringLiteral("/areas.gif")));
+        QCOMPARE(main().CurrentFile, folder().file(QStringLiteral("Img2/areas.gif")));
+        QCOMPARE(Pixel(kInA), kRed);
+        main().ActionSave->trigger();
+        QVERIFY(folder().Exists(QStringLiteral("Img2/areas.gif")));
+    }
+
+    void aNewUserWithACopyOfThePictureGetsTheirOwnCopy()
+    {
+        Raster theirs = ThreeAreas();
+        for (int y = 2; y < 58; ++y)
+            for (int x = 61; x < 88; ++x)
+                theirs.setPixel(x, y, kRed);
+        QDir().mkpath(folder().file(QStringLiteral("Маша")));
+        QVERIFY(WriteGifFile(folder().file(QStringLiteral("Маша/areas.gif")), theirs));
+        Start();
+        TypeUserName(QStringLiteral("Маша"));
+        QCOMPARE(main().UserName(), QStringLiteral("Маша"));
+        QCOMPARE(Pixel(kInC), kRed);
+        QCOMPARE(Pixel(kInA), kWhite);
+        QVERIFY(folder().Exists(QStringLiteral("Маша/TempFile.bmp")));
+        QVERIFY(!folder().Exists(kGuest + QStringLiteral("/TempFile.bmp")));
+    }
+
+    void saveAsWritesTheMonochromeKindAndTakesTheCleanUpBack()
+    {
+        Start();
+        FillRed(kInA);
+        const QString target = folder().file(QStringLiteral("out/template.bmp"));
+        QDir().mkpath(folder().file(QStringLiteral("out")));
+        program().saveAnswer = SaveDialogAnswer{target, SaveAsKind::Monochrome};
+        main().ActionSaveAs->trigger();
+        QCOMPARE(program().lastSaveRequest->proposedName, QStringLiteral("areas"));
+        QCOMPARE(program().lastSaveRequest->folder, folder().file(kGuest));
+        QCOMPARE(QImageReader(target).imageFormat(), QImage::Format_Mono);
+        const auto written = ReadPictureFile(target);
+        QVERIFY(written.has_value());
+        QCOMPARE(written->raster.pixel(kInA.x(), kInA.y()), kWhite);
+        QCOMPARE(Pixel(kInA), kRed);
+        QVERIFY(main().ActionRedo->isEnabled());
+        QVERIFY(program().errors.isEmpty());
+    }
+
+    void saveAsWritesAJpegForAJpgName()
+    {
+        Start();
+        const QString target = folder().file(QStringLiteral("picture.jpg"));
+        program().saveAnswer = SaveDialogAnswer{target, SaveAsKind::ColourGif};
+        main().ActionSaveAs->trigger();
+        QCOMPARE(QImageReader(target).format(), QByteArray("jpeg"));
+        QCOMPARE(program().lastSaveRequest->kind, SaveAsKind::ColourGif);
+        program().saveAnswer.reset();
+        main().ActionSaveAs->trigger();
+        QCOMPARE(program().lastSaveRequest->folder, folder().path());
+    }
+};
+
+QTEST_MAIN(MainWindowFilesTest)
+#include "files_test.moc"

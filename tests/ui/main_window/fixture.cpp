@@ -1,0 +1,203 @@
+#include "fixture.h"
+
+#include "files/raster_image.h"
+#include "ui/palette/palette_panel.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMouseEvent>
+#include <QTest>
+#include <QWheelEvent>
+#include <QtTest/qtestspontaneevent.h>
+
+#include <cmath>
+
+namespace kol::test {
+
+ProgramFolder::ProgramFolder() : previous_(QDir::currentPath())
+{
+    QDir(dir_.path()).mkpath(QStringLiteral("Img/Help"));
+    QDir::setCurrent(dir_.path());
+}
+
+ProgramFolder::~ProgramFolder()
+{
+    QDir::setCurrent(previous_);
+}
+
+QString ProgramFolder::file(const QString& relative) const
+{
+    return dir_.path() + QLatin1Char('/') + relative;
+}
+
+void ProgramFolder::AddFixture(const QString& fixture, const QString& relative)
+{
+    QDir().mkpath(QFileInfo(file(relative)).absolutePath());
+    QFile::remove(file(relative));
+    QFile::copy(FixturePath(fixture), file(relative));
+}
+
+void ProgramFolder::AddBmp(const QString& relative, const Raster& raster)
+{
+    QDir().mkpath(QFileInfo(file(relative)).absolutePath());
+    ToQImage(raster).convertToFormat(QImage::Format_RGB888).save(file(relative), "BMP");
+}
+
+void ProgramFolder::AddText(const QString& relative, const QByteArray& bytes)
+{
+    QFile out(file(relative));
+    if (out.open(QIODevice::WriteOnly))
+        out.write(bytes);
+}
+
+QByteArray ProgramFolder::Read(const QString& relative) const
+{
+    QFile in(file(relative));
+    return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+}
+
+bool ProgramFolder::Exists(const QString& relative) const
+{
+    return QFileInfo::exists(file(relative));
+}
+
+QString FixturePath(const QString& name)
+{
+    return QStringLiteral(KOL_MAIN_WINDOW_FIXTURES) + QLatin1Char('/') + name;
+}
+
+Raster ThreeAreas()
+{
+    Raster raster(90, 60, kWhite);
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 90; ++x) {
+            const bool edge = x <= 1 || x >= 88 || y <= 1 || y >= 58;
+            const bool wall = x == 29 || x == 30 || x == 59 || x == 60;
+            if (edge || wall)
+                raster.setPixel(x, y, kOutlineBlack);
+        }
+    return raster;
+}
+
+bool WaitFor(const std::function<bool()>& condition, int milliseconds)
+{
+    return QTest::qWaitFor(condition, milliseconds);
+}
+
+RunningProgram::RunningProgram()
+{
+    MainWindowHooks hooks;
+    hooks.reportError = [this](const QString& message) { errors.append(message); };
+    hooks.tellUser = [this](const QString& message) { notices.append(message); };
+    hooks.runModal = [this](QDialog& dialog) { return modalAnswer(dialog); };
+    hooks.chooseOpenFile = [this](QWidget*, const QString& folder) {
+        lastOpenFolder = folder;
+        return openAnswer;
+    };
+    hooks.chooseSaveFile = [this](QWidget*, const SaveDialogRequest& request) {
+        lastSaveRequest = request;
+        return saveAnswer;
+    };
+    windows_ = std::make_unique<ApplicationWindows>(std::move(hooks));
+    main().show();
+    WaitFor([this] { return main().activated() && main().settingsApplied(); });
+}
+
+RunningProgram::~RunningProgram()
+{
+    Close();
+}
+
+bool RunningProgram::Close()
+{
+    if (closed_)
+        return true;
+    closed_ = main().close();
+    return closed_;
+}
+
+QPoint RunningProgram::PointOfPixel(int px, int py)
+{
+    const Rect r = main().view().PictureRect();
+    const Raster& picture = main().picture();
+    const double x = r.left + (px + 0.5) * r.width / picture.width();
+    const double y = r.top + (py + 0.5) * r.height / picture.height();
+    return {static_cast<int>(std::floor(x)), static_cast<int>(std::floor(y))};
+}
+
+namespace {
+
+void SendMouse(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButton button,
+               Qt::MouseButtons held, Qt::KeyboardModifiers keys)
+{
+    QMouseEvent event(type, QPointF(at), QPointF(widget->mapToGlobal(at)), button, held, keys);
+    QApplication::sendEvent(widget, &event);
+}
+
+QWidget* KeyTarget(TForm1& main)
+{
+    if (QWidget* focused = QApplication::focusWidget())
+        return focused;
+    if (QWidget* active = QApplication::activeWindow())
+        return active;
+    return &main;
+}
+
+} // namespace
+
+void RunningProgram::Press(QPoint at, Qt::MouseButton button, Qt::KeyboardModifiers keys)
+{
+    SendMouse(main().ClientArea, QEvent::MouseButtonPress, at, button, button, keys);
+}
+
+void RunningProgram::Move(QPoint at, Qt::MouseButtons held, Qt::KeyboardModifiers keys)
+{
+    SendMouse(main().ClientArea, QEvent::MouseMove, at, Qt::NoButton, held, keys);
+}
+
+void RunningProgram::Release(QPoint at, Qt::MouseButton button, Qt::KeyboardModifiers keys)
+{
+    SendMouse(main().ClientArea, QEvent::MouseButtonRelease, at, button, Qt::NoButton, keys);
+}
+
+void RunningProgram::Click(QPoint at, Qt::MouseButton button, Qt::KeyboardModifiers keys)
+{
+    Press(at, button, keys);
+    Release(at, button, keys);
+}
+
+void RunningProgram::Wheel(QPoint at, int delta, Qt::KeyboardModifiers keys, Qt::MouseButtons held)
+{
+    QWidget* window = &main();
+    const QPoint inWindow = main().ClientArea->mapTo(window, at);
+    QWheelEvent event(QPointF(inWindow), QPointF(window->mapToGlobal(inWindow)), QPoint(),
+                      QPoint(0, delta), held, keys, Qt::NoScrollPhase, false);
+    // Marked as coming from the desktop, the event is forwarded to the widget
+    // under the cursor and then offered to its parents, as a real turn is.
+    QSpontaneKeyEvent::setSpontaneous(&event);
+    qApp->notify(window->windowHandle(), &event);
+}
+
+void RunningProgram::Key(int key, Qt::KeyboardModifiers keys)
+{
+    QTest::keyClick(KeyTarget(main()), static_cast<Qt::Key>(key), keys);
+}
+
+void RunningProgram::KeyDown(int key, Qt::KeyboardModifiers keys)
+{
+    QTest::keyPress(KeyTarget(main()), static_cast<Qt::Key>(key), keys);
+}
+
+void RunningProgram::KeyUp(int key, Qt::KeyboardModifiers keys)
+{
+    QTest::keyRelease(KeyTarget(main()), static_cast<Qt::Key>(key), keys);
+}
+
+void MainWindowTestCase::Select(int square)
+{
+    main().Panel3Click(main().Panel1->square(square));
+}
+
+} // namespace kol::test

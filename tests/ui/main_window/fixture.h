@@ -1,0 +1,130 @@
+#pragma once
+
+#include "core/raster.h"
+#include "ui/application/application_windows.h"
+
+#include <QDialog>
+#include <QImage>
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace kol::test {
+
+// A program folder in a temporary directory, made the current directory for
+// the fixture's life (the program takes its folder from there).
+class ProgramFolder {
+public:
+    ProgramFolder();
+    ~ProgramFolder();
+
+    QString path() const { return dir_.path(); }
+    QString file(const QString& relative) const;
+    QString img() const { return file(QStringLiteral("Img")); }
+
+    // Copies a fixture made by another tool into the folder (relative path).
+    void AddFixture(const QString& fixture, const QString& relative);
+    // Writes a 24-bit BMP of the raster (taken over unchanged by the opening).
+    void AddBmp(const QString& relative, const Raster& raster);
+    void AddText(const QString& relative, const QByteArray& bytes);
+    QByteArray Read(const QString& relative) const;
+    bool Exists(const QString& relative) const;
+
+private:
+    QTemporaryDir dir_;
+    QString previous_;
+};
+
+// The path of a committed fixture.
+QString FixturePath(const QString& name);
+
+// A raster of the three areas of the fixture areas.bmp, drawn in code: 90 x 60,
+// outlines two pixels thick around and at columns 29-30 and 59-60.
+Raster ThreeAreas();
+
+// The program's windows started on the current program folder, with every
+// box and dialog answered by the test. The constructor waits until the first
+// activation and the one-time settings step have run.
+class RunningProgram {
+public:
+    RunningProgram();
+    ~RunningProgram();
+
+    TForm1& main() { return windows_->main; }
+    ApplicationWindows& windows() { return *windows_; }
+
+    // What the boxes showed.
+    QStringList errors;
+    QStringList notices;
+    // The answers the dialogs give.
+    std::function<int(QDialog&)> modalAnswer = [](QDialog&) { return int(QDialog::Rejected); };
+    QString openAnswer;
+    std::optional<SaveDialogAnswer> saveAnswer;
+    QString lastOpenFolder;
+    std::optional<SaveDialogRequest> lastSaveRequest;
+
+    // The window client point that shows the picture pixel (px, py).
+    QPoint PointOfPixel(int px, int py);
+    Colour PixelAt(int px, int py) { return main().picture().pixel(px, py); }
+
+    // Mouse events on the client area, as the desktop delivers them.
+    void Press(QPoint at, Qt::MouseButton button, Qt::KeyboardModifiers keys = Qt::NoModifier);
+    void Move(QPoint at, Qt::MouseButtons held = Qt::NoButton,
+              Qt::KeyboardModifiers keys = Qt::NoModifier);
+    void Release(QPoint at, Qt::MouseButton button, Qt::KeyboardModifiers keys = Qt::NoModifier);
+    void Click(QPoint at, Qt::MouseButton button, Qt::KeyboardModifiers keys = Qt::NoModifier);
+    // A wheel turn at a client point, through the window so that it travels
+    // as a real one does (widget under the cursor, then its parents).
+    void Wheel(QPoint at, int delta, Qt::KeyboardModifiers keys = Qt::NoModifier,
+               Qt::MouseButtons held = Qt::NoButton);
+    // A key press and release through the window, as the desktop sends it.
+    void Key(int key, Qt::KeyboardModifiers keys = Qt::NoModifier);
+    void KeyDown(int key, Qt::KeyboardModifiers keys = Qt::NoModifier);
+    void KeyUp(int key, Qt::KeyboardModifiers keys = Qt::NoModifier);
+
+    // Closes the main window as the close box does; false when it stayed open.
+    bool Close();
+
+private:
+    std::unique_ptr<ApplicationWindows> windows_;
+    bool closed_ = false;
+};
+
+// Waits for a condition while the event loop runs.
+bool WaitFor(const std::function<bool()>& condition, int milliseconds = 5000);
+
+// What every test class of the main window holds: a program folder and the
+// program started on it, with short ways to reach them and to colour.
+class MainWindowTestCase : public QObject {
+protected:
+    std::unique_ptr<ProgramFolder> folder_;
+    std::unique_ptr<RunningProgram> program_;
+
+    ProgramFolder& folder() { return *folder_; }
+    RunningProgram& program() { return *program_; }
+    TForm1& main() { return program_->main(); }
+    void Start() { program_ = std::make_unique<RunningProgram>(); }
+    // Ends the program before its folder goes.
+    void Stop()
+    {
+        program_.reset();
+        folder_.reset();
+    }
+    // The window client point that shows a picture pixel, and the pixel's colour.
+    QPoint At(QPoint pixel) { return program_->PointOfPixel(pixel.x(), pixel.y()); }
+    Colour Pixel(QPoint pixel) { return program_->PixelAt(pixel.x(), pixel.y()); }
+    // Chooses a palette square by its place in the search order.
+    void Select(int square);
+    void FillWith(int square, QPoint pixel)
+    {
+        Select(square);
+        program().Click(At(pixel), Qt::LeftButton);
+    }
+};
+
+} // namespace kol::test

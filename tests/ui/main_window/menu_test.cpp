@@ -1,0 +1,213 @@
+// The menu through its shortcuts: the lock and what it disables, the hidden
+// File-menu items, help and About, the prompt on F2.
+#include "fixture.h"
+#include "ui/palette/palette_panel.h"
+#include "ui/widgets/click_label.h"
+#include "ui/windows/help_window.h"
+#include "ui/windows/prompt_panel.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTest>
+
+using namespace kol;
+using namespace kol::test;
+
+namespace {
+
+const QString kCopy = QStringLiteral("Гость/areas.gif");
+
+} // namespace
+
+class MainWindowMenuTest : public MainWindowTestCase {
+    Q_OBJECT
+
+private:
+    int modalShown_ = 0;
+
+    void ColourAreaA() { FillWith(0, {15, 30}); }
+    void OpenFileMenu()
+    {
+        main().Afk1->popup(main().mapToGlobal(QPoint(10, 10)));
+        main().Afk1->close();
+    }
+
+private slots:
+    void init()
+    {
+        folder_ = std::make_unique<ProgramFolder>();
+        folder_->AddFixture(QStringLiteral("areas.bmp"), QStringLiteral("Img/areas.bmp"));
+        folder_->AddFixture(QStringLiteral("areas_sample.bmp"),
+                            QStringLiteral("Img/Help/areas.bmp"));
+        program_ = std::make_unique<RunningProgram>();
+        modalShown_ = 0;
+        program().modalAnswer = [this](QDialog&) {
+            ++modalShown_;
+            return int(QDialog::Rejected);
+        };
+        program().openAnswer.clear();
+        QApplication::setActiveWindow(&main());
+        QVERIFY(QTest::qWaitForWindowActive(&main()));
+    }
+
+    void cleanup() { Stop(); }
+
+    void theShortcutsWorkWhileTheMenuIsOpen()
+    {
+        ColourAreaA();
+        program().Key(Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(folder().Exists(kCopy));
+        program().Key(Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(program().lastOpenFolder, folder().file(QStringLiteral("Гость")));
+        program().Key(Qt::Key_F1);
+        QCOMPARE(modalShown_, 1);
+        program().Key(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(main().undoRing().UndoIndex(), 0);
+        program().Key(Qt::Key_X, Qt::ControlModifier);
+        QCOMPARE(main().undoRing().UndoIndex(), 1);
+    }
+
+    void theLockDisablesWhatItShouldAndCtrlMUndoesIt()
+    {
+        ColourAreaA();
+        program().Key(Qt::Key_M, Qt::ControlModifier);
+        QVERIFY(main().MenuLocked());
+        QVERIFY(!main().CtrlM1->isEnabled());
+        QVERIFY(!main().N12->isVisible());
+        QVERIFY(!main().Afk1->menuAction()->isEnabled());
+        QVERIFY(!main().N6->menuAction()->isEnabled());
+        QVERIFY(!main().ActionPencil->isEnabled());
+        QVERIFY(!main().ActionFullSc->isEnabled());
+
+        program().Key(Qt::Key_S, Qt::ControlModifier);
+        program().Key(Qt::Key_O, Qt::ControlModifier);
+        program().Key(Qt::Key_F1);
+        program().Key(Qt::Key_F2);
+        QVERIFY(!folder().Exists(kCopy));
+        QVERIFY(program().lastOpenFolder.isEmpty());
+        QCOMPARE(modalShown_, 0);
+        QVERIFY(!main().PromptShown());
+        main().Label3Click();
+        QVERIFY(main().Edit1->isHidden());
+
+        program().Key(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(main().undoRing().UndoIndex(), 0);
+        program().Key(Qt::Key_X, Qt::ControlModifier);
+        QCOMPARE(main().undoRing().UndoIndex(), 1);
+
+        program().Key(Qt::Key_M, Qt::ControlModifier);
+        QVERIFY(!main().MenuLocked());
+        QVERIFY(main().Afk1->menuAction()->isEnabled());
+        program().Key(Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(folder().Exists(kCopy));
+    }
+
+    void thePromptsOwnCloseButtonWorksWhileLocked()
+    {
+        program().Key(Qt::Key_F2);
+        QVERIFY(main().PromptShown());
+        program().Key(Qt::Key_M, Qt::ControlModifier);
+        main().PanelPrompt->SpeedButton5Click();
+        QVERIFY(!main().PromptShown());
+        QVERIFY(!main().ActionPrompt->isChecked());
+    }
+
+    void theHiddenItemsShowOnlyWhenTheMenuOpensWithShift()
+    {
+        OpenFileMenu();
+        QVERIFY(!main().ActionClearImg->isVisible());
+        QVERIFY(!main().N24->isVisible());
+        program().KeyDown(Qt::Key_Shift);
+        QVERIFY(main().ShiftHeld);
+        OpenFileMenu();
+        program().KeyUp(Qt::Key_Shift, Qt::ShiftModifier);
+        for (QAction* item : {main().N24, main().N25, main().ActionClearImg, main().ActionImgBlack})
+            QVERIFY(item->isVisible());
+        OpenFileMenu();
+        QVERIFY(!main().ActionImgBlack->isVisible());
+    }
+
+    void theCleanUpCommandsAreUndoable()
+    {
+        ColourAreaA();
+        main().ActionImgBlack->trigger();
+        QCOMPARE(main().picture().pixel(15, 30), kOutlineBlack);
+        QCOMPARE(main().undoRing().UndoIndex(), 2);
+        main().ActionClearImg->trigger();
+        QCOMPARE(main().picture().pixel(15, 30), kOutlineBlack);
+        main().ActionUndo->trigger();
+        main().ActionUndo->trigger();
+        QCOMPARE(main().picture().pixel(15, 30), kol::Colour(0x000000FF));
+    }
+
+    void f2PlacesThePromptAtThePictureAreasCorner()
+    {
+        main().SpeedButton4Click();
+        program().Key(Qt::Key_F2);
+        QVERIFY(main().PromptShown());
+        QVERIFY(main().ActionPrompt->isChecked());
+        QCOMPARE(main().PanelPrompt->pos(), QPoint(15, 41));
+        QCOMPARE(main().PanelPrompt->size(), QSize(162, 112));
+        main().PanelPrompt->setPromptPosition({200, 300});
+        program().Key(Qt::Key_F2);
+        QVERIFY(!main().PromptShown());
+        program().Key(Qt::Key_F2);
+        QCOMPARE(main().PanelPrompt->pos(), QPoint(15, 41));
+    }
+
+    void theWheelOverThePromptResizesItAndLeavesTheZoomAlone()
+    {
+        program().Key(Qt::Key_F2);
+        const QPoint overPrompt = main().PanelPrompt->geometry().center();
+        QMouseEvent move(
+            QEvent::MouseMove, QPointF(main().PanelPrompt->rect().center()),
+            QPointF(main().PanelPrompt->mapToGlobal(main().PanelPrompt->rect().center())),
+            Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(main().PanelPrompt, &move);
+        QVERIFY(main().CursorOverPrompt);
+        program().Wheel(overPrompt, 120);
+        QCOMPARE(main().PanelPrompt->size(), QSize(312, 212));
+        QVERIFY(!main().view().Zoomed());
+        program().Wheel(overPrompt, -120);
+        QCOMPARE(main().PanelPrompt->size(), QSize(162, 112));
+        program().Move(program().PointOfPixel(80, 50));
+        QVERIFY(!main().CursorOverPrompt);
+        program().Wheel(program().PointOfPixel(80, 50), 120);
+        QVERIFY(main().view().Zoomed());
+    }
+
+    void escClosesTheHelpWindowAndDoesNothingElse()
+    {
+        main().ActionPencilExecute();
+        bool closedByEsc = false;
+        program().modalAnswer = [&](QDialog& dialog) {
+            dialog.show();
+            QApplication::setActiveWindow(&dialog);
+            program().Wheel(program().PointOfPixel(45, 30), 120);
+            program().Key(Qt::Key_Escape);
+            closedByEsc = dialog.isHidden();
+            return dialog.result();
+        };
+        program().Key(Qt::Key_F1);
+        QVERIFY(closedByEsc);
+        QVERIFY(main().PencilModeOn());
+        QVERIFY(!main().view().Zoomed());
+    }
+
+    void theAboutWindowLetsTheWheelZoomBehindIt()
+    {
+        program().modalAnswer = [&](QDialog& dialog) {
+            dialog.show();
+            program().Move(program().PointOfPixel(45, 30));
+            program().Wheel(program().PointOfPixel(45, 30), 120);
+            dialog.hide();
+            return int(QDialog::Rejected);
+        };
+        main().ActionAbout->trigger();
+        QVERIFY(main().view().Zoomed());
+    }
+};
+
+QTEST_MAIN(MainWindowMenuTest)
+#include "menu_test.moc"

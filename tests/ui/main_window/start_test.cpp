@@ -1,0 +1,250 @@
+// Start-up and closing: the settings read at the first activation and at the
+// first tick of Timer1, the closing write, the one-time first activation.
+#include "files/cp1251.h"
+#include "files/gif_codec.h"
+#include "fixture.h"
+#include "ui/palette/colour_indicator.h"
+#include "ui/palette/palette_circle.h"
+#include "ui/palette/palette_panel.h"
+#include "ui/windows/prompt_panel.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTimer>
+
+using namespace kol;
+using namespace kol::test;
+
+namespace {
+
+const QString kGuest = QStringLiteral("Гость");
+
+// The keys of an INI text in the order of their lines.
+QStringList KeysInOrder(const QString& text)
+{
+    QStringList keys;
+    static const QRegularExpression line(QStringLiteral("^([^=\\[\\r\\n]+)="),
+                                         QRegularExpression::MultilineOption);
+    for (auto it = line.globalMatch(text); it.hasNext();)
+        keys.append(it.next().captured(1));
+    return keys;
+}
+
+QString ValueOf(const QString& text, const QString& key)
+{
+    const QRegularExpression line(QStringLiteral("^") + key + QStringLiteral("=([^\\r\\n]*)"),
+                                  QRegularExpression::MultilineOption);
+    return line.match(text).captured(1);
+}
+
+} // namespace
+
+class MainWindowStartTest : public MainWindowTestCase {
+    Q_OBJECT
+
+private:
+    QString WrittenSettings() { return DecodeCp1251(folder().Read(QStringLiteral("Img/sys.ini"))); }
+    void WriteSettings(const QString& text)
+    {
+        folder().AddText(QStringLiteral("Img/sys.ini"), EncodeCp1251(text).value());
+    }
+
+private slots:
+    void init()
+    {
+        folder_ = std::make_unique<ProgramFolder>();
+        folder_->AddFixture(QStringLiteral("areas.bmp"), QStringLiteral("Img/areas.bmp"));
+        folder_->AddFixture(QStringLiteral("ring.gif"), QStringLiteral("Img/ring.gif"));
+    }
+
+    void cleanup() { Stop(); }
+
+    void aFirstStartUsesTheDesignAndClosingWritesEveryKeyInOrder()
+    {
+        Start();
+        QCOMPARE(main().UserName(), kGuest);
+        QVERIFY(main().NColorFill->isChecked());
+        QVERIFY(main().PanelPrompt->isHidden());
+        QVERIFY(!main().FullScreenOn());
+        QVERIFY(!main().MenuLocked());
+        QCOMPARE(main().Timer1->interval(), 300);
+        QVERIFY(program().Close());
+
+        const QString written = WrittenSettings();
+        QStringList expected = {QStringLiteral("File"), QStringLiteral("Nfile")};
+        for (const char* format : {"C%1", "C%1_hint"})
+            for (int i = 1; i <= 6; ++i)
+                expected.append(QString::fromLatin1(format).arg(i));
+        expected << QStringLiteral("State") << QStringLiteral("Name")
+                 << QStringLiteral("FullScreen") << QStringLiteral("PanelPromptVisible")
+                 << QStringLiteral("PanelPromptLeft") << QStringLiteral("PanelPromptTop")
+                 << QStringLiteral("PencilWidth") << QStringLiteral("RubberWidth")
+                 << QStringLiteral("NColorFill") << QStringLiteral("MenuHide");
+        QCOMPARE(KeysInOrder(written), expected);
+        QCOMPARE(ValueOf(written, QStringLiteral("Name")), kGuest);
+        QCOMPARE(ValueOf(written, QStringLiteral("File")),
+                 folder().file(kGuest + QStringLiteral("/areas.gif")));
+        QCOMPARE(ValueOf(written, QStringLiteral("PanelPromptLeft")), QStringLiteral("0"));
+        QVERIFY(!folder().Exists(kGuest + QStringLiteral("/TempFile.bmp")));
+        QVERIFY(folder().Exists(kGuest + QStringLiteral("/areas.gif")));
+    }
+
+    void aSettingsFileOfAnotherToolIsAppliedAtTheRightMoments()
+    {
+        folder().AddFixture(QStringLiteral("sys.ini"), QStringLiteral("Img/sys.ini"));
+        Start();
+        QCOMPARE(main().Panel1->circleColour(0), Colour(0x000000FF));
+        QCOMPARE(main().Panel1->circleHint(0), QStringLiteral("255,0,0  FF0000"));
+        QCOMPARE(main().Panel1->circleColour(1), Colour(0x0000FF00));
+        QCOMPARE(main().Panel1->circleColour(2), kWhite);
+        QCOMPARE(main().ComboBox1->currentText(), QStringLiteral("17"));
+        QCOMPARE(main().ComboBox2->currentText(), QStringLiteral("3"));
+        QVERIFY(!main().NColorFill->isChecked());
+        QCOMPARE(main().UserName(), QStringLiteral("Маша"));
+        QCOMPARE(main().PictureIndex, 1);
+        QCOMPARE(main().CurrentFile, folder().file(QStringLiteral("Маша/ring.gif")));
+        QVERIFY(main().PromptShown());
+        QVERIFY(main().ActionPrompt->isChecked());
+        QVERIFY(WaitFor([&] { return !main().PromptHold->isActive(); }));
+        QCOMPARE(main().PanelPrompt->pos(), QPoint(300, 200));
+        QVERIFY(main().FullScreenOn());
+        QVERIFY(main().windowState().testFlag(Qt::WindowFullScreen));
+        QVERIFY(main().MenuLocked());
+        QVERIFY(!main().Afk1->menuAction()->isEnabled());
+        QVERIFY(program().errors.isEmpty());
+
+        main().ActionMenuLockExecute();
+        QVERIFY(program().Close());
+        const QString written = WrittenSettings();
+        QCOMPARE(ValueOf(written, QStringLiteral("PencilWidth")), QStringLiteral("12"));
+        QCOMPARE(ValueOf(written, QStringLiteral("Name")), QStringLiteral("Маша"));
+        QCOMPARE(ValueOf(written, QStringLiteral("FullScreen")), QStringLiteral("1"));
+        QCOMPARE(ValueOf(written, QStringLiteral("MenuHide")), QStringLiteral("0"));
+        QCOMPARE(ValueOf(written, QStringLiteral("PanelPromptLeft")), QStringLiteral("300"));
+        QCOMPARE(ValueOf(written, QStringLiteral("State")), QStringLiteral("2"));
+    }
+
+    void aValueThatIsNotANumberIsReportedAndTheStartGoesOn()
+    {
+        WriteSettings(QStringLiteral("[MODE]\r\nPencilWidth=abc\r\nRubberWidth=12\r\n"
+                                     "[WINDOW]\r\nPanelPromptTop=x1\r\nName=Петя\r\n"));
+        Start();
+        QCOMPARE(program().errors.size(), 2);
+        QVERIFY(program().errors.at(0).contains(QStringLiteral("PencilWidth")));
+        QVERIFY(program().errors.at(0).contains(QStringLiteral("abc")));
+        QVERIFY(program().errors.at(1).contains(QStringLiteral("PanelPromptTop")));
+        QCOMPARE(main().ComboBox1->currentIndex(), 0);
+        QCOMPARE(main().ComboBox2->currentText(), QStringLiteral("17"));
+        QCOMPARE(main().UserName(), QStringLiteral("Петя"));
+        QCOMPARE(main().picture().width(), 90);
+    }
+
+    void theStoredFileIsOpenedWhenItExistsAndTheTemplateOtherwise_data()
+    {
+        QTest::addColumn<bool>("copyExists");
+        QTest::newRow("coloured copy there") << true;
+        QTest::newRow("coloured copy deleted") << false;
+    }
+
+    void theStoredFileIsOpenedWhenItExistsAndTheTemplateOtherwise()
+    {
+        QFETCH(bool, copyExists);
+        const QString copy = folder().file(kGuest + QStringLiteral("/areas.gif"));
+        Raster coloured = ThreeAreas();
+        coloured.setPixel(15, 30, 0x00123456);
+        if (copyExists) {
+            QDir().mkpath(folder().file(kGuest));
+            QVERIFY(WriteGifFile(copy, coloured));
+        }
+        WriteSettings(QStringLiteral("[FILE]\r\nFile=") + copy + QStringLiteral("\r\nNfile=1\r\n"));
+        Start();
+        QCOMPARE(main().picture().width(), copyExists ? 90 : 60);
+        if (copyExists)
+            QCOMPARE(main().picture().pixel(15, 30), Colour(0x00123456));
+    }
+
+    // A coloured copy that cannot be read must not stay the current file, or
+    // the closing save would replace it with whatever is on the screen.
+    void aStoredFileThatCannotBeOpenedIsNotSavedOver()
+    {
+        const QString copy = folder().file(kGuest + QStringLiteral("/areas.gif"));
+        QDir().mkpath(folder().file(kGuest));
+        folder().AddText(kGuest + QStringLiteral("/areas.gif"), "GIF89a broken");
+        WriteSettings(QStringLiteral("[FILE]\r\nFile=") + copy + QStringLiteral("\r\nNfile=1\r\n"));
+        Start();
+        QCOMPARE(main().picture().width(), 60);
+        QCOMPARE(main().CurrentFile, folder().file(kGuest + QStringLiteral("/ring.gif")));
+        QVERIFY(program().Close());
+        QCOMPARE(folder().Read(kGuest + QStringLiteral("/areas.gif")), QByteArray("GIF89a broken"));
+    }
+
+    void anEmptyImgFolderKeepsTheInitialPicture()
+    {
+        QFile::remove(folder().file(QStringLiteral("Img/areas.bmp")));
+        QFile::remove(folder().file(QStringLiteral("Img/ring.gif")));
+        Start();
+        QCOMPARE(main().windowTitle(), QStringLiteral("Колорашка v1.2"));
+        QCOMPARE(main().picture().width(), 100);
+        QVERIFY(main().CurrentFile.isEmpty());
+        main().SpeedButton2Click();
+        main().SpeedButton1Click();
+        QCOMPARE(main().PictureIndex, 0);
+        QVERIFY(program().errors.isEmpty());
+    }
+
+    void closingWhileMinimizedStoresItAndTheNextStartMinimizes()
+    {
+        Start();
+        main().showMinimized();
+        QVERIFY(program().Close());
+        QCOMPARE(ValueOf(WrittenSettings(), QStringLiteral("State")), QStringLiteral("1"));
+        program_.reset();
+        Start();
+        QVERIFY(main().windowState().testFlag(Qt::WindowMinimized));
+    }
+
+    void theFirstActivationRunsOncePerRun()
+    {
+        Start();
+        main().Panel3Click(main().Panel1->square(0));
+        program().Click(program().PointOfPixel(15, 30), Qt::LeftButton);
+        QApplication::setActiveWindow(&program().windows().about);
+        QApplication::setActiveWindow(&main());
+        QTest::qWait(20);
+        QCOMPARE(main().picture().pixel(15, 30), Colour(0x000000FF));
+        QCOMPARE(main().undoRing().UndoIndex(), 1);
+        QCOMPARE(main().selectedColour(), Colour(0x000000FF));
+    }
+
+    void theIndicatorIsPaintedHalfASecondAfterShowing()
+    {
+        Start();
+        main().Panel3Click(main().Panel1->square(0));
+        main().PanelVD->ShowIndicatorColor(kWhite);
+        main().hide();
+        main().show();
+        QVERIFY(main().TimerFirstStart->isActive());
+        QVERIFY(WaitFor([&] { return !main().TimerFirstStart->isActive(); }));
+        QCOMPARE(main().PanelVD->picture().pixel(5, 8), Colour(0x000000FF));
+    }
+
+    void fullScreenOnAndOffEndsMaximizedWithTheMinimumAsRestoredSize()
+    {
+        Start();
+        main().ActionFullScExecute();
+        QVERIFY(main().FullScreenOn());
+        QVERIFY(main().windowState().testFlag(Qt::WindowFullScreen));
+        main().ActionFullScExecute();
+        QVERIFY(!main().FullScreenOn());
+        QVERIFY(main().windowState().testFlag(Qt::WindowMaximized));
+        QCOMPARE(main().normalGeometry().size(), main().minimumSize());
+    }
+};
+
+QTEST_MAIN(MainWindowStartTest)
+#include "start_test.moc"

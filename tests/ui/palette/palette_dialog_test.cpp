@@ -1,0 +1,386 @@
+#include "ui/palette/palette_dialog.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QTest>
+
+using kol::Colour;
+using kol::MakeColour;
+using kol::TForm2;
+
+class PaletteDialogTest : public QObject {
+    Q_OBJECT
+
+private:
+    TForm2* dialog_ = nullptr;
+    QLineEdit* edit(const char* name) { return dialog_->findChild<QLineEdit*>(name); }
+    QSlider* slider(int i)
+    {
+        return dialog_->findChild<QSlider*>(QStringLiteral("TrackBar%1").arg(i));
+    }
+    QPushButton* button(const char* name) { return dialog_->findChild<QPushButton*>(name); }
+    void CheckLevels(int r, int g, int b)
+    {
+        QCOMPARE(dialog_->redValue(), r);
+        QCOMPARE(dialog_->greenValue(), g);
+        QCOMPARE(dialog_->blueValue(), b);
+        QCOMPARE(dialog_->currentColour(), MakeColour(r, g, b));
+        QCOMPARE(edit("Edit1")->text(), QString::number(r));
+        QCOMPARE(edit("Edit2")->text(), QString::number(g));
+        QCOMPARE(edit("Edit3")->text(), QString::number(b));
+    }
+    void ShowActive()
+    {
+        dialog_->open();
+        QVERIFY(QTest::qWaitForWindowActive(dialog_));
+    }
+    // Types text as a user would: one key press per character, Cyrillic included
+    // (QTest::keyClicks can only send Latin-1).
+    static void Type(QWidget* widget, const QString& text)
+    {
+        for (QChar c : text) {
+            const auto key = static_cast<Qt::Key>(c.toUpper().unicode());
+            QTest::sendKeyEvent(QTest::Click, widget, key, QString(c), Qt::NoModifier);
+        }
+    }
+
+private slots:
+    void init()
+    {
+        dialog_ = new TForm2;
+        dialog_->setColourChooser([](Colour, QWidget*) { return std::optional<Colour>(); });
+    }
+    void cleanup()
+    {
+        delete dialog_;
+        dialog_ = nullptr;
+    }
+
+    void startsBlackAndSetsSlidersFromAColour()
+    {
+        QCOMPARE(dialog_->windowTitle(), QStringLiteral("Моя палитра"));
+        CheckLevels(0, 0, 0);
+        QCOMPARE(dialog_->hexText(), QStringLiteral("000000"));
+        dialog_->SetSliders(MakeColour(255, 128, 0));
+        CheckLevels(255, 128, 0);
+        QCOMPARE(dialog_->hexText(), QStringLiteral("FF8000"));
+        QCOMPARE(dialog_->CircleHint(), QStringLiteral("255,128,0  FF8000"));
+    }
+
+    void typing_data()
+    {
+        QTest::addColumn<QString>("editName");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("red");
+        QTest::addColumn<int>("green");
+        QTest::addColumn<int>("blue");
+        // The dialog starts at 10, 20, 30 and the edit's text is selected before typing.
+        QTest::newRow("digits") << "Edit1"
+                                << "42"
+                                << "42" << 42 << 20 << 30;
+        QTest::newRow("letters and signs dropped") << "Edit2"
+                                                   << "a-1.b 2+"
+                                                   << "12" << 10 << 12 << 30;
+        QTest::newRow("300 becomes 255") << "Edit3"
+                                         << "300"
+                                         << "255" << 10 << 20 << 255;
+        QTest::newRow("leading zero dropped") << "Edit1"
+                                              << "07"
+                                              << "7" << 7 << 20 << 30;
+        QTest::newRow("hex lower case") << "Edit4"
+                                        << "ff8000"
+                                        << "FF8000" << 255 << 128 << 0;
+        QTest::newRow("hex other letters dropped") << "Edit4"
+                                                   << "1g2h3x4z56"
+                                                   << "123456" << 0x12 << 0x34 << 0x56;
+        QTest::newRow("hex five digits move nothing") << "Edit4"
+                                                      << "ABCDE"
+                                                      << "ABCDE" << 10 << 20 << 30;
+        QTest::newRow("hex seventh digit cut") << "Edit4"
+                                               << "1234567"
+                                               << "123456" << 0x12 << 0x34 << 0x56;
+    }
+    void typing()
+    {
+        QFETCH(QString, editName);
+        QFETCH(QString, keys);
+        dialog_->SetSliders(MakeColour(10, 20, 30));
+        ShowActive();
+        QLineEdit* target = edit(editName.toLatin1().constData());
+        target->setFocus();
+        target->selectAll();
+        QTest::keyClicks(target, keys);
+        QTEST(target->text(), "text");
+        QTEST(dialog_->redValue(), "red");
+        QTEST(dialog_->greenValue(), "green");
+        QTEST(dialog_->blueValue(), "blue");
+    }
+
+    void tooLargeNumberPutsCaretAfterThird()
+    {
+        ShowActive();
+        QLineEdit* edit1 = edit("Edit1");
+        edit1->setFocus();
+        edit1->selectAll();
+        QTest::keyClicks(edit1, "999");
+        QCOMPARE(edit1->text(), QStringLiteral("255"));
+        QCOMPARE(edit1->cursorPosition(), 3);
+        QCOMPARE(slider(1)->value(), 255);
+    }
+
+    void deletingAllDigitsGivesSelectedZero()
+    {
+        dialog_->SetSliders(MakeColour(45, 0, 0));
+        ShowActive();
+        QLineEdit* edit1 = edit("Edit1");
+        edit1->setFocus();
+        edit1->end(false);
+        QTest::keyClick(edit1, Qt::Key_Backspace);
+        QCOMPARE(edit1->text(), QStringLiteral("4"));
+        QTest::keyClick(edit1, Qt::Key_Backspace);
+        QCOMPARE(edit1->text(), QStringLiteral("0"));
+        QCOMPARE(edit1->selectedText(), QStringLiteral("0"));
+        QCOMPARE(dialog_->redValue(), 0);
+        QTest::keyClick(edit1, Qt::Key_7);
+        QCOMPARE(edit1->text(), QStringLiteral("7"));
+        QCOMPARE(dialog_->redValue(), 7);
+    }
+
+    void russianLayoutLetters_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("lower case") << QStringLiteral("фисвуа") << "ABCDEF";
+        QTest::newRow("upper case") << QStringLiteral("ФИСВУА") << "ABCDEF";
+        QTest::newRow("ff8000 on the Russian layout") << QStringLiteral("аа8000") << "FF8000";
+        QTest::newRow("other Cyrillic dropped") << QStringLiteral("ж0я1щ2фф3") << "012AA3";
+    }
+    void russianLayoutLetters()
+    {
+        QFETCH(QString, keys);
+        QFETCH(QString, text);
+        ShowActive();
+        QLineEdit* edit4 = edit("Edit4");
+        edit4->setFocus();
+        edit4->selectAll();
+        Type(edit4, keys);
+        QCOMPARE(edit4->text(), text);
+        const int rgb = text.toInt(nullptr, 16);
+        QCOMPARE(dialog_->currentColour(), MakeColour(rgb >> 16, (rgb >> 8) & 0xFF, rgb & 0xFF));
+    }
+
+    void pastedText_data()
+    {
+        QTest::addColumn<QString>("editName");
+        QTest::addColumn<QString>("clipboard");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("red");
+        QTest::addColumn<int>("green");
+        QTest::addColumn<int>("blue");
+        QTest::newRow("decimal keeps digits") << "Edit1"
+                                              << "1a2b"
+                                              << "12" << 12 << 0 << 0;
+        QTest::newRow("decimal minus dropped, then capped") << "Edit2"
+                                                            << "-300"
+                                                            << "255" << 0 << 255 << 0;
+        QTest::newRow("decimal nothing usable") << "Edit3"
+                                                << "abc"
+                                                << "0" << 0 << 0 << 0;
+        QTest::newRow("decimal very long number") << "Edit1"
+                                                  << "123456789012345678901234"
+                                                  << "255" << 255 << 0 << 0;
+        QTest::newRow("hex mapped and cleaned")
+            << "Edit4" << QStringLiteral("#аа80 00zz") << "FF8000" << 255 << 128 << 0;
+        QTest::newRow("hex too long is cut") << "Edit4"
+                                             << "0123456789"
+                                             << "012345" << 0x01 << 0x23 << 0x45;
+        QTest::newRow("hex too short moves nothing") << "Edit4"
+                                                     << "fff"
+                                                     << "FFF" << 0 << 0 << 0;
+    }
+    void pastedText()
+    {
+        QFETCH(QString, editName);
+        QFETCH(QString, clipboard);
+        ShowActive();
+        QLineEdit* target = edit(editName.toLatin1().constData());
+        target->setFocus();
+        target->selectAll();
+        QApplication::clipboard()->setText(clipboard);
+        QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
+        QTEST(target->text(), "text");
+        QTEST(dialog_->redValue(), "red");
+        QTEST(dialog_->greenValue(), "green");
+        QTEST(dialog_->blueValue(), "blue");
+    }
+
+    void shiftMovesAllSlidersTogether()
+    {
+        dialog_->SetSliders(MakeColour(100, 240, 10));
+        ShowActive();
+        QSlider* red = slider(1);
+        red->setFocus();
+        dialog_->setDialogShiftHeld(true);
+        for (int i = 0; i < 30; ++i)
+            QTest::keyClick(red, Qt::Key_Right);
+        CheckLevels(130, 255, 40);
+
+        dialog_->setDialogShiftHeld(false);
+        for (int i = 0; i < 5; ++i)
+            QTest::keyClick(red, Qt::Key_Right);
+        CheckLevels(135, 255, 40);
+    }
+
+    void shiftMovesOthersDownToZero()
+    {
+        dialog_->SetSliders(MakeColour(50, 5, 200));
+        ShowActive();
+        QSlider* blue = slider(3);
+        blue->setFocus();
+        dialog_->setDialogShiftHeld(true);
+        QTest::keyClick(blue, Qt::Key_End);
+        CheckLevels(105, 60, 255);
+        QTest::keyClick(blue, Qt::Key_Home);
+        CheckLevels(0, 0, 0);
+    }
+
+    void typedNumberWithShiftMovesOnlyItsSlider()
+    {
+        dialog_->SetSliders(MakeColour(100, 240, 10));
+        ShowActive();
+        QLineEdit* edit1 = edit("Edit1");
+        edit1->setFocus();
+        edit1->selectAll();
+        dialog_->setDialogShiftHeld(true);
+        QTest::keyClicks(edit1, "150");
+        CheckLevels(150, 240, 10);
+        QLineEdit* edit4 = edit("Edit4");
+        edit4->setFocus();
+        edit4->selectAll();
+        QTest::keyClicks(edit4, "204060");
+        CheckLevels(0x20, 0x40, 0x60);
+    }
+
+    void flagsAreClearedOnEveryShow()
+    {
+        for (int round = 0; round < 2; ++round) {
+            dialog_->setDialogShiftHeld(true);
+            dialog_->setCtrlHeld(true);
+            dialog_->show();
+            QVERIFY(!dialog_->DialogShiftHeld());
+            QVERIFY(!dialog_->CtrlHeld());
+            dialog_->hide();
+        }
+    }
+
+    void okReturnsPaletteBlackForBlack_data()
+    {
+        QTest::addColumn<Colour>("chosen");
+        QTest::addColumn<Colour>("result");
+        QTest::addColumn<QString>("hex");
+        QTest::newRow("pure black") << Colour{0} << Colour{0x00010101} << "010101";
+        QTest::newRow("red 1 stays") << Colour{0x00000001} << Colour{0x00000001} << "010000";
+        QTest::newRow("white") << Colour{0x00FFFFFF} << Colour{0x00FFFFFF} << "FFFFFF";
+    }
+    void okReturnsPaletteBlackForBlack()
+    {
+        QFETCH(Colour, chosen);
+        QFETCH(Colour, result);
+        dialog_->SetSliders(chosen);
+        ShowActive();
+        QTest::mouseClick(button("BitBtn1"), Qt::LeftButton);
+        QCOMPARE(dialog_->result(), int(QDialog::Accepted));
+        QVERIFY(!dialog_->isVisible());
+        QCOMPARE(dialog_->currentColour(), result);
+        QTEST(dialog_->hexText(), "hex");
+        CheckLevels(kol::RedOf(result), kol::GreenOf(result), kol::BlueOf(result));
+    }
+
+    void cancelAndEscReject()
+    {
+        dialog_->SetSliders(MakeColour(1, 2, 3));
+        ShowActive();
+        QTest::mouseClick(button("BitBtn2"), Qt::LeftButton);
+        QCOMPARE(dialog_->result(), int(QDialog::Rejected));
+        QVERIFY(!dialog_->isVisible());
+
+        ShowActive();
+        QLineEdit* edit1 = edit("Edit1");
+        edit1->setFocus();
+        QTest::keyClick(edit1, Qt::Key_Escape);
+        QCOMPARE(dialog_->result(), int(QDialog::Rejected));
+        QVERIFY(!dialog_->isVisible());
+    }
+
+    void enterInAnEditDoesNotClose()
+    {
+        ShowActive();
+        QLineEdit* edit2 = edit("Edit2");
+        edit2->setFocus();
+        QTest::keyClick(edit2, Qt::Key_Return);
+        QVERIFY(dialog_->isVisible());
+    }
+
+    void colourChooserFromButtonAndPreview()
+    {
+        QList<Colour> asked;
+        std::optional<Colour> answer = MakeColour(200, 100, 50);
+        dialog_->setColourChooser([&](Colour initial, QWidget*) {
+            asked.append(initial);
+            return answer;
+        });
+        dialog_->SetSliders(MakeColour(1, 2, 3));
+        ShowActive();
+        // Shift held with a slider focused: the chosen colour must arrive unchanged.
+        slider(1)->setFocus();
+        dialog_->setDialogShiftHeld(true);
+
+        QTest::mouseClick(dialog_, Qt::LeftButton, {}, QPoint(567, 83));
+        QCOMPARE(asked, QList<Colour>{MakeColour(1, 2, 3)});
+        CheckLevels(200, 100, 50);
+
+        QTest::mouseClick(dialog_, Qt::RightButton, {}, QPoint(567, 83));
+        QTest::mouseClick(dialog_, Qt::LeftButton, {}, QPoint(641, 83));
+        QTest::mouseClick(dialog_, Qt::LeftButton, {}, QPoint(567, 157));
+        QCOMPARE(asked.size(), 1);
+
+        answer = std::nullopt;
+        QTest::mouseClick(button("Button1"), Qt::LeftButton);
+        QCOMPARE(asked.size(), 2);
+        QCOMPARE(asked.last(), MakeColour(200, 100, 50));
+        CheckLevels(200, 100, 50);
+
+        answer = MakeColour(0, 0, 0);
+        QTest::mouseClick(dialog_, Qt::LeftButton, {}, QPoint(494, 10));
+        CheckLevels(0, 0, 0);
+    }
+
+    void previewShowsTheCurrentColour()
+    {
+        dialog_->SetSliders(MakeColour(12, 200, 99));
+        dialog_->show();
+        const QImage shot = dialog_->grab().toImage();
+        QCOMPARE(shot.pixelColor(567, 83), QColor(12, 200, 99));
+        QVERIFY(qGray(shot.pixel(494 + 73, 10)) < 64);
+        QVERIFY(shot.pixelColor(496, 12) != QColor(12, 200, 99));
+    }
+
+    void tabOrder()
+    {
+        ShowActive();
+        slider(1)->setFocus();
+        const QStringList expected = {"Edit1", "TrackBar2", "Edit2",   "TrackBar3", "Edit3",
+                                      "Edit4", "Button1",   "BitBtn2", "BitBtn1",   "TrackBar1"};
+        for (const QString& name : expected) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget()->objectName(), name);
+        }
+    }
+};
+
+QTEST_MAIN(PaletteDialogTest)
+#include "palette_dialog_test.moc"

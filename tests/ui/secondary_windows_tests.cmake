@@ -1,6 +1,0 @@
-# Tests of the secondary windows and panels: kol_add_ui_test(name sources...)
-kol_add_ui_test(palette_dialog_test ${CMAKE_CURRENT_LIST_DIR}/palette_dialog_test.cpp)
-kol_add_ui_test(help_about_test ${CMAKE_CURRENT_LIST_DIR}/help_about_test.cpp)
-kol_add_ui_test(palette_panel_test ${CMAKE_CURRENT_LIST_DIR}/palette_panel_test.cpp)
-kol_add_ui_test(colour_indicator_test ${CMAKE_CURRENT_LIST_DIR}/colour_indicator_test.cpp)
-kol_add_ui_test(prompt_panel_test ${CMAKE_CURRENT_LIST_DIR}/prompt_panel_test.cpp)

@@ -1,0 +1,147 @@
+#include "ui/windows/about_window.h"
+#include "ui/windows/help_window.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextEdit>
+
+using kol::TForm3;
+using kol::TFormAbout;
+
+class HelpAboutTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void helpHoldsTheTwentyTwoParagraphs()
+    {
+        TForm3 help;
+        QCOMPARE(help.windowTitle(), QStringLiteral("Справка"));
+        QCOMPARE(help.size(), QSize(800, 589));
+        QTextEdit* text = help.findChild<QTextEdit*>("RichEdit1");
+        QVERIFY(text);
+        QVERIFY(text->isReadOnly());
+
+        const QTextDocument* document = text->document();
+        QCOMPARE(document->blockCount(), 22);
+        QStringList paragraphs;
+        for (QTextBlock b = document->begin(); b.isValid(); b = b.next())
+            paragraphs << b.text();
+        QCOMPARE(paragraphs, kol::HelpLines());
+        for (int empty : {4, 11, 16, 19})
+            QVERIFY2(paragraphs[empty].isEmpty(), qPrintable(QString::number(empty + 1)));
+        QVERIFY(
+            paragraphs[0].startsWith(QStringLiteral("Предварительно необходимо задать своё имя")));
+        QVERIFY(paragraphs[5].contains(QStringLiteral("(удерживая  клавишу \"Shift\" можно")));
+        QCOMPARE(paragraphs[21],
+                 QStringLiteral("После очистки изображения остаются только белые и черные цвета."));
+        for (int i = 0; i < 22; ++i) {
+            if (i != 5)
+                QVERIFY2(!paragraphs[i].contains(QStringLiteral("  ")), qPrintable(paragraphs[i]));
+        }
+    }
+
+    void helpRewrapsWhenResized()
+    {
+        TForm3 help;
+        help.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&help));
+        QTextEdit* text = help.findChild<QTextEdit*>("RichEdit1");
+        QCOMPARE(text->lineWrapMode(), QTextEdit::WidgetWidth);
+        const qreal wideHeight = text->document()->size().height();
+        help.resize(400, 589);
+        QTRY_VERIFY(text->document()->size().height() > wideHeight * 1.5);
+        QVERIFY(text->document()->size().width() <= text->viewport()->width() + 1);
+        QVERIFY(text->verticalScrollBar()->maximum() > 0);
+    }
+
+    void escClosesHelp()
+    {
+        TForm3 help;
+        help.open();
+        QVERIFY(QTest::qWaitForWindowActive(&help));
+        QTest::keyClick(help.findChild<QTextEdit*>("RichEdit1"), Qt::Key_Escape);
+        QVERIFY(!help.isVisible());
+    }
+
+    void aboutLinksOpenWithAnyButton_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<Qt::MouseButton>("button");
+        QTest::addColumn<QString>("url");
+        const QString mail = QStringLiteral("mailto:kolorashka@example.org");
+        const QString web = QStringLiteral("https://kolorashka.example.org");
+        QTest::newRow("e-mail, left") << "Label7" << Qt::LeftButton << mail;
+        QTest::newRow("e-mail, right") << "Label7" << Qt::RightButton << mail;
+        QTest::newRow("e-mail, middle") << "Label7" << Qt::MiddleButton << mail;
+        QTest::newRow("web, left") << "Label8" << Qt::LeftButton << web;
+        QTest::newRow("web, right") << "Label8" << Qt::RightButton << web;
+        QTest::newRow("web, middle") << "Label8" << Qt::MiddleButton << web;
+    }
+    void aboutLinksOpenWithAnyButton()
+    {
+        QFETCH(QString, label);
+        QFETCH(Qt::MouseButton, button);
+        QFETCH(QString, url);
+        TFormAbout about;
+        QList<QUrl> opened;
+        about.setUrlOpener([&](const QUrl& u) {
+            opened << u;
+            return true;
+        });
+        about.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&about));
+        auto* link = about.findChild<QLabel*>(label);
+        QVERIFY(link);
+        QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
+        QTest::mousePress(link, button, {}, QPoint(3, 3));
+        QCOMPARE(opened, QList<QUrl>{QUrl(url)});
+        QTest::mouseRelease(link, button, {}, QPoint(3, 3));
+        QCOMPARE(opened.size(), 1);
+        // The link's target is exactly what the label shows.
+        QVERIFY(url.endsWith(link->text()));
+    }
+
+    void aboutLayoutAndTexts()
+    {
+        TFormAbout about;
+        QCOMPARE(about.windowTitle(), QStringLiteral("О программе"));
+        QCOMPARE(about.size(), QSize(358, 330));
+        QVERIFY(about.windowFlags() & Qt::WindowStaysOnTopHint);
+        QCOMPARE(about.findChild<QLabel*>("Label1")->text(), QStringLiteral("Колорашка"));
+        QCOMPARE(about.findChild<QLabel*>("Label2")->text(), QStringLiteral("v1.2  2016 г."));
+        for (const char* name : {"Label3", "Label5", "Label6"})
+            QCOMPARE(about.findChild<QLabel*>(name)->geometry().right() + 1, 53);
+        QCOMPARE(about.findChild<QWidget*>("Image1")->geometry(), QRect(30, 20, 39, 39));
+        QTextEdit* note = about.findChild<QTextEdit*>("RichEdit1");
+        QVERIFY(note->isReadOnly());
+        QCOMPARE(note->focusPolicy(), Qt::NoFocus);
+        const QStringList lines = note->toPlainText().split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), 7);
+        QVERIFY(lines[1].isEmpty() && lines[5].isEmpty());
+        for (int i : {0, 2, 3, 4, 6})
+            QVERIFY(!lines[i].isEmpty());
+    }
+
+    void aboutClosesWithTheButtonAndEsc()
+    {
+        TFormAbout about;
+        about.open();
+        QVERIFY(QTest::qWaitForWindowActive(&about));
+        auto* close = about.findChild<QPushButton*>("BitBtn1");
+        QCOMPARE(close->text(), QStringLiteral("Закрыть"));
+        QTest::mouseClick(close, Qt::LeftButton);
+        QCOMPARE(about.result(), int(QDialog::Rejected));
+        QVERIFY(!about.isVisible());
+
+        about.open();
+        QVERIFY(QTest::qWaitForWindowActive(&about));
+        QTest::keyClick(&about, Qt::Key_Escape);
+        QVERIFY(!about.isVisible());
+    }
+};
+
+QTEST_MAIN(HelpAboutTest)
+#include "help_about_test.moc"

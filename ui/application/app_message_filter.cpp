@@ -1,0 +1,184 @@
+#include "ui/application/app_message_filter.h"
+
+#include "ui/main_window/main_window.h"
+#include "ui/palette/colour_indicator.h"
+#include "ui/palette/palette_dialog.h"
+#include "ui/windows/help_window.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWheelEvent>
+
+namespace kol {
+namespace {
+
+constexpr int kNotch = 120;
+constexpr int kMaxZoomLevel = 3;
+
+// The widget under the cursor receives a wheel event first, marked as coming
+// from the desktop; its parents then receive copies that are not, with a
+// child under the point. An event sent by the program itself reaches only
+// its receiver.
+bool FirstWheelReceiver(QObject* watched, const QWheelEvent& event)
+{
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (widget == nullptr)
+        return false;
+    return event.spontaneous() || widget->childAt(event.position().toPoint()) == nullptr;
+}
+
+} // namespace
+
+AppMessageFilter::AppMessageFilter(TForm1& main, TForm2& palette, TForm3& help, QObject* parent)
+    : QObject(parent), main_(main), palette_(palette), help_(help)
+{
+}
+
+bool AppMessageFilter::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseMove:
+        MouseMove(static_cast<const QMouseEvent&>(*event));
+        break;
+    case QEvent::KeyPress:
+        KeyDown(watched, static_cast<const QKeyEvent&>(*event));
+        break;
+    case QEvent::KeyRelease:
+        KeyUp(static_cast<const QKeyEvent&>(*event));
+        break;
+    case QEvent::Wheel:
+        Wheel(watched, static_cast<const QWheelEvent&>(*event));
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+// The indicator follows the cursor over the picture and to the right of it;
+// left of, above or below the picture it is hidden.
+void AppMessageFilter::MouseMove(const QMouseEvent& event)
+{
+    const QPoint cursor = event.globalPosition().toPoint();
+    const QRect picture = main_.PictureRectOnScreen();
+    if (cursor.x() < picture.left() || cursor.y() < picture.top() ||
+        cursor.y() >= picture.top() + picture.height())
+        main_.PanelVD->HideAndStop();
+    else
+        main_.PanelVD->FollowCursor(cursor, cursor != lastCursor_);
+    lastCursor_ = cursor;
+}
+
+void AppMessageFilter::KeyDown(QObject* watched, const QKeyEvent& event)
+{
+    const bool escape = event.key() == Qt::Key_Escape && FirstKeyReceiver(watched, event);
+    if (event.key() == Qt::Key_Shift)
+        main_.ShiftHeld = true;
+    if (escape && main_.isVisible() && help_.isHidden() && palette_.isHidden() &&
+        main_.PencilModeOn())
+        main_.ActionPencilExecute();
+    if (help_.isVisible()) {
+        if (escape)
+            help_.reject();
+        return;
+    }
+    if (event.key() == Qt::Key_Control && palette_.isHidden())
+        palette_.setCtrlHeld(true);
+    if (event.key() == Qt::Key_Shift && palette_.isVisible())
+        palette_.setDialogShiftHeld(true);
+}
+
+// A key press travels as one event from the focused widget to its parents
+// (the window sees it before, as a window, not a widget). The press seen
+// first at a widget is the one acted on; its release ends its travel.
+bool AppMessageFilter::FirstKeyReceiver(QObject* watched, const QKeyEvent& event)
+{
+    if (qobject_cast<QWidget*>(watched) == nullptr || &event == travellingPress_)
+        return false;
+    travellingPress_ = &event;
+    return true;
+}
+
+void AppMessageFilter::KeyUp(const QKeyEvent& event)
+{
+    travellingPress_ = nullptr;
+    if (event.key() == Qt::Key_Shift)
+        main_.ShiftHeld = false;
+    if (event.key() == Qt::Key_Shift && palette_.isHidden())
+        main_.HideEraserOutline();
+    if (help_.isVisible())
+        return;
+    if (event.key() == Qt::Key_Control && palette_.isHidden())
+        palette_.setCtrlHeld(false);
+    if (event.key() == Qt::Key_Shift && palette_.isVisible())
+        palette_.setDialogShiftHeld(false);
+}
+
+// A notch is exactly 120 of vertical turn with no mouse button held and with
+// either no key or Ctrl alone; anything else does nothing.
+void AppMessageFilter::Wheel(QObject* watched, const QWheelEvent& event)
+{
+    if (help_.isVisible() || palette_.isVisible() || !FirstWheelReceiver(watched, event))
+        return;
+    if (event.buttons() != Qt::NoButton)
+        return;
+    const Qt::KeyboardModifiers keys = event.modifiers();
+    const bool ctrl = keys == Qt::ControlModifier;
+    if (keys != Qt::NoModifier && !ctrl)
+        return;
+    const int turn = event.angleDelta().y();
+    if (turn != kNotch && turn != -kNotch)
+        return;
+    if (!main_.PromptShown())
+        main_.CursorOverPrompt = false;
+    if (turn == kNotch)
+        ForwardNotch();
+    else
+        BackNotch(ctrl);
+}
+
+void AppMessageFilter::ForwardNotch()
+{
+    if (main_.CursorOverPrompt) {
+        if (main_.PromptEnlargeShown())
+            main_.PromptEnlarge();
+        return;
+    }
+    const bool pencil = main_.PencilModeOn();
+    if (main_.view().Zoomed() && main_.ZoomLevel() < kMaxZoomLevel &&
+        (pencil || palette_.CtrlHeld())) {
+        main_.ZoomStep(1);
+        main_.SetZoomLevel(main_.ZoomLevel() + 1);
+    }
+    if (!main_.view().Zoomed()) {
+        main_.SetZoomAtCursor(true);
+        main_.SpeedButton4Click();
+    }
+}
+
+// Back with Ctrl steps out one level at a time; back without keys returns
+// straight to fit outside pencil mode (unless Ctrl is down on the keyboard).
+void AppMessageFilter::BackNotch(bool ctrl)
+{
+    if (main_.CursorOverPrompt) {
+        if (main_.PromptReduceShown())
+            main_.PromptReduce();
+        return;
+    }
+    const bool pencil = main_.PencilModeOn();
+    const bool zoomed = main_.view().Zoomed();
+    const bool straightToFit = !ctrl && !palette_.CtrlHeld() && !pencil;
+    if (zoomed && (main_.ZoomLevel() == 0 || straightToFit)) {
+        main_.SetZoomAtCursor(true);
+        main_.SpeedButton3Click();
+        return;
+    }
+    const int level = main_.ZoomLevel();
+    if (level > 0 && level <= kMaxZoomLevel && (pencil || palette_.CtrlHeld())) {
+        main_.ZoomStep(0);
+        main_.SetZoomLevel(level - 1);
+    }
+}
+
+} // namespace kol

@@ -1,0 +1,196 @@
+#include "ui/palette/palette_panel.h"
+
+#include "ui/palette/palette_circle.h"
+#include "ui/palette/palette_square.h"
+#include "ui/widgets/colour_conversion.h"
+#include "ui/widgets/design_font.h"
+#include "ui/widgets/svg_picture.h"
+
+#include <QLabel>
+
+namespace kol {
+
+namespace {
+
+struct SquareDesign {
+    const char* name;
+    QRect rect;
+    const char* hint;
+    Colour colour;
+    Colour fontColour;
+};
+
+constexpr Colour kBlack = 0x00000000;
+
+// In the order in which a pick looks for its colour.
+const SquareDesign kSquares[PalettePanel::kSquareCount] = {
+    {"Panel3", {16, 11, 54, 54}, "Красный  (Каждый)", 0x000000FF, kBlack},
+    {"Panel4", {16, 79, 54, 54}, "Оранжевый  (Охотник)", 0x00008CFF, kBlack},
+    {"Panel5", {16, 148, 54, 54}, "Жёлтый  (Желает)", 0x0000FFFF, kBlack},
+    {"Panel6", {16, 217, 54, 54}, "Зелёный  (Знать)", 0x00008000, kBlack},
+    {"Panel7", {16, 286, 54, 54}, "Голубой  (Где)", 0x00FF0000, kBlack},
+    {"Panel8", {16, 353, 54, 54}, "Синий  (Сидит)", 0x008B0000, kBlack},
+    {"Panel9", {16, 422, 54, 54}, "Фиолетовый  (Фазан)", 0x00D30094, kBlack},
+    {"Panel10", {90, 11, 54, 54}, "Розовый", 0x00CBC0FF, kBlack},
+    {"Panel11", {90, 218, 54, 54}, "Светло-зелёный", 0x0000FC7C, kBlack},
+    {"Panel12", {90, 286, 54, 54}, "Светло-голубой", 0x00E6D8AD, kBlack},
+    {"Panel13", {90, 354, 54, 55}, "Аквамарин (Зеленовато-голубой)", 0x00D4FF7F, kBlack},
+    {"Panel14", {90, 148, 54, 54}, "Красный кирпич", 0x002A2AA5, kBlack},
+    {"Panel15", {16, 491, 54, 54}, "Светло-серый", 0x00D3D3D3, kBlack},
+    {"Panel16", {90, 491, 54, 54}, "Серый", 0x00808080, kBlack},
+    {"Panel17", {16, 560, 54, 54}, "Белый", 0x00FFFFFF, kBlack},
+    {"Panel18", {90, 560, 54, 54}, "Чёрный", 0x00010101, kWhite},
+    {"Panel21", {90, 78, 54, 54}, "Красно-оранжевый", 0x000045FF, kBlack},
+    {"Panel22", {90, 422, 54, 54}, "Коричневый", 0x0013458B, kWhite},
+};
+
+const QRect kCircles[PalettePanel::kCircleCount] = {
+    {164, 11, 74, 74},  {164, 117, 74, 74}, {164, 223, 74, 74},
+    {164, 329, 74, 73}, {164, 434, 74, 74}, {164, 540, 74, 74},
+};
+
+// The square that carries the caption "X" in the window design.
+constexpr int kDesignMarkedSquare = 3;
+
+} // namespace
+
+Colour LabelPFontColour(Colour c)
+{
+    const int r = RedOf(c);
+    const int g = GreenOf(c);
+    const int b = BlueOf(c);
+    const bool dark = r + g + b < 300 && r <= 200 && g <= 200 && b <= 200;
+    return dark ? kWhite : kBlack;
+}
+
+PalettePanel::PalettePanel(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("Panel1"));
+    setFixedWidth(kWidth);
+    image4_ = new SvgPicture(QStringLiteral(":/ui/bar_right.svg"), SvgPicture::Fit::Stretch, this);
+    image4_->setObjectName(QStringLiteral("Image4"));
+    connect(image4_, &SvgPicture::clicked, this, &PalettePanel::backgroundClicked);
+    connect(image4_, &SvgPicture::mouseMoved, this, &PalettePanel::backgroundMouseMoved);
+    BuildSquares();
+    BuildCircles();
+    BuildLabelP();
+}
+
+void PalettePanel::BuildSquares()
+{
+    for (int i = 0; i < kSquareCount; ++i) {
+        const SquareDesign& d = kSquares[i];
+        auto* square = new PaletteSquare(d.colour, d.fontColour, QString::fromUtf8(d.hint), this);
+        square->setObjectName(QLatin1String(d.name));
+        square->setGeometry(d.rect);
+        connect(square, &PaletteSquare::clicked, this,
+                [this, square] { emit squareClicked(square); });
+        squares_[i] = square;
+    }
+    squares_[kDesignMarkedSquare]->setCaption(QStringLiteral("X"));
+}
+
+void PalettePanel::BuildCircles()
+{
+    for (int i = 0; i < kCircleCount; ++i) {
+        auto* circle = new PaletteCircle(0, this);
+        circle->setObjectName(QStringLiteral("Shape%1").arg(i + 1));
+        circle->setGeometry(kCircles[i]);
+        circle->setHint(QString::fromUtf8(kCircleDefaultHint));
+        connect(circle, &PaletteCircle::pressed, this,
+                [this, circle](Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
+                    emit circlePressed(circle, button, modifiers);
+                });
+        circles_[i] = circle;
+    }
+}
+
+void PalettePanel::BuildLabelP()
+{
+    labelP_ = new QLabel(QStringLiteral("X"), this);
+    labelP_->setObjectName(QStringLiteral("LabelP"));
+    labelP_->setFont(DesignFont(DesignFamily::Arial, 20, FontWeight::Bold));
+    labelP_->resize(13, 24);
+    labelP_->setAttribute(Qt::WA_TranslucentBackground);
+    // A press on the "X" is a press on the circle under it.
+    labelP_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    labelP_->hide();
+}
+
+void PalettePanel::resizeEvent(QResizeEvent* event)
+{
+    image4_->setGeometry(rect());
+    QWidget::resizeEvent(event);
+}
+
+void PalettePanel::ClearPaletteMarks()
+{
+    labelP_->hide();
+    for (PaletteCircle* circle : circles_) {
+        circle->setTag(0);
+        circle->setPenWidth(1);
+    }
+    for (PaletteSquare* square : squares_)
+        square->setMarked(false);
+}
+
+void PalettePanel::MarkSquare(PaletteSquare* square)
+{
+    square->setMarked(true);
+}
+
+void PalettePanel::MarkCircle(PaletteCircle* circle)
+{
+    for (PaletteCircle* c : circles_) {
+        c->setTag(0);
+        c->setPenWidth(1);
+    }
+    const QRect r = circle->geometry();
+    labelP_->move(r.left() + r.width() / 2 - 5, r.top() + r.height() / 2 - 9);
+    QPalette palette = labelP_->palette();
+    palette.setColor(QPalette::WindowText, QColorOf(LabelPFontColour(circle->colour())));
+    labelP_->setPalette(palette);
+    labelP_->show();
+    labelP_->raise();
+    circle->setTag(1);
+    circle->setPenWidth(2);
+    for (PaletteSquare* square : squares_)
+        square->setMarked(false);
+}
+
+Colour PalettePanel::EntryColour(int index) const
+{
+    if (index < kSquareCount)
+        return squares_.at(index)->colour();
+    return circles_.at(index - kSquareCount)->colour();
+}
+
+void PalettePanel::MarkEntry(int index)
+{
+    if (index < kSquareCount)
+        MarkSquare(squares_.at(index));
+    else
+        MarkCircle(circles_.at(index - kSquareCount));
+}
+
+Colour PalettePanel::circleColour(int index) const
+{
+    return circles_.at(index)->colour();
+}
+
+void PalettePanel::setCircleColour(int index, Colour colour)
+{
+    circles_.at(index)->setColour(colour);
+}
+
+QString PalettePanel::circleHint(int index) const
+{
+    return circles_.at(index)->hint();
+}
+
+void PalettePanel::setCircleHint(int index, const QString& hint)
+{
+    circles_.at(index)->setHint(hint);
+}
+
+} // namespace kol

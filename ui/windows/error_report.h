@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+#include <exception>
+#include <functional>
+#include <new>
+
+class QWidget;
+
+namespace kol {
+
+// Shows one error to the user. The window uses the standard error box; tests
+// put a recorder in its place.
+using ErrorReport = std::function<void(const QString& message)>;
+
+// The standard error box ("critical") over the given window.
+ErrorReport CriticalBoxReport(QWidget* parent);
+
+// Runs one event handler to its end. An error it raises is shown with its
+// message and the program goes on, as a desktop program should.
+template <class Handler> void RunGuarded(const ErrorReport& report, Handler&& handler)
+{
+    try {
+        handler();
+    } catch (const std::bad_alloc&) {
+        report(QStringLiteral("Не хватает памяти, чтобы выполнить это действие."));
+    } catch (const std::exception& error) {
+        report(QString::fromLocal8Bit(error.what()));
+    } catch (...) {
+        report(QString());
+    }
+}
+
+} // namespace kol

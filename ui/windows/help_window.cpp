@@ -1,0 +1,89 @@
+#include "ui/windows/help_window.h"
+
+#include "ui/widgets/design_font.h"
+
+#include <QFrame>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+namespace kol {
+
+QStringList HelpLines()
+{
+    return {
+        QStringLiteral("Предварительно необходимо задать своё имя для того, чтобы в папку с данным "
+                       "именем сохранялись все Ваши рисунки."),
+        QStringLiteral("Кликните левой кнопкой мыши на квадрате с цветом, необходимым Вам. При "
+                       "этом на квадратике появится крестик."),
+        QStringLiteral("Последующий клик левой кнопкой мыши на рисунке приведёт к закрашиванию "
+                       "данным цветом ограниченной области."),
+        QStringLiteral("Если удерживать при клике клавишу \"Shift\", то произойдёт замена цвета и "
+                       "в других областях рисунка, имеющих до этого одинаковую окраску."),
+        QString(),
+        QStringLiteral("Вы можете выбирать цвет из своей палитры. Чтобы задать свой цвет, "
+                       "необходимо кликнуть правой кнопкой мыши на одном из кружочков (удерживая  "
+                       "клавишу \"Shift\" можно сразу присвоить текущий цвет)."),
+        QStringLiteral("В открывшемся окне можно бегунками регулировать уровень компонентов цвета "
+                       "(с помощью кнопки \"Shift\" можно перемещать сразу все бегунки)."),
+        QStringLiteral(
+            "Вы можете копировать цвет методом переноса, то есть, нажав клавишу \"Ctrl\" и левую "
+            "кнопку мыши, и, не отпуская их, переместите курсор в требуемую область для закраски "
+            "копируемым цветом, затем отпустите палец с кнопки."),
+        QStringLiteral("Если удерживать клавишу \"Ctrl\" и кликнуть правой кнопкой мыши по "
+                       "рисунку, то текущий цвет сменится на тот, что был под курсором (если нет "
+                       "масштабирования, то можно просто кликнуть правой кнопкой мыши)."),
+        QStringLiteral("Колёсиком мыши можно переключать масштаб в 2 раза (до 16 - если удерживать "
+                       "клавишу \"Ctrl\")."),
+        QStringLiteral("При масштабировании можно двигать рисунок: нажмите правую кнопку мыши и, "
+                       "не отпуская ее, переместите курсор."),
+        QString(),
+        QStringLiteral("Режим \"Карандаш\" предназначен для незначительной правки изображений."),
+        QStringLiteral("Быстрое переключение в этот режим и из него производится при удержании "
+                       "клавиши \"Alt\" и нажатии правой кнопки мыши."),
+        QStringLiteral(
+            "Удержание клавиши \"Shift\" в режиме \"Карандаш\" позволяет стирать изображение."),
+        QStringLiteral("Удержание клавиши \"Alt\" в режиме \"Карандаш\" позволяет рисовать линии."),
+        QString(),
+        QStringLiteral(
+            "Все открываемые Вами файлы автоматически сохраняются в папке с вашим именем."),
+        QStringLiteral("С помощью кнопок стрелок вы можете переходить только по файлам, имена "
+                       "которых содержатся в папке \"Img\"."),
+        QString(),
+        QStringLiteral(
+            "Нажатие пункта меню \"Файл\" с удержанием клавиши \"Shift\" открывает скрытые опции "
+            "меню \"Очистить изображение\" и \"Преобразовать все цвета в чёрные\"."),
+        QStringLiteral("После очистки изображения остаются только белые и черные цвета."),
+    };
+}
+
+TForm3::TForm3(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("Form3"));
+    setWindowTitle(QStringLiteral("Справка"));
+    setFont(DesignFont(DesignFamily::MsSansSerif, 14));
+    resize(800, 589);
+    setSizeGripEnabled(true);
+
+    auto* panel1 = new QFrame(this);
+    panel1->setObjectName(QStringLiteral("Panel1"));
+    panel1->setFrameShape(QFrame::NoFrame);
+
+    richEdit1_ = new QTextEdit(panel1);
+    richEdit1_->setObjectName(QStringLiteral("RichEdit1"));
+    richEdit1_->setReadOnly(true);
+    richEdit1_->setLineWidth(2);
+    richEdit1_->setFont(DesignFont(DesignFamily::TimesNewRoman, 20));
+    richEdit1_->setLineWrapMode(QTextEdit::WidgetWidth);
+    richEdit1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    richEdit1_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    richEdit1_->setPlainText(HelpLines().join(QLatin1Char('\n')));
+
+    auto* panelLayout = new QVBoxLayout(panel1);
+    panelLayout->setContentsMargins(0, 0, 0, 0);
+    panelLayout->addWidget(richEdit1_);
+    auto* windowLayout = new QVBoxLayout(this);
+    windowLayout->setContentsMargins(0, 0, 0, 0);
+    windowLayout->addWidget(panel1);
+}
+
+} // namespace kol

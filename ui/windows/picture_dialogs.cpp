@@ -1,0 +1,91 @@
+#include "ui/windows/picture_dialogs.h"
+
+#include "files/picture_decoding.h"
+#include "files/raster_image.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QLabel>
+
+namespace kol {
+namespace {
+
+constexpr int kPreviewSide = 200;
+constexpr QSize kDialogSize(900, 560);
+
+// The picture chosen in the dialog, scaled into a square beside the list.
+class PicturePreview : public QLabel {
+public:
+    explicit PicturePreview(QWidget* parent) : QLabel(parent)
+    {
+        setFixedSize(kPreviewSide, kPreviewSide);
+        setAlignment(Qt::AlignCenter);
+        setFrameShape(QFrame::StyledPanel);
+    }
+
+    void Show(const QString& path)
+    {
+        clear();
+        if (!QFileInfo(path).isFile())
+            return;
+        const auto decoded = ReadPictureFile(path);
+        if (!decoded)
+            return;
+        const QImage image = ToQImage(decoded->raster);
+        setPixmap(QPixmap::fromImage(
+            image.scaled(size() - QSize(4, 4), Qt::KeepAspectRatio, Qt::FastTransformation)));
+    }
+};
+
+// Qt's own dialog, so that the preview can sit beside the file list.
+void AddPreview(QFileDialog& dialog)
+{
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    auto* grid = qobject_cast<QGridLayout*>(dialog.layout());
+    if (grid == nullptr)
+        return;
+    dialog.resize(kDialogSize);
+    auto* preview = new PicturePreview(&dialog);
+    grid->addWidget(preview, 1, grid->columnCount(), Qt::AlignTop);
+    QObject::connect(&dialog, &QFileDialog::currentChanged, preview,
+                     [preview](const QString& path) { preview->Show(path); });
+}
+
+} // namespace
+
+QString ShowOpenPictureDialog(QWidget* parent, const QString& folder)
+{
+    QFileDialog dialog(parent, QStringLiteral("Открыть"), folder);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters(OpenNameFilters());
+    dialog.setDefaultSuffix(kOpenDefaultSuffix);
+    AddPreview(dialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+std::optional<SaveDialogAnswer> ShowSavePictureDialog(QWidget* parent,
+                                                      const SaveDialogRequest& request)
+{
+    QFileDialog dialog(parent, QStringLiteral("Сохранить как"), request.folder);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    const QStringList filters = SaveAsNameFilters();
+    dialog.setNameFilters(filters);
+    const int kindIndex = static_cast<int>(request.kind) - 1;
+    if (kindIndex >= 0 && kindIndex < filters.size())
+        dialog.selectNameFilter(filters.at(kindIndex));
+    dialog.setDefaultSuffix(kSaveAsDefaultSuffix);
+    dialog.selectFile(request.proposedName);
+    AddPreview(dialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return SaveDialogAnswer{dialog.selectedFiles().constFirst(),
+                            SaveAsKindOfNameFilter(dialog.selectedNameFilter())};
+}
+
+} // namespace kol
