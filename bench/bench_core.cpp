@@ -212,7 +212,7 @@ struct PaintScene {
             if (p[i] != kOutlinePixel)
                 p[i] = ToPixel(static_cast<Colour>(i * 2654435761u) & 0xFFFFFF);
         ViewGeometry view;
-        view.FormResize(kClient, {0, 0}, {4096, 4096});
+        view.Relayout(kClient, {0, 0}, {4096, 4096});
         view.FitPicture({4096, 4096});
         const Rect fit = view.PictureRect();
         const int cx = fit.left + fit.width / 2;

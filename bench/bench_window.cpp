@@ -57,10 +57,10 @@ public:
         quiet.reportError = [](const QString&) {};
         quiet.tellUser = [](const QString&) {};
         windows_ = std::make_unique<ApplicationWindows>(std::move(quiet));
-        TForm1& main = windows_->main;
+        MainWindow& main = windows_->main;
         main.resize(kClient.width(), kClient.height() + main.menuBar()->sizeHint().height());
         main.show();
-        while (!main.activated() || !main.settingsApplied() || main.ClientArea->size() != kClient)
+        while (!main.activated() || !main.settingsApplied() || main.clientArea->size() != kClient)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         // The windows and the folder go before Qt's own statics do. The
         // application object is left to the end of the process: destroying it
@@ -75,19 +75,19 @@ public:
         static_cast<void>(app_.release());
     }
 
-    TForm1& main() { return windows_->main; }
+    MainWindow& main() { return windows_->main; }
 
     void ShowAtFit()
     {
         MoveTo(Centre());
         if (main().view().Zoomed())
-            main().SpeedButton3Click();
+            main().ReturnToFit();
     }
 
     void ShowAtSixteen()
     {
         ShowAtFit();
-        main().SpeedButton4Click();
+        main().ZoomIn();
         for (int level = 0; level < 3; ++level) {
             main().ZoomStep(1);
             main().SetZoomLevel(level + 1);
@@ -98,7 +98,7 @@ public:
     // paint that it asked for.
     void Send(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held)
     {
-        QWidget* client = main().ClientArea;
+        QWidget* client = main().clientArea;
         QMouseEvent event(type, QPointF(at), QPointF(client->mapToGlobal(at)), button, held,
                           Qt::NoModifier);
         QApplication::sendEvent(client, &event);
@@ -153,7 +153,7 @@ void PencilMoves(benchmark::State& state)
 {
     WindowBench& bench = Bench();
     bench.ShowAtFit();
-    bench.main().ActionPencilExecute();
+    bench.main().TogglePencilMode();
     const QPoint a = bench.Centre();
     const QPoint b = a + QPoint(7, 3);
     bench.Send(QEvent::MouseButtonPress, a, Qt::LeftButton, Qt::LeftButton);
@@ -163,7 +163,7 @@ void PencilMoves(benchmark::State& state)
         toB = !toB;
     }
     bench.Send(QEvent::MouseButtonRelease, a, Qt::LeftButton, Qt::NoButton);
-    bench.main().ActionPencilExecute();
+    bench.main().TogglePencilMode();
 }
 
 // One plain write pass over a surface of the window's client size.

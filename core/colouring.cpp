@@ -20,10 +20,10 @@ void ReplaceColor(Canvas& canvas, Colour oldColor, Colour newColor, ColouringHos
 {
     if (oldColor == kOutlineBlack)
         return;
-    host.SetCursor(Cursor::crHourGlass);
+    host.SetCursor(Cursor::kBusy);
     host.Refresh();
     FillAreasHolding(canvas.raster(), oldColor, newColor, canvas.fillScratch());
-    host.SetCursor(Cursor::crDefault);
+    host.SetCursor(Cursor::kNormal);
 }
 
 void SetSelectedColor(Canvas& picture, Surface& surface, ColouringHost& host, Colour c)
@@ -54,7 +54,7 @@ Colour Colouring::ColourUnder(Point p) const
 void Colouring::FillArea(Point p, Replace replace)
 {
     if (replace == Replace::kYes)
-        host_.SetCursor(Cursor::crMultiDrag);
+        host_.SetCursor(Cursor::kReplace);
     const Point px = ToPicture(p);
     const Colour seed = picture_.pixel(px.x, px.y);
     picture_.FloodFill(px.x, px.y);
@@ -64,7 +64,7 @@ void Colouring::FillArea(Point p, Replace replace)
 
 Touch Colouring::BeginColorCopy(Point p, Modifiers keys)
 {
-    host_.SetCursor(keys.shift ? Cursor::crMultiDrag : Cursor::crDrag);
+    host_.SetCursor(keys.shift ? Cursor::kReplace : Cursor::kCarryColour);
     copiedColor_ = ColourUnder(p);
     host_.ShowIndicatorColor(copiedColor_);
     return Touch::kTouched;
@@ -108,7 +108,7 @@ void Colouring::PickColor(Point p, PaletteMarks& palette)
     const Colour c = ColourUnder(p);
     if (c == kOutlineBlack || !IsPictureColour(c))
         return;
-    host_.SetCursor(Cursor::crHelp);
+    host_.SetCursor(Cursor::kPick);
     SetSelectedColor(picture_, surface_, host_, c);
     palette.ClearPaletteMarks();
     for (int i = 0; i < PaletteMarks::kEntryCount; ++i) {

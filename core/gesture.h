@@ -10,7 +10,7 @@ struct Modifiers {
 };
 
 // Whether a gesture step changed, or may have changed, the picture. The window
-// sets its PictureTouched flag on kTouched; the release then records an undo
+// sets its pictureTouched flag on kTouched; the release then records an undo
 // snapshot.
 enum class Touch { kUnchanged, kTouched };
 

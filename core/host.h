@@ -5,7 +5,7 @@
 namespace kol {
 
 // The mouse cursor shapes that the colouring operations ask for.
-enum class Cursor { crDefault, crCross, crHourGlass, crDrag, crMultiDrag, crHelp, crSizeAll };
+enum class Cursor { kNormal, kPencil, kBusy, kCarryColour, kReplace, kPick, kPan };
 
 // What the colouring operations need from the window around them. The core
 // never sets cursors or repaints by itself; it asks the window through this.

@@ -18,7 +18,7 @@ inline constexpr std::array<int, 16> kWidthList = {1, 2,  3,  4,  5,  6,  7,  8,
 // stored setting) gives the first width, 1.
 int WidthAt(int listIndex);
 
-// Pencil mode as the window shows it (the label LabelPencil visible).
+// Pencil mode as the window shows it (the pencil label of the top bar visible).
 enum class PencilMode { kOff, kOn };
 
 // How a straight line's release ended.

@@ -32,7 +32,7 @@ public:
     const Raster& raster() const { return canvas_.raster(); }
 
     // The window's background colour (the main window's Color), which the
-    // canvas box PanelB always shares.
+    // canvas box always shares.
     Colour backgroundColour() const { return background_; }
     void setBackgroundColour(Colour c) { background_ = c; }
 

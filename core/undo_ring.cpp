@@ -144,7 +144,7 @@ void UndoRing::RestoreUndoPicture(int index, Raster& raster)
     raster = shown_;
 }
 
-void UndoRing::ActionUndoExecute(Raster& raster)
+void UndoRing::Undo(Raster& raster)
 {
     if (undoIndex_ >= 0)
         --undoIndex_;
@@ -154,7 +154,7 @@ void UndoRing::ActionUndoExecute(Raster& raster)
     redoEnabled_ = true;
 }
 
-void UndoRing::ActionRedoExecute(Raster& raster)
+void UndoRing::Redo(Raster& raster)
 {
     if (undoIndex_ < redoLimit_)
         ++undoIndex_;

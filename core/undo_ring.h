@@ -30,8 +30,8 @@ public:
     // that holds no snapshot, does nothing.
     void RestoreUndoPicture(int index, Raster& raster);
     // The ring part of the two actions; the window then paints the picture.
-    void ActionUndoExecute(Raster& raster);
-    void ActionRedoExecute(Raster& raster);
+    void Undo(Raster& raster);
+    void Redo(Raster& raster);
 
     int UndoIndex() const { return undoIndex_; }
     int RedoLimit() const { return redoLimit_; }

@@ -79,7 +79,7 @@ void ViewGeometry::UpdateRanges()
     SetScrollY(scrollY_);
 }
 
-void ViewGeometry::PanelBResize()
+void ViewGeometry::Refit()
 {
     // Until a picture has been laid out the picture box keeps its design place.
     if (natural_.width > 0 && natural_.height > 0) {
@@ -107,7 +107,7 @@ void ViewGeometry::FitPicture(Size natural)
         UpdateRanges();
         return;
     }
-    PanelBResize();
+    Refit();
 }
 
 void ViewGeometry::SetCanvasWidth(int width)
@@ -115,7 +115,7 @@ void ViewGeometry::SetCanvasWidth(int width)
     if (width == canvas_.width)
         return;
     canvas_.width = width;
-    PanelBResize();
+    Refit();
 }
 
 void ViewGeometry::SetCanvasHeight(int height)
@@ -123,7 +123,7 @@ void ViewGeometry::SetCanvasHeight(int height)
     if (height == canvas_.height)
         return;
     canvas_.height = height;
-    PanelBResize();
+    Refit();
 }
 
 void ViewGeometry::SetCanvasSize(Size size)
@@ -191,7 +191,7 @@ void ViewGeometry::ReturnToFit(Size client)
     UpdateRanges();
 }
 
-void ViewGeometry::FormResize(Size client, Point lastMouse, Size bitmap, Closing closing)
+void ViewGeometry::Relayout(Size client, Point lastMouse, Size bitmap, Closing closing)
 {
     if (closing == Closing::kYes)
         return;

@@ -7,9 +7,9 @@ namespace kol {
 // Whether the window is closing; resizes while it closes change nothing.
 enum class Closing { kNo, kYes };
 
-// The view geometry of the picture: the picture area Panel23 (window client
-// coordinates), the canvas box PanelB (relative to the area; the enlarged
-// picture's whole extent when zoomed) and the picture box ImageRis (relative
+// The view geometry of the picture: the picture area (window client
+// coordinates), the canvas box (relative to the area; the enlarged
+// picture's whole extent when zoomed) and the picture box (relative
 // to the canvas box; the picture scaled to fit the canvas box, centred), the
 // pan offsets with their ranges, and the zoom state. Pure arithmetic with the
 // program's truncation rules and 64-bit products; the window calls these and
@@ -67,19 +67,19 @@ public:
     void SetCanvasSize(Size size);
     // The fit: the picture box scaled into the canvas box, centred, and the
     // pan ranges for the canvas box.
-    void PanelBResize();
-    // Zoom in from fit to x2 (SpeedButton4Click). lastMouse is the window
+    void Refit();
+    // Zoom in from fit to x2 (the zoom-in button). lastMouse is the window
     // point of the last mouse move, bitmap the picture raster's size.
     void ZoomIn(Point lastMouse, Size bitmap);
     // One further step while zoomed: direction 1 enlarges, 0 reduces. The
     // caller changes ZoomLevel.
     void ZoomStep(int direction, Point lastMouse, Size bitmap);
-    // Back to fit (SpeedButton3Click): saves the offsets, measures the area
+    // Back to fit (the zoom-out button): saves the offsets, measures the area
     // again from the window's client size, attaches the canvas box to it.
     void ReturnToFit(Size client);
     // The re-layout after the window's size changed; nothing while closing.
     // Zoomed: back to fit, then zoom in. At fit: zoom in, then back to fit.
-    void FormResize(Size client, Point lastMouse, Size bitmap, Closing closing = Closing::kNo);
+    void Relayout(Size client, Point lastMouse, Size bitmap, Closing closing = Closing::kNo);
 
 private:
     void SetCanvasWidth(int width);

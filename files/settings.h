@@ -15,7 +15,8 @@
 namespace kol {
 
 inline const QString kGuestUserName = QStringLiteral("Гость");
-inline const QString kDefaultCircleHint = QStringLiteral("Кликнуть правой кнопкой для выбора палитры");
+inline const QString kDefaultCircleHint =
+    QStringLiteral("Кликнуть правой кнопкой для выбора палитры");
 inline constexpr int kPaletteCircles = 6;
 // The pencil and eraser width lists have 16 entries: "1" .. "11", "17", "23", "35", "53", "71".
 inline constexpr int kWidthListEntries = 16;
@@ -23,7 +24,8 @@ inline constexpr int kWidthListEntries = 16;
 // Read at the first activation, in the order C1..C6, C1_hint..C6_hint,
 // PencilWidth, RubberWidth, NColorFill, File, Nfile, Name, State.
 struct FirstReadSettings {
-    std::array<Colour, kPaletteCircles> circleColours{kWhite, kWhite, kWhite, kWhite, kWhite, kWhite};
+    std::array<Colour, kPaletteCircles> circleColours{kWhite, kWhite, kWhite,
+                                                      kWhite, kWhite, kWhite};
     std::array<QString, kPaletteCircles> circleHints{kDefaultCircleHint, kDefaultCircleHint,
                                                      kDefaultCircleHint, kDefaultCircleHint,
                                                      kDefaultCircleHint, kDefaultCircleHint};
@@ -41,8 +43,8 @@ struct FirstReadSettings {
     int windowState = 0;
 };
 
-// Read at the first tick of Timer1: PanelPromptVisible, PanelPromptLeft,
-// PanelPromptTop, FullScreen, MenuHide.
+// Read at the first tick of the window's settle timer: PanelPromptVisible,
+// PanelPromptLeft, PanelPromptTop, FullScreen, MenuHide.
 struct SecondReadSettings {
     bool promptVisible = false;
     int promptLeft = 12;
@@ -62,7 +64,8 @@ struct AllSettings {
 // 0 .. pictureCount - 1, a width position outside 1 .. 16, a State outside
 // 0 .. 2. A Name that cannot be a user folder (see IsAcceptableUserName) is
 // "Гость"; the name "Img" becomes "Img2" as when it is typed.
-FirstReadSettings ReadFirstSettings(const IniFile& ini, int pictureCount, QStringList* errors = nullptr);
+FirstReadSettings ReadFirstSettings(const IniFile& ini, int pictureCount,
+                                    QStringList* errors = nullptr);
 
 // The second read, with the same handling of numbers that are not whole.
 SecondReadSettings ReadSecondSettings(const IniFile& ini, QStringList* errors = nullptr);
@@ -78,6 +81,7 @@ void StoreSettings(IniFile& ini, const AllSettings& settings, QStringList* error
 // Loads the file at path (keeping its other lines), stores every key and
 // writes it back in one piece. Returns false when the file could not be
 // read or written (the Img folder missing, say), with the message in *errors.
-bool WriteSettingsFile(const QString& path, const AllSettings& settings, QStringList* errors = nullptr);
+bool WriteSettingsFile(const QString& path, const AllSettings& settings,
+                       QStringList* errors = nullptr);
 
-}  // namespace kol
+} // namespace kol

@@ -26,8 +26,8 @@ public:
     }
     static std::string CursorName(Cursor cursor)
     {
-        static const char* const names[] = {"crDefault",   "crCross", "crHourGlass", "crDrag",
-                                            "crMultiDrag", "crHelp",  "crSizeAll"};
+        static const char* const names[] = {"kNormal",  "kPencil", "kBusy", "kCarryColour",
+                                            "kReplace", "kPick",   "kPan"};
         return names[static_cast<int>(cursor)];
     }
 
@@ -71,7 +71,7 @@ protected:
         const Size size{picture.raster().width(), picture.raster().height()};
         const Size client{ViewGeometry::kLeftBar + ViewGeometry::kRightBar + size.width * kScale,
                           ViewGeometry::kTopBar + ViewGeometry::kBottomBar + size.height * kScale};
-        view.FormResize(client, {0, 0}, size);
+        view.Relayout(client, {0, 0}, size);
         view.FitPicture(size);
         surface.Resize(client);
         Repaint();

@@ -60,8 +60,7 @@ TEST_F(ColouringTest, ShiftClickRecoloursEveryAreaThatHeldTheOldColour)
                            "rrr#rr#bbb",
                            "rrr#rr#bbb",
                        }));
-    EXPECT_EQ(host.calls,
-              (std::vector<std::string>{"crMultiDrag", "crHourGlass", "Refresh", "crDefault"}));
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"kReplace", "kBusy", "Refresh", "kNormal"}));
 }
 
 TEST_F(ColouringTest, ShiftClickWithTheAreasOwnColourMakesEveryAreaOfItUniform)
@@ -79,7 +78,7 @@ TEST_F(ColouringTest, ShiftClickOnTheOutlineReplacesNothing)
     Select(kRed);
     colouring.FillArea(At(0, 0), Replace::kYes);
     EXPECT_EQ(Shown(), rows);
-    EXPECT_EQ(host.calls, (std::vector<std::string>{"crMultiDrag"}));
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"kReplace"}));
 }
 
 TEST(ReplaceColor, TableOfCases)
@@ -119,8 +118,7 @@ TEST(ReplaceColor, TableOfCases)
         EXPECT_EQ(ToText(canvas.raster()), c.expected) << c.name;
         EXPECT_EQ(canvas.brushColour(), kStartColour) << c.name;
         if (c.oldColor != kOutlineBlack)
-            EXPECT_EQ(host.calls,
-                      (std::vector<std::string>{"crHourGlass", "Refresh", "crDefault"}));
+            EXPECT_EQ(host.calls, (std::vector<std::string>{"kBusy", "Refresh", "kNormal"}));
         else
             EXPECT_TRUE(host.calls.empty());
         for (int y = 0; y < canvas.raster().height(); ++y)
@@ -141,7 +139,7 @@ TEST_F(ColouringTest, ColourCopyCarriesTheDisplayedColourToAnotherArea)
     EXPECT_EQ(picture.brushColour(), kRed);
     EXPECT_EQ(surface.canvas().brushColour(), kRed);
     EXPECT_EQ(host.indicator, kRed);
-    EXPECT_EQ(host.calls.front(), "crDrag");
+    EXPECT_EQ(host.calls.front(), "kCarryColour");
 }
 
 TEST_F(ColouringTest, ColourCopyWithShiftRecoloursEveryAreaOfTheTargetColour)
@@ -149,7 +147,7 @@ TEST_F(ColouringTest, ColourCopyWithShiftRecoloursEveryAreaOfTheTargetColour)
     Open({"gg#.b#..", "gg#..#.b", "########", "b.#bb#.."});
     Select(kRed);
     colouring.BeginColorCopy(At(0, 0), {.shift = true});
-    EXPECT_EQ(host.calls.front(), "crMultiDrag");
+    EXPECT_EQ(host.calls.front(), "kReplace");
     EXPECT_EQ(colouring.FinishColorCopy(At(3, 0), {.shift = true}), CopyEnd::kPainted);
     EXPECT_EQ(Shown(), (Rows{"gg#gg#gg", "gg#gg#gg", "########", "gg#bb#gg"}));
     EXPECT_EQ(picture.brushColour(), kRed) << "a copy never changes the selected colour";
@@ -227,7 +225,7 @@ TEST(PickColor, TakesTheDisplayedColourAndMarksItsFirstPaletteEntry)
         EXPECT_EQ(surface.canvas().brushColour(), c.colour) << c.name;
         EXPECT_EQ(host.indicator, c.colour) << c.name;
         EXPECT_EQ(palette.marked, c.marked) << c.name;
-        EXPECT_EQ(host.calls.front(), "crHelp") << c.name;
+        EXPECT_EQ(host.calls.front(), "kPick") << c.name;
     }
 }
 

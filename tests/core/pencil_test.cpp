@@ -19,9 +19,9 @@ protected:
         picture.raster() = raster;
         picture.setBrushColour(kRed);
         const Size size{raster.width(), raster.height()};
-        view.FormResize({ViewGeometry::kLeftBar + ViewGeometry::kRightBar + size.width,
-                         ViewGeometry::kTopBar + ViewGeometry::kBottomBar + size.height},
-                        {0, 0}, size);
+        view.Relayout({ViewGeometry::kLeftBar + ViewGeometry::kRightBar + size.width,
+                       ViewGeometry::kTopBar + ViewGeometry::kBottomBar + size.height},
+                      {0, 0}, size);
         view.FitPicture(size);
     }
     void Open(const Rows& rows) { Open(FromText(rows)); }

@@ -64,12 +64,12 @@ TEST_F(UndoRingTest, OneChangeUndoneAndRedone)
     Open();
     Change(1);
     EXPECT_TRUE(ring.UndoEnabled());
-    ring.ActionUndoExecute(picture);
+    ring.Undo(picture);
     EXPECT_EQ(ChangeShown(picture), 0);
     EXPECT_EQ(picture, State(0));
     EXPECT_FALSE(ring.UndoEnabled());
     EXPECT_TRUE(ring.RedoEnabled());
-    ring.ActionRedoExecute(picture);
+    ring.Redo(picture);
     EXPECT_EQ(picture, State(1));
     EXPECT_FALSE(ring.RedoEnabled());
     EXPECT_TRUE(ring.UndoEnabled());
@@ -81,16 +81,16 @@ TEST_F(UndoRingTest, ChangeAfterUndoDropsTheRedoTail)
     Change(1);
     Change(2);
     Change(3);
-    ring.ActionUndoExecute(picture);
-    ring.ActionUndoExecute(picture);
+    ring.Undo(picture);
+    ring.Undo(picture);
     EXPECT_EQ(ChangeShown(picture), 1);
     Change(4);
     EXPECT_EQ(ring.UndoIndex(), 2);
     EXPECT_EQ(ring.RedoLimit(), 2);
     EXPECT_FALSE(ring.RedoEnabled());
-    ring.ActionUndoExecute(picture);
+    ring.Undo(picture);
     EXPECT_EQ(ChangeShown(picture), 1);
-    ring.ActionRedoExecute(picture);
+    ring.Redo(picture);
     EXPECT_EQ(ChangeShown(picture), 4);
 }
 
@@ -102,13 +102,13 @@ TEST_F(UndoRingTest, FullRingDropsTheOldestSnapshots)
     EXPECT_EQ(ring.UndoIndex(), 19);
     EXPECT_EQ(ring.RedoLimit(), 19);
     for (int i = 0; i < 19; ++i)
-        ring.ActionUndoExecute(picture);
+        ring.Undo(picture);
     EXPECT_EQ(picture, State(6));
     EXPECT_EQ(ring.UndoIndex(), 0);
     EXPECT_FALSE(ring.UndoEnabled());
     EXPECT_TRUE(ring.RedoEnabled()) << "redo is there although undo is off";
     for (int i = 0; i < 19; ++i)
-        ring.ActionRedoExecute(picture);
+        ring.Redo(picture);
     EXPECT_EQ(picture, State(25));
     EXPECT_FALSE(ring.RedoEnabled());
 }
@@ -117,12 +117,12 @@ TEST_F(UndoRingTest, UndoBelowTheFirstSnapshotRestoresNothingAndRedoComesBack)
 {
     Open();
     Change(1);
-    ring.ActionUndoExecute(picture);
+    ring.Undo(picture);
     picture = State(7);
-    ring.ActionUndoExecute(picture);
+    ring.Undo(picture);
     EXPECT_EQ(ring.UndoIndex(), -1);
     EXPECT_EQ(picture, State(7)) << "slot -1 restores nothing";
-    ring.ActionRedoExecute(picture);
+    ring.Redo(picture);
     EXPECT_EQ(ring.UndoIndex(), 0);
     EXPECT_EQ(picture, State(0));
 }
@@ -147,7 +147,7 @@ TEST_F(UndoRingTest, UndoKeepsTheSelectedColour)
     ring.RecordUndoPicture(canvas.raster());
     canvas.raster() = State(1);
     ring.RecordUndoPicture(canvas.raster());
-    ring.ActionUndoExecute(canvas.raster());
+    ring.Undo(canvas.raster());
     EXPECT_EQ(canvas.raster(), State(0));
     EXPECT_EQ(canvas.brushColour(), MakeColour(1, 2, 3));
 }
@@ -160,12 +160,12 @@ TEST_F(UndoRingTest, SnapshotsOfOtherSizesComeBackWithTheirSize)
     ring.RecordUndoPicture(small);
     ring.RecordUndoPicture(wide);
     ring.RecordUndoPicture(Raster());
-    ring.ActionUndoExecute(picture);
+    ring.Undo(picture);
     EXPECT_EQ(picture, wide);
-    ring.ActionUndoExecute(picture);
+    ring.Undo(picture);
     EXPECT_EQ(picture, small);
-    ring.ActionRedoExecute(picture);
-    ring.ActionRedoExecute(picture);
+    ring.Redo(picture);
+    ring.Redo(picture);
     EXPECT_TRUE(picture.empty());
 }
 
@@ -234,10 +234,10 @@ TEST(UndoRing, FollowsTheFullCopyRingThroughRandomEditing)
             ring.RecordUndoPicture(picture);
             reference.Record(picture);
         } else if (action < 85) {
-            ring.ActionUndoExecute(picture);
+            ring.Undo(picture);
             reference.Undo(expected);
         } else if (action < 98) {
-            ring.ActionRedoExecute(picture);
+            ring.Redo(picture);
             reference.Redo(expected);
         } else {
             ring.ResetUndoIndex();
@@ -291,11 +291,11 @@ TEST(UndoRing, TwentySnapshotsOfOrdinaryColouringStayCompact)
     }
     EXPECT_LE(ring.MemoryBytes(), 4 * picture.raster().byteSize());
     for (int step = 18; step >= 0; --step) {
-        ring.ActionUndoExecute(picture.raster());
+        ring.Undo(picture.raster());
         ASSERT_EQ(Hash(picture.raster()), states[step]) << "undo to step " << step;
     }
     for (int step = 1; step < 20; ++step) {
-        ring.ActionRedoExecute(picture.raster());
+        ring.Redo(picture.raster());
         ASSERT_EQ(Hash(picture.raster()), states[step]) << "redo to step " << step;
     }
 }

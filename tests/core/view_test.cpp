@@ -147,7 +147,7 @@ TEST(ViewGeometry, ResizeWhileZoomedEndsAtTwiceWithLevelZero)
     view.ZoomStep(1, {0, 0}, {600, 800});
     view.ZoomStep(1, {0, 0}, {600, 800});
     view.SetZoomLevel(2);
-    view.FormResize({1200, 900}, {0, 0}, {600, 800});
+    view.Relayout({1200, 900}, {0, 0}, {600, 800});
     EXPECT_TRUE(view.Zoomed());
     EXPECT_EQ(view.ZoomLevel(), 0);
     EXPECT_EQ(view.PictureArea(), (Rect{15, 41, 932, 844}));
@@ -160,7 +160,7 @@ TEST(ViewGeometry, ResizeAtFitStaysAtFitLaidOutForTheNewSize)
 {
     ViewGeometry view = Opened({600, 800});
     view.SetZoomAtCursor(true);
-    view.FormResize({1200, 900}, {700, 900}, {600, 800});
+    view.Relayout({1200, 900}, {700, 900}, {600, 800});
     EXPECT_FALSE(view.Zoomed());
     EXPECT_EQ(view.CanvasBox(), (Rect{0, 0, 932, 844}));
     EXPECT_EQ(view.PictureBox(), (Rect{149, 0, 633, 844}));
@@ -176,7 +176,7 @@ TEST(ViewGeometry, ResizeWhileClosingChangesNothing)
     ViewGeometry view = Opened({600, 800});
     view.ZoomIn({0, 0}, {600, 800});
     const Rect canvas = view.CanvasBox();
-    view.FormResize({1200, 900}, {0, 0}, {600, 800}, Closing::kYes);
+    view.Relayout({1200, 900}, {0, 0}, {600, 800}, Closing::kYes);
     EXPECT_EQ(view.CanvasBox(), canvas);
     EXPECT_EQ(view.PictureArea(), (Rect{15, 41, 723, 633}));
 }

@@ -30,7 +30,8 @@ bool FirstWheelReceiver(QObject* watched, const QWheelEvent& event)
 
 } // namespace
 
-AppMessageFilter::AppMessageFilter(TForm1& main, TForm2& palette, TForm3& help, QObject* parent)
+AppMessageFilter::AppMessageFilter(MainWindow& main, PaletteDialog& palette, HelpWindow& help,
+                                   QObject* parent)
     : QObject(parent), main_(main), palette_(palette), help_(help)
 {
 }
@@ -64,9 +65,9 @@ void AppMessageFilter::MouseMove(const QMouseEvent& event)
     const QRect picture = main_.PictureRectOnScreen();
     if (cursor.x() < picture.left() || cursor.y() < picture.top() ||
         cursor.y() >= picture.top() + picture.height())
-        main_.PanelVD->HideAndStop();
+        main_.overPicture.indicator->HideAndStop();
     else
-        main_.PanelVD->FollowCursor(cursor, cursor != lastCursor_);
+        main_.overPicture.indicator->FollowCursor(cursor, cursor != lastCursor_);
     lastCursor_ = cursor;
 }
 
@@ -74,10 +75,10 @@ void AppMessageFilter::KeyDown(QObject* watched, const QKeyEvent& event)
 {
     const bool escape = event.key() == Qt::Key_Escape && FirstKeyReceiver(watched, event);
     if (event.key() == Qt::Key_Shift)
-        main_.ShiftHeld = true;
+        main_.input.shiftHeld = true;
     if (escape && main_.isVisible() && help_.isHidden() && palette_.isHidden() &&
         main_.PencilModeOn())
-        main_.ActionPencilExecute();
+        main_.TogglePencilMode();
     if (help_.isVisible()) {
         if (escape)
             help_.reject();
@@ -104,7 +105,7 @@ void AppMessageFilter::KeyUp(const QKeyEvent& event)
 {
     travellingPress_ = nullptr;
     if (event.key() == Qt::Key_Shift)
-        main_.ShiftHeld = false;
+        main_.input.shiftHeld = false;
     if (event.key() == Qt::Key_Shift && palette_.isHidden())
         main_.HideEraserOutline();
     if (help_.isVisible())
@@ -131,7 +132,7 @@ void AppMessageFilter::Wheel(QObject* watched, const QWheelEvent& event)
     if (turn != kNotch && turn != -kNotch)
         return;
     if (!main_.PromptShown())
-        main_.CursorOverPrompt = false;
+        main_.input.cursorOverPrompt = false;
     if (turn == kNotch)
         ForwardNotch();
     else
@@ -140,7 +141,7 @@ void AppMessageFilter::Wheel(QObject* watched, const QWheelEvent& event)
 
 void AppMessageFilter::ForwardNotch()
 {
-    if (main_.CursorOverPrompt) {
+    if (main_.input.cursorOverPrompt) {
         if (main_.PromptEnlargeShown())
             main_.PromptEnlarge();
         return;
@@ -153,7 +154,7 @@ void AppMessageFilter::ForwardNotch()
     }
     if (!main_.view().Zoomed()) {
         main_.SetZoomAtCursor(true);
-        main_.SpeedButton4Click();
+        main_.ZoomIn();
     }
 }
 
@@ -161,7 +162,7 @@ void AppMessageFilter::ForwardNotch()
 // straight to fit outside pencil mode (unless Ctrl is down on the keyboard).
 void AppMessageFilter::BackNotch(bool ctrl)
 {
-    if (main_.CursorOverPrompt) {
+    if (main_.input.cursorOverPrompt) {
         if (main_.PromptReduceShown())
             main_.PromptReduce();
         return;
@@ -171,7 +172,7 @@ void AppMessageFilter::BackNotch(bool ctrl)
     const bool straightToFit = !ctrl && !palette_.CtrlHeld() && !pencil;
     if (zoomed && (main_.ZoomLevel() == 0 || straightToFit)) {
         main_.SetZoomAtCursor(true);
-        main_.SpeedButton3Click();
+        main_.ReturnToFit();
         return;
     }
     const int level = main_.ZoomLevel();

@@ -9,9 +9,9 @@ class QWheelEvent;
 
 namespace kol {
 
-class TForm1;
-class TForm2;
-class TForm3;
+class HelpWindow;
+class MainWindow;
+class PaletteDialog;
 
 // The application-wide filter: it sees every event before its receiver and
 // never stops one. It keeps the Shift and Ctrl keys for the rest of the
@@ -27,7 +27,8 @@ class TForm3;
 class AppMessageFilter : public QObject {
     Q_OBJECT
 public:
-    AppMessageFilter(TForm1& main, TForm2& palette, TForm3& help, QObject* parent = nullptr);
+    AppMessageFilter(MainWindow& main, PaletteDialog& palette, HelpWindow& help,
+                     QObject* parent = nullptr);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -40,9 +41,9 @@ private:
     void ForwardNotch();
     void BackNotch(bool ctrl);
 
-    TForm1& main_;
-    TForm2& palette_;
-    TForm3& help_;
+    MainWindow& main_;
+    PaletteDialog& palette_;
+    HelpWindow& help_;
     QPoint lastCursor_;
     // The key press being delivered to a widget and its parents; only the
     // address is kept, to recognise the same event further up.

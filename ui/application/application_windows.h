@@ -18,10 +18,10 @@ public:
     ApplicationWindows(const ApplicationWindows&) = delete;
     ApplicationWindows& operator=(const ApplicationWindows&) = delete;
 
-    TForm1 main;
-    TFormAbout about;
-    TForm2 palette;
-    TForm3 help;
+    MainWindow main;
+    AboutWindow about;
+    PaletteDialog palette;
+    HelpWindow help;
 
 private:
     AppMessageFilter filter_;

@@ -6,54 +6,54 @@
 
 namespace kol {
 
-void TForm1::RecordUndoPicture()
+void MainWindow::RecordUndoPicture()
 {
     undo_.RecordUndoPicture(picture_.raster());
     ShowUndoState();
 }
 
-void TForm1::ActionUndoExecute()
+void MainWindow::Undo()
 {
     RemovePreviews();
-    undo_.ActionUndoExecute(picture_.raster());
+    undo_.Undo(picture_.raster());
     ShowUndoState();
     PaintPicture();
 }
 
-void TForm1::ActionRedoExecute()
+void MainWindow::Redo()
 {
     RemovePreviews();
-    undo_.ActionRedoExecute(picture_.raster());
+    undo_.Redo(picture_.raster());
     ShowUndoState();
     PaintPicture();
 }
 
-void TForm1::ShowUndoState()
+void MainWindow::ShowUndoState()
 {
-    ActionUndo->setEnabled(undo_.UndoEnabled());
-    ActionRedo->setEnabled(undo_.RedoEnabled());
+    menus.undo->setEnabled(undo_.UndoEnabled());
+    menus.redo->setEnabled(undo_.RedoEnabled());
 }
 
-void TForm1::ActionClearImgExecute()
+void MainWindow::ClearColours()
 {
     RunPicturePass(ClearImg);
 }
 
-void TForm1::ActionImgBlackExecute()
+void MainWindow::ColoursToBlack()
 {
     RunPicturePass(ImgBlack);
 }
 
 // A pass over every pixel, under the hourglass, then shown and recorded.
-void TForm1::RunPicturePass(void (*pass)(Raster&))
+void MainWindow::RunPicturePass(void (*pass)(Raster&))
 {
     RemovePreviews();
-    SetCursor(Cursor::crHourGlass);
+    SetCursor(Cursor::kBusy);
     Refresh();
     pass(picture_.raster());
-    SetCursor(Cursor::crDefault);
+    SetCursor(Cursor::kNormal);
     PaintPicture();
-    ClientArea->repaint();
+    clientArea->repaint();
     RecordUndoPicture();
 }
 

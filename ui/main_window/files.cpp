@@ -10,19 +10,20 @@
 
 namespace kol {
 
-bool TForm1::OpenPicture(const QString& path, QString* error)
+bool MainWindow::OpenPicture(const QString& path, QString* error)
 {
-    SetCursor(Cursor::crHourGlass);
+    SetCursor(Cursor::kBusy);
     QString file = path;
     if (file.isEmpty()) {
-        if (PictureIndex < 0 || PictureIndex >= PictureList.size()) {
-            SetCursor(Cursor::crDefault);
+        if (files.pictureIndex < 0 || files.pictureIndex >= files.pictureList.size()) {
+            SetCursor(Cursor::kNormal);
             return false;
         }
-        file = TemplatePath(ProgramFolder, PictureList.at(PictureIndex));
+        file = TemplatePath(files.programFolder, files.pictureList.at(files.pictureIndex));
     }
-    std::optional<OpenedPicture> opened = OpenPictureFile(file, {ProgramFolder, UserName()}, error);
-    SetCursor(Cursor::crDefault);
+    std::optional<OpenedPicture> opened =
+        OpenPictureFile(file, {files.programFolder, UserName()}, error);
+    SetCursor(Cursor::kNormal);
     if (!opened)
         return false;
     TakeOpenedPicture(*opened);
@@ -31,123 +32,124 @@ bool TForm1::OpenPicture(const QString& path, QString* error)
 
 // The window's part of an opening: layout, picture (the selected colour kept),
 // caption, background, prompt, a fresh undo history.
-void TForm1::TakeOpenedPicture(OpenedPicture& opened)
+void MainWindow::TakeOpenedPicture(OpenedPicture& opened)
 {
     const Raster& raster = opened.picture;
     view_.FitPicture({raster.width(), raster.height()});
     surface_.setBackgroundColour(raster.pixel(0, 0));
     SetPicture(std::move(opened.picture));
     setWindowTitle(opened.caption);
-    CurrentFile = opened.currentFile;
-    pictureOpened_ = true;
+    files.currentFile = opened.currentFile;
+    state_.pictureOpened = true;
     LoadPromptPicture();
     ClearAndPaintPicture();
     undo_.ResetUndoIndex();
     RecordUndoPicture();
 }
 
-void TForm1::ActionOpenExecute()
+void MainWindow::OpenFromDialog()
 {
-    QString folder = QFileInfo(lastOpenedFile_).absolutePath();
-    if (lastOpenedFile_.isEmpty()) {
-        const QString userFolder = kol::UserFolder(ProgramFolder, UserName());
-        folder = QFileInfo(userFolder).isDir() ? userFolder : ProgramFolder;
+    QString folder = QFileInfo(dialogs_.lastOpened).absolutePath();
+    if (dialogs_.lastOpened.isEmpty()) {
+        const QString userFolder = kol::UserFolder(files.programFolder, UserName());
+        folder = QFileInfo(userFolder).isDir() ? userFolder : files.programFolder;
     }
     const QString chosen = hooks_.chooseOpenFile(this, folder);
     if (chosen.isEmpty())
         return;
-    lastOpenedFile_ = chosen;
-    if (!ActionSaveExecute())
+    dialogs_.lastOpened = chosen;
+    if (!Save())
         return;
     QString error;
     if (!OpenPicture(chosen, &error))
         guardReport_(error);
 }
 
-void TForm1::ActionClearFileExecute()
+void MainWindow::ReloadUncoloured()
 {
-    gesture_.Panning = false;
+    gesture_.panning = false;
     if (view_.Zoomed())
-        SpeedButton3Click();
+        ReturnToFit();
     OpenPicture(QString());
 }
 
-bool TForm1::ActionSaveExecute()
+bool MainWindow::Save()
 {
     RemovePreviews();
-    SetCursor(Cursor::crHourGlass);
+    SetCursor(Cursor::kBusy);
     QString error;
-    const bool saved =
-        SaveColouredCopy(picture_.raster(), CurrentFile, ProgramFolder, UserName(), &error);
-    SetCursor(Cursor::crDefault);
+    const bool saved = SaveColouredCopy(picture_.raster(), files.currentFile, files.programFolder,
+                                        UserName(), &error);
+    SetCursor(Cursor::kNormal);
     if (!saved)
         guardReport_(error);
     return saved;
 }
 
-void TForm1::ActionSaveAsExecute()
+void MainWindow::SaveAs()
 {
     RemovePreviews();
-    QString folder = QFileInfo(lastSavedFile_).absolutePath();
-    if (lastSavedFile_.isEmpty()) {
-        EnsureUserFolder(ProgramFolder, UserName());
-        folder = kol::UserFolder(ProgramFolder, UserName());
+    QString folder = QFileInfo(dialogs_.lastSaved).absolutePath();
+    if (dialogs_.lastSaved.isEmpty()) {
+        EnsureUserFolder(files.programFolder, UserName());
+        folder = kol::UserFolder(files.programFolder, UserName());
     }
-    const auto answer =
-        hooks_.chooseSaveFile(this, {folder, ProposedSaveName(CurrentFile), lastSaveKind_});
+    const auto answer = hooks_.chooseSaveFile(
+        this, {folder, ProposedSaveName(files.currentFile), dialogs_.lastKind});
     if (!answer)
         return;
-    lastSavedFile_ = answer->path;
-    lastSaveKind_ = answer->kind;
-    SetCursor(Cursor::crHourGlass);
+    dialogs_.lastSaved = answer->path;
+    dialogs_.lastKind = answer->kind;
+    SetCursor(Cursor::kBusy);
     Refresh();
     QString error;
     const bool written = SaveAsWrite(answer->kind, answer->path, &error);
-    SetCursor(Cursor::crDefault);
+    SetCursor(Cursor::kNormal);
     if (!written)
         guardReport_(error);
 }
 
 // The monochrome kind is written from the cleared picture, which the undo
 // then takes back whatever the write did.
-bool TForm1::SaveAsWrite(SaveAsKind kind, const QString& path, QString* error)
+bool MainWindow::SaveAsWrite(SaveAsKind kind, const QString& path, QString* error)
 {
     if (kind == SaveAsKind::Monochrome)
-        ActionClearImgExecute();
+        ClearColours();
     const SaveAsResult result = SaveAsPicture(picture_.raster(), kind, path, error);
     if (kind == SaveAsKind::Monochrome)
-        ActionUndoExecute();
+        Undo();
     return result != SaveAsResult::Failed;
 }
 
-void TForm1::OpenListPicture()
+void MainWindow::OpenListPicture()
 {
-    if (PictureIndex < 0 || PictureIndex >= PictureList.size())
+    if (files.pictureIndex < 0 || files.pictureIndex >= files.pictureList.size())
         return;
-    OpenPicture(ListPicturePath(ProgramFolder, UserName(), PictureList.at(PictureIndex)));
+    OpenPicture(
+        ListPicturePath(files.programFolder, UserName(), files.pictureList.at(files.pictureIndex)));
 }
 
-void TForm1::SpeedButton1Click()
+void MainWindow::PreviousPicture()
 {
     StepThroughList(PreviousPictureIndex);
 }
 
-void TForm1::SpeedButton2Click()
+void MainWindow::NextPicture()
 {
     StepThroughList(NextPictureIndex);
 }
 
 // Previous and next: the picture being left is saved first, and a failed
 // save stops the step before anything changes.
-void TForm1::StepThroughList(int (*step)(int index, int count))
+void MainWindow::StepThroughList(int (*step)(int index, int count))
 {
-    if (!ActionSaveExecute())
+    if (!Save())
         return;
     if (PencilModeOn())
-        ActionPencilExecute();
-    if (PictureList.isEmpty())
+        TogglePencilMode();
+    if (files.pictureList.isEmpty())
         return;
-    PictureIndex = step(PictureIndex, PictureList.size());
+    files.pictureIndex = step(files.pictureIndex, files.pictureList.size());
     ForgetSavedOffsets();
     OpenListPicture();
 }
@@ -156,11 +158,11 @@ void TForm1::StepThroughList(int (*step)(int index, int count))
 // zoomed view the zoom-out saves the offsets of the moment instead, as the
 // zoom-out button does. Returning to fit while at fit saves offsets that are
 // 0 there, which is how the saved ones are forgotten.
-void TForm1::ForgetSavedOffsets()
+void MainWindow::ForgetSavedOffsets()
 {
-    gesture_.Panning = false;
+    gesture_.panning = false;
     if (view_.Zoomed())
-        SpeedButton3Click();
+        ReturnToFit();
     else
         view_.ReturnToFit(ClientSize());
 }

@@ -32,46 +32,46 @@ bool IsInside(const QWidget* widget, const QWidget* container)
 
 } // namespace
 
-void TForm1::SurfaceMouseDown(QMouseEvent* event)
+void MainWindow::SurfaceMouseDown(QMouseEvent* event)
 {
-    Guarded([&] { FormMouseDown(event->button(), KeysOf(event), PointOf(event)); });
+    Guarded([&] { PressOnPicture(event->button(), KeysOf(event), PointOf(event)); });
 }
 
-void TForm1::SurfaceMouseMove(QMouseEvent* event)
+void MainWindow::SurfaceMouseMove(QMouseEvent* event)
 {
     Guarded(
-        [&] { FormMouseMove(KeysOf(event), PointOf(event), event->globalPosition().toPoint()); });
+        [&] { MoveOverPicture(KeysOf(event), PointOf(event), event->globalPosition().toPoint()); });
 }
 
-void TForm1::SurfaceMouseUp(QMouseEvent* event)
+void MainWindow::SurfaceMouseUp(QMouseEvent* event)
 {
-    Guarded([&] { FormMouseUp(event->button(), KeysOf(event), PointOf(event)); });
+    Guarded([&] { ReleaseOnPicture(event->button(), KeysOf(event), PointOf(event)); });
 }
 
-void TForm1::FormMouseDown(Qt::MouseButton button, Modifiers keys, Point p)
+void MainWindow::PressOnPicture(Qt::MouseButton button, Modifiers keys, Point p)
 {
     const bool left = button == Qt::LeftButton;
     const bool right = button == Qt::RightButton;
-    gesture_.PictureTouched = false;
+    gesture_.pictureTouched = false;
     CancelNameEdit();
     if (PencilModeOn() && keys.ctrl && (left || right))
-        ActionPencilExecute();
+        TogglePencilMode();
     if (right && keys.alt) {
-        ActionPencilExecute();
+        TogglePencilMode();
         return;
     }
     if (right && view_.Zoomed() && !keys.ctrl && !keys.shift) {
-        gesture_.Panning = true;
-        SetCursor(Cursor::crSizeAll);
+        gesture_.panning = true;
+        SetCursor(Cursor::kPan);
         return;
     }
-    gesture_.Panning = false;
+    gesture_.panning = false;
     if (left && PencilModeOn()) {
-        gesture_.PictureTouched = true;
+        gesture_.pictureTouched = true;
         pencil_.BeginStroke(p, keys);
     }
     if (left && !keys.ctrl && !keys.alt && !PencilModeOn()) {
-        gesture_.PictureTouched = true;
+        gesture_.pictureTouched = true;
         colouring_.FillArea(p, keys.shift ? Replace::kYes : Replace::kNo);
     }
     if (right && !PencilModeOn() && (keys.ctrl || !view_.Zoomed())) {
@@ -80,76 +80,76 @@ void TForm1::FormMouseDown(Qt::MouseButton button, Modifiers keys, Point p)
     }
     if (left && keys.ctrl && !keys.alt) {
         if (colouring_.BeginColorCopy(p, keys) == Touch::kTouched)
-            gesture_.PictureTouched = true;
+            gesture_.pictureTouched = true;
     } else {
         colouring_.ResetCopiedColor();
     }
     ApplyBackgroundRule();
 }
 
-void TForm1::FormMouseMove(Modifiers keys, Point p, QPoint globalCursor)
+void MainWindow::MoveOverPicture(Modifiers keys, Point p, QPoint globalCursor)
 {
     PromptMouseLeft();
     TakeFocusFromControls();
     const QPoint outer = globalCursor - frameGeometry().topLeft();
-    gesture_.LastMouseX = p.x;
-    gesture_.LastMouseY = p.y;
+    gesture_.lastMouseX = p.x;
+    gesture_.lastMouseY = p.y;
     if (PencilModeOn())
-        SetCursor(Cursor::crCross);
+        SetCursor(Cursor::kPencil);
     if (!keys.shift && pencil_.EraserFrameShown())
         HideEraserOutline();
     const PencilMode mode = PencilModeOn() ? PencilMode::kOn : PencilMode::kOff;
     if (pencil_.StrokeMove(keys, mode, p) == Touch::kTouched)
-        gesture_.PictureTouched = true;
+        gesture_.pictureTouched = true;
     PanMove(outer);
     PaintPicture();
 }
 
 // A pan moves the offsets by the cursor's way since the previous move, so the
 // picture follows the cursor. Positions of 3000 or more skip their axis.
-void TForm1::PanMove(QPoint outer)
+void MainWindow::PanMove(QPoint outer)
 {
     constexpr int kFarAway = 3000;
     const bool panning =
-        gesture_.Panning && view_.Zoomed() && gesture_.PanLastX != -1 && gesture_.PanLastY != -1;
+        gesture_.panning && view_.Zoomed() && gesture_.panLastX != -1 && gesture_.panLastY != -1;
     if (panning) {
-        SetCursor(Cursor::crSizeAll);
-        if (outer.x() < kFarAway && gesture_.PanLastX < kFarAway)
-            view_.SetScrollX(view_.ScrollX() + (gesture_.PanLastX - outer.x()));
-        if (outer.y() < kFarAway && gesture_.PanLastY < kFarAway)
-            view_.SetScrollY(view_.ScrollY() + (gesture_.PanLastY - outer.y()));
+        SetCursor(Cursor::kPan);
+        if (outer.x() < kFarAway && gesture_.panLastX < kFarAway)
+            view_.SetScrollX(view_.ScrollX() + (gesture_.panLastX - outer.x()));
+        if (outer.y() < kFarAway && gesture_.panLastY < kFarAway)
+            view_.SetScrollY(view_.ScrollY() + (gesture_.panLastY - outer.y()));
     }
-    gesture_.PanLastX = outer.x();
-    gesture_.PanLastY = outer.y();
+    gesture_.panLastX = outer.x();
+    gesture_.panLastY = outer.y();
 }
 
-void TForm1::FormMouseUp(Qt::MouseButton button, Modifiers keys, Point p)
+void MainWindow::ReleaseOnPicture(Qt::MouseButton button, Modifiers keys, Point p)
 {
     if (pencil_.PencilDown() && pencil_.LineMode() &&
         pencil_.FinishLine(keys, p) == LineEnd::kCancelled)
-        gesture_.PictureTouched = false;
+        gesture_.pictureTouched = false;
     EndGesture();
     if (button == Qt::LeftButton && keys.ctrl && colouring_.CopiedColor() != kOutlineBlack &&
         colouring_.FinishColorCopy(p, keys) == CopyEnd::kStopped)
         return;
     PaintPicture();
     ApplyBackgroundRule();
-    if (gesture_.PictureTouched)
+    if (gesture_.pictureTouched)
         RecordUndoPicture();
 }
 
-void TForm1::EndGesture()
+void MainWindow::EndGesture()
 {
-    gesture_.Panning = false;
+    gesture_.panning = false;
     pencil_.EndStroke();
     HideEraserOutline();
-    gesture_.PanLastX = -1;
-    gesture_.PanLastY = -1;
+    gesture_.panLastX = -1;
+    gesture_.panLastY = -1;
     if (!PencilModeOn())
-        SetCursor(Cursor::crDefault);
+        SetCursor(Cursor::kNormal);
 }
 
-void TForm1::HideEraserOutline()
+void MainWindow::HideEraserOutline()
 {
     if (pencil_.HideEraserOutline())
         PaintPicture();
@@ -158,7 +158,7 @@ void TForm1::HideEraserOutline()
 // The eraser outline and the rubber band are drawn into the picture itself
 // while they show. They come out before the picture is saved, replaced or
 // stepped through the undo ring, so that they never stay in it.
-void TForm1::RemovePreviews()
+void MainWindow::RemovePreviews()
 {
     const bool bandRemoved = pencil_.EndStroke();
     const bool outlineRemoved = pencil_.HideEraserOutline();
@@ -169,10 +169,10 @@ void TForm1::RemovePreviews()
 // A mouse move over a control around the picture ends the gesture. A pressed
 // button keeps the moves on the client area, so the control is found by the
 // point's position.
-void TForm1::ControlMouseMove(QWidget* control)
+void MainWindow::ControlMouseMove(QWidget* control)
 {
     Guarded([&] {
-        if (IsInside(control, SpeedButton3) || IsInside(control, SpeedButton4))
+        if (IsInside(control, topBar.zoomOut) || IsInside(control, topBar.zoomIn))
             view_.SetZoomAtCursor(false);
         if (IsPromptControl(control)) {
             PromptMouseMoved();
@@ -182,45 +182,48 @@ void TForm1::ControlMouseMove(QWidget* control)
     });
 }
 
-void TForm1::ControlMousePress(QWidget* control)
+// A press on the top bar's background ends a name edit, as one on the
+// palette's background does.
+void MainWindow::ControlMousePress(QWidget* control)
 {
     Guarded([&] {
-        if (control == Panel20)
-            Image3Click();
+        if (control == topBar.panel)
+            CancelNameEdit();
     });
 }
 
-void TForm1::ActionPencilExecute()
+void MainWindow::TogglePencilMode()
 {
-    const bool on = LabelPencil->isHidden();
-    for (QWidget* control : {static_cast<QWidget*>(LabelPencil), static_cast<QWidget*>(Label1),
-                             static_cast<QWidget*>(ComboBox1), static_cast<QWidget*>(ComboBox2)})
+    const bool on = topBar.pencilLabel->isHidden();
+    for (QWidget* control :
+         {static_cast<QWidget*>(topBar.pencilLabel), static_cast<QWidget*>(topBar.eraserLabel),
+          static_cast<QWidget*>(topBar.pencilWidths), static_cast<QWidget*>(topBar.eraserWidths)})
         control->setVisible(on);
-    ActionPencil->setChecked(on);
+    menus.pencilMode->setChecked(on);
     if (!on)
-        SetCursor(Cursor::crDefault);
+        SetCursor(Cursor::kNormal);
 }
 
-bool TForm1::PencilModeOn() const
+bool MainWindow::PencilModeOn() const
 {
-    return !LabelPencil->isHidden();
+    return !topBar.pencilLabel->isHidden();
 }
 
-void TForm1::ComboBox1Change()
+void MainWindow::ApplyPencilWidth()
 {
-    pencil_.setPencilWidth(WidthAt(ComboBox1->currentIndex()));
+    pencil_.setPencilWidth(WidthAt(topBar.pencilWidths->currentIndex()));
     TakeFocusFromControls();
 }
 
-void TForm1::ComboBox2Change()
+void MainWindow::ApplyEraserWidth()
 {
-    pencil_.setEraserWidth(WidthAt(ComboBox2->currentIndex()));
+    pencil_.setEraserWidth(WidthAt(topBar.eraserWidths->currentIndex()));
     TakeFocusFromControls();
 }
 
 // No control of the window keeps the keyboard; the window itself takes the
 // keys (and their shortcuts).
-void TForm1::TakeFocusFromControls()
+void MainWindow::TakeFocusFromControls()
 {
     if (QWidget* focused = focusWidget())
         focused->clearFocus();

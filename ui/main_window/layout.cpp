@@ -62,77 +62,78 @@ ClickLabel* ModeLabel(const QString& text, QWidget* parent)
 
 } // namespace
 
-void TForm1::BuildSurfaceAndBars()
+void MainWindow::BuildSurfaceAndBars()
 {
-    ClientArea = new PictureSurface(*this, this);
-    setCentralWidget(ClientArea);
-    Panel20 = new BarPanel(QStringLiteral(":/ui/bar_top.svg"), ClientArea);
-    Panel2 = new BarPanel(QStringLiteral(":/ui/bar_bottom.svg"), ClientArea);
-    Panel19 = new BarPanel(QStringLiteral(":/ui/bar_left.svg"), ClientArea);
-    Panel1 = new PalettePanel(ClientArea);
+    clientArea = new PictureSurface(*this, this);
+    setCentralWidget(clientArea);
+    topBar.panel = new BarPanel(QStringLiteral(":/ui/bar_top.svg"), clientArea);
+    bars.bottom = new BarPanel(QStringLiteral(":/ui/bar_bottom.svg"), clientArea);
+    bars.left = new BarPanel(QStringLiteral(":/ui/bar_left.svg"), clientArea);
+    bars.palette = new PalettePanel(clientArea);
     BuildTopBar();
-    PanelPrompt = new PromptPanel(ClientArea);
-    PanelVD = new ColourIndicator(ClientArea);
+    overPicture.prompt = new PromptPanel(clientArea);
+    overPicture.indicator = new ColourIndicator(clientArea);
 }
 
-void TForm1::BuildTopBar()
+void MainWindow::BuildTopBar()
 {
-    SpeedButton1 = new GlyphButton(QStringLiteral(":/ui/prev.svg"),
-                                   QStringLiteral(":/ui/prev_down.svg"), Panel20);
-    SpeedButton1->setToolTip(QStringLiteral("Предыдущий файл"));
-    SpeedButton2 = new GlyphButton(QStringLiteral(":/ui/next.svg"),
-                                   QStringLiteral(":/ui/next_down.svg"), Panel20);
-    SpeedButton2->setToolTip(QStringLiteral("Следующий файл"));
+    topBar.previous = new GlyphButton(QStringLiteral(":/ui/prev.svg"),
+                                      QStringLiteral(":/ui/prev_down.svg"), topBar.panel);
+    topBar.previous->setToolTip(QStringLiteral("Предыдущий файл"));
+    topBar.next = new GlyphButton(QStringLiteral(":/ui/next.svg"),
+                                  QStringLiteral(":/ui/next_down.svg"), topBar.panel);
+    topBar.next->setToolTip(QStringLiteral("Следующий файл"));
 
-    Label2 = new QLabel(QStringLiteral("Имя:"), Panel20);
-    Label2->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    Label2->setFont(BoldFont(17));
-    SetTextColour(Label2, Qt::yellow);
-    Label3 = new ClickLabel(kGuestName, Panel20);
-    Label3->setFont(BoldFont(17));
-    SetTextColour(Label3, Qt::white);
-    Edit1 = new QLineEdit(Panel20);
-    Edit1->setFont(BoldFont(17));
+    topBar.nameCaption = new QLabel(QStringLiteral("Имя:"), topBar.panel);
+    topBar.nameCaption->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    topBar.nameCaption->setFont(BoldFont(17));
+    SetTextColour(topBar.nameCaption, Qt::yellow);
+    topBar.userName = new ClickLabel(kGuestName, topBar.panel);
+    topBar.userName->setFont(BoldFont(17));
+    SetTextColour(topBar.userName, Qt::white);
+    topBar.nameEdit = new QLineEdit(topBar.panel);
+    topBar.nameEdit->setFont(BoldFont(17));
     // The name becomes a folder name; file systems allow 255 bytes, and a
     // child's name is far shorter.
-    Edit1->setMaxLength(kMaxUserNameLength);
-    Edit1->hide();
+    topBar.nameEdit->setMaxLength(kMaxUserNameLength);
+    topBar.nameEdit->hide();
 
-    LabelPencil = ModeLabel(QStringLiteral("Карандаш"), Panel20);
-    Label1 = ModeLabel(QStringLiteral("Резинка"), Panel20);
-    ComboBox1 = WidthList(Panel20);
-    ComboBox2 = WidthList(Panel20);
+    topBar.pencilLabel = ModeLabel(QStringLiteral("Карандаш"), topBar.panel);
+    topBar.eraserLabel = ModeLabel(QStringLiteral("Резинка"), topBar.panel);
+    topBar.pencilWidths = WidthList(topBar.panel);
+    topBar.eraserWidths = WidthList(topBar.panel);
 
-    SpeedButton3 = new GlyphButton(QStringLiteral(":/ui/zoom_out.svg"), QString(), Panel20);
-    SpeedButton3->setToolTip(QStringLiteral("Уменьшить"));
-    SpeedButton3->hide();
-    SpeedButton4 = new GlyphButton(QStringLiteral(":/ui/zoom_in.svg"), QString(), Panel20);
-    SpeedButton4->setToolTip(QStringLiteral("Увеличить"));
+    topBar.zoomOut = new GlyphButton(QStringLiteral(":/ui/zoom_out.svg"), QString(), topBar.panel);
+    topBar.zoomOut->setToolTip(QStringLiteral("Уменьшить"));
+    topBar.zoomOut->hide();
+    topBar.zoomIn = new GlyphButton(QStringLiteral(":/ui/zoom_in.svg"), QString(), topBar.panel);
+    topBar.zoomIn->setToolTip(QStringLiteral("Увеличить"));
 
-    for (QToolButton* button : {SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4})
+    for (QToolButton* button : {topBar.previous, topBar.next, topBar.zoomOut, topBar.zoomIn})
         button->setIconSize(kDesign.prevButton.size());
 }
 
 // Lays the bars out around the picture area and keeps the right-anchored
 // controls of the top bar at their design distance from the bar's right edge.
-void TForm1::PlaceBars()
+void MainWindow::PlaceBars()
 {
-    const int w = ClientArea->width();
-    const int h = ClientArea->height();
-    Panel20->setGeometry(0, 0, w, kTopBar);
-    Panel2->setGeometry(0, h - kBottomBar, w, kBottomBar);
-    Panel19->setGeometry(0, kTopBar, kLeftBar, h - kTopBar - kBottomBar);
-    Panel1->setGeometry(w - kRightBar, kTopBar, kRightBar, h - kTopBar - kBottomBar);
+    const int w = clientArea->width();
+    const int h = clientArea->height();
+    topBar.panel->setGeometry(0, 0, w, kTopBar);
+    bars.bottom->setGeometry(0, h - kBottomBar, w, kBottomBar);
+    bars.left->setGeometry(0, kTopBar, kLeftBar, h - kTopBar - kBottomBar);
+    bars.palette->setGeometry(w - kRightBar, kTopBar, kRightBar, h - kTopBar - kBottomBar);
 
-    SpeedButton1->setGeometry(kDesign.prevButton);
-    SpeedButton2->setGeometry(kDesign.nextButton);
+    topBar.previous->setGeometry(kDesign.prevButton);
+    topBar.next->setGeometry(kDesign.nextButton);
     // The caption is right-aligned: a wider fallback font grows it to the left.
     QRect caption = kDesign.nameCaption;
-    caption.setLeft(caption.right() + 1 - std::max(caption.width(), Label2->sizeHint().width()));
-    Label2->setGeometry(caption);
-    Label3->move(kDesign.userName.topLeft());
-    Label3->adjustSize();
-    Edit1->setGeometry(kDesign.nameEdit);
+    caption.setLeft(caption.right() + 1 -
+                    std::max(caption.width(), topBar.nameCaption->sizeHint().width()));
+    topBar.nameCaption->setGeometry(caption);
+    topBar.userName->move(kDesign.userName.topLeft());
+    topBar.userName->adjustSize();
+    topBar.nameEdit->setGeometry(kDesign.nameEdit);
 
     const auto anchorRight = [w](QWidget* control, const QRect& design) {
         control->setGeometry(AnchoredRight(design, w));
@@ -147,21 +148,21 @@ void TForm1::PlaceBars()
     };
     // A widened pencil label gives way to the left, so that the two words
     // keep apart.
-    const QRect eraserLabel = widened(Label1, kDesign.eraserLabel);
-    QRect pencilLabel = widened(LabelPencil, kDesign.pencilLabel);
+    const QRect eraserLabel = widened(topBar.eraserLabel, kDesign.eraserLabel);
+    QRect pencilLabel = widened(topBar.pencilLabel, kDesign.pencilLabel);
     pencilLabel.moveRight(std::min(pencilLabel.right(), eraserLabel.left() - kModeLabelGap));
-    anchorRight(LabelPencil, pencilLabel);
-    anchorRight(Label1, eraserLabel);
-    anchorRight(ComboBox1, kDesign.pencilWidths);
-    anchorRight(ComboBox2, kDesign.eraserWidths);
-    anchorRight(SpeedButton3, kDesign.zoomButton);
-    anchorRight(SpeedButton4, kDesign.zoomButton);
+    anchorRight(topBar.pencilLabel, pencilLabel);
+    anchorRight(topBar.eraserLabel, eraserLabel);
+    anchorRight(topBar.pencilWidths, kDesign.pencilWidths);
+    anchorRight(topBar.eraserWidths, kDesign.eraserWidths);
+    anchorRight(topBar.zoomOut, kDesign.zoomButton);
+    anchorRight(topBar.zoomIn, kDesign.zoomButton);
 }
 
 // The outer size of the design, centred on the screen. The frame is the
 // desktop's, so the client area gets its design size and the window grows by
 // the menu bar; the minimum keeps the same relation to 800 x 600.
-void TForm1::PlaceAtDesignSize()
+void MainWindow::PlaceAtDesignSize()
 {
     const int menu = menuBar()->sizeHint().height();
     setMinimumSize(kMinimumOuter.width() - kFrame.width(),

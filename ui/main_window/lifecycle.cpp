@@ -10,72 +10,72 @@
 
 namespace kol {
 
-void TForm1::FormCreate()
+void MainWindow::ReadProgramFolder()
 {
-    ProgramFolder = CurrentProgramFolder();
-    CurrentFile.clear();
-    Closing = false;
-    ShiftHeld = false;
-    CursorOverPrompt = false;
-    PictureIndex = -1;
-    PictureList = ScanTemplates(ImgFolder(ProgramFolder));
+    files.programFolder = CurrentProgramFolder();
+    files.currentFile.clear();
+    state_.closing = false;
+    input.shiftHeld = false;
+    input.cursorOverPrompt = false;
+    files.pictureIndex = -1;
+    files.pictureList = ScanTemplates(ImgFolder(files.programFolder));
 }
 
-void TForm1::showEvent(QShowEvent* event)
+void MainWindow::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
     if (!event->spontaneous())
-        Guarded([this] { FormShow(); });
+        Guarded([this] { RestartIndicatorDelay(); });
 }
 
-void TForm1::FormShow()
+void MainWindow::RestartIndicatorDelay()
 {
-    TimerFirstStart->stop();
-    TimerFirstStart->start();
+    timers.indicatorDelay->stop();
+    timers.indicatorDelay->start();
 }
 
 // The desktop reports an activation at every focus change, also after modal
 // windows and file dialogs; the first activation's work runs once per run.
-void TForm1::changeEvent(QEvent* event)
+void MainWindow::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !activated_)
-        Guarded([this] { FormActivate(); });
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !state_.activated)
+        Guarded([this] { RunFirstActivation(); });
 }
 
-void TForm1::FormActivate()
+void MainWindow::RunFirstActivation()
 {
-    if (activated_)
+    if (state_.activated)
         return;
-    activated_ = true;
-    PictureIndex = 0;
+    state_.activated = true;
+    files.pictureIndex = 0;
     SetSelectedColor(kStartColour);
     ReadFirstSettingsAndOpen();
 }
 
-void TForm1::Timer1Timer()
+void MainWindow::Settle()
 {
     // Without a window manager the window may be shown and never activated;
     // the first activation's work must still come before the settings below.
-    if (!activated_) {
+    if (!state_.activated) {
         if (!isVisible())
             return;
-        FormActivate();
+        RunFirstActivation();
     }
     KeepFullScreenInPlace();
-    if (deferredSettingsDone_)
+    if (state_.settled)
         return;
-    deferredSettingsDone_ = true;
+    state_.settled = true;
     // After the one-time part the timer only keeps a full-screen window in
     // place, which does not need a tick every millisecond.
-    Timer1->setInterval(300);
+    timers.settle->setInterval(300);
     ReadSecondSettings();
 }
 
-void TForm1::closeEvent(QCloseEvent* event)
+void MainWindow::closeEvent(QCloseEvent* event)
 {
     bool closed = false;
-    Guarded([&] { closed = FormClose(); });
+    Guarded([&] { closed = PrepareToClose(); });
     if (closed)
         event->accept();
     else
@@ -83,20 +83,20 @@ void TForm1::closeEvent(QCloseEvent* event)
 }
 
 // Gives false when the window must stay open: the picture could not be saved.
-bool TForm1::FormClose()
+bool MainWindow::PrepareToClose()
 {
-    if (Closing)
+    if (state_.closing)
         return true;
-    if (!ActionSaveExecute())
+    if (!Save())
         return false;
-    PanelPrompt->RestorePromptPosition();
-    Closing = true;
+    overPicture.prompt->RestorePromptPosition();
+    state_.closing = true;
     WriteSettings();
-    RemoveWorkingCopy(ProgramFolder, UserName());
+    RemoveWorkingCopy(files.programFolder, UserName());
     return true;
 }
 
-void TForm1::ActionExitExecute()
+void MainWindow::Exit()
 {
     if (close())
         QCoreApplication::quit();

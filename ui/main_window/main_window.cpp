@@ -50,90 +50,98 @@ Raster InitialPicture()
 
 } // namespace
 
-TForm1::TForm1(MainWindowHooks hooks, QWidget* parent)
+MainWindow::MainWindow(MainWindowHooks hooks, QWidget* parent)
     : QMainWindow(parent), hooks_(WithDefaults(std::move(hooks), this)),
       colouring_(picture_, surface_, view_, *this), pencil_(picture_, view_)
 {
     guardReport_ = [this](const QString& message) {
-        SetCursor(Cursor::crDefault);
+        SetCursor(Cursor::kNormal);
         hooks_.reportError(message);
     };
     picture_.raster() = InitialPicture();
     setWindowTitle(kDesignCaption);
     setFont(DesignFont(DesignFamily::MsSansSerif, 14));
     BuildSurfaceAndBars();
-    ClientArea->SetRaster(&surface_.raster());
+    clientArea->SetRaster(&surface_.raster());
     BuildMenu();
     BuildTimers();
     ConnectControls();
     PlaceAtDesignSize();
-    FormCreate();
+    ReadProgramFolder();
 }
 
-TForm1::~TForm1() = default;
+MainWindow::~MainWindow() = default;
 
-void TForm1::BuildTimers()
+void MainWindow::BuildTimers()
 {
-    Timer1 = new QTimer(this);
-    Timer1->setInterval(1);
-    connect(Timer1, &QTimer::timeout, this, [this] { Guarded([this] { Timer1Timer(); }); });
-    Timer1->start();
+    timers.settle = new QTimer(this);
+    timers.settle->setInterval(1);
+    connect(timers.settle, &QTimer::timeout, this, [this] { Guarded([this] { Settle(); }); });
+    timers.settle->start();
 
-    PromptHold = new QTimer(this);
-    PromptHold->setSingleShot(true);
-    PromptHold->setInterval(300);
+    timers.promptHold = new QTimer(this);
+    timers.promptHold->setSingleShot(true);
+    timers.promptHold->setInterval(300);
 
-    TimerFirstStart = new QTimer(this);
-    TimerFirstStart->setInterval(500);
-    connect(TimerFirstStart, &QTimer::timeout, this,
-            [this] { Guarded([this] { TimerFirstStartTimer(); }); });
+    timers.indicatorDelay = new QTimer(this);
+    timers.indicatorDelay->setInterval(500);
+    connect(timers.indicatorDelay, &QTimer::timeout, this,
+            [this] { Guarded([this] { PaintIndicatorAfterShow(); }); });
 }
 
-void TForm1::ConnectControls()
+void MainWindow::ConnectControls()
 {
-    const auto guardedCall = [this](void (TForm1::*handler)()) {
+    const auto guardedCall = [this](void (MainWindow::*handler)()) {
         return [this, handler] { Guarded([&] { (this->*handler)(); }); };
     };
-    connect(LabelPencil, &ClickLabel::clicked, this, guardedCall(&TForm1::ActionPencilExecute));
-    connect(Label1, &ClickLabel::clicked, this, guardedCall(&TForm1::ActionPencilExecute));
-    connect(ComboBox1, &QComboBox::activated, this, guardedCall(&TForm1::ComboBox1Change));
-    connect(ComboBox2, &QComboBox::activated, this, guardedCall(&TForm1::ComboBox2Change));
-    connect(SpeedButton3, &QToolButton::clicked, this, guardedCall(&TForm1::SpeedButton3Click));
-    connect(SpeedButton4, &QToolButton::clicked, this, guardedCall(&TForm1::SpeedButton4Click));
-    connect(SpeedButton1, &QToolButton::clicked, this, guardedCall(&TForm1::SpeedButton1Click));
-    connect(SpeedButton2, &QToolButton::clicked, this, guardedCall(&TForm1::SpeedButton2Click));
-    connect(Label3, &ClickLabel::clicked, this, guardedCall(&TForm1::Label3Click));
-    connect(Label3, &ClickLabel::entered, this, guardedCall(&TForm1::Label3MouseEnter));
-    connect(Label3, &ClickLabel::left, this, guardedCall(&TForm1::Label3MouseLeave));
-    Edit1->installEventFilter(this);
+    connect(topBar.pencilLabel, &ClickLabel::clicked, this,
+            guardedCall(&MainWindow::TogglePencilMode));
+    connect(topBar.eraserLabel, &ClickLabel::clicked, this,
+            guardedCall(&MainWindow::TogglePencilMode));
+    connect(topBar.pencilWidths, &QComboBox::activated, this,
+            guardedCall(&MainWindow::ApplyPencilWidth));
+    connect(topBar.eraserWidths, &QComboBox::activated, this,
+            guardedCall(&MainWindow::ApplyEraserWidth));
+    connect(topBar.zoomOut, &QToolButton::clicked, this, guardedCall(&MainWindow::ReturnToFit));
+    connect(topBar.zoomIn, &QToolButton::clicked, this, guardedCall(&MainWindow::ZoomIn));
+    connect(topBar.previous, &QToolButton::clicked, this,
+            guardedCall(&MainWindow::PreviousPicture));
+    connect(topBar.next, &QToolButton::clicked, this, guardedCall(&MainWindow::NextPicture));
+    connect(topBar.userName, &ClickLabel::clicked, this, guardedCall(&MainWindow::StartNameEdit));
+    connect(topBar.userName, &ClickLabel::entered, this,
+            GuardedSlot([this] { UnderlineUserName(true); }));
+    connect(topBar.userName, &ClickLabel::left, this,
+            GuardedSlot([this] { UnderlineUserName(false); }));
+    topBar.nameEdit->installEventFilter(this);
     ConnectPanels();
 }
 
-void TForm1::ConnectPanels()
+void MainWindow::ConnectPanels()
 {
-    connect(Panel1, &PalettePanel::squareClicked, this,
-            [this](PaletteSquare* square) { Guarded([&] { Panel3Click(square); }); });
-    connect(Panel1, &PalettePanel::circlePressed, this,
+    connect(bars.palette, &PalettePanel::squareClicked, this,
+            [this](PaletteSquare* square) { Guarded([&] { SelectSquare(square); }); });
+    connect(bars.palette, &PalettePanel::circlePressed, this,
             [this](PaletteCircle* circle, Qt::MouseButton button, Qt::KeyboardModifiers keys) {
-                Guarded([&] { Shape1MouseDown(circle, button, keys); });
+                Guarded([&] { ChooseCircle(circle, button, keys); });
             });
-    connect(Panel1, &PalettePanel::backgroundClicked, this, GuardedSlot([this] { Image4Click(); }));
-    connect(Panel1, &PalettePanel::backgroundMouseMoved, this,
+    connect(bars.palette, &PalettePanel::backgroundClicked, this,
+            GuardedSlot([this] { CancelNameEdit(); }));
+    connect(bars.palette, &PalettePanel::backgroundMouseMoved, this,
             GuardedSlot([this] { EndGesture(); }));
-    connect(PanelPrompt, &PromptPanel::closeRequested, this,
-            GuardedSlot([this] { ActionPromptExecute(); }));
-    connect(PanelPrompt, &PromptPanel::mouseMovedOverPrompt, this,
+    connect(overPicture.prompt, &PromptPanel::closeRequested, this,
+            GuardedSlot([this] { TogglePrompt(); }));
+    connect(overPicture.prompt, &PromptPanel::mouseMovedOverPrompt, this,
             GuardedSlot([this] { PromptMouseMoved(); }));
-    connect(PanelPrompt, &PromptPanel::loadFailed, this,
+    connect(overPicture.prompt, &PromptPanel::loadFailed, this,
             [this](const QString& message) { guardReport_(message); });
-    PanelVD->setShowWhen([this] { return NColorFill->isChecked(); });
+    overPicture.indicator->setShowWhen([this] { return menus.colourHint->isChecked(); });
 }
 
-void TForm1::SetSecondaryWindows(TFormAbout* about, TForm2* palette, TForm3* help)
+void MainWindow::SetSecondaryWindows(AboutWindow* about, PaletteDialog* palette, HelpWindow* help)
 {
-    formAbout_ = about;
-    form2_ = palette;
-    form3_ = help;
+    aboutWindow_ = about;
+    paletteDialog_ = palette;
+    helpWindow_ = help;
 }
 
 } // namespace kol

@@ -7,6 +7,7 @@
 #include "core/undo_ring.h"
 #include "core/view.h"
 #include "ui/main_window/picture_surface.h"
+#include "ui/main_window/window_regions.h"
 #include "ui/widgets/screen_cursor.h"
 #include "ui/windows/error_report.h"
 #include "ui/windows/picture_dialogs.h"
@@ -18,26 +19,15 @@
 #include <functional>
 
 class QAction;
-class QComboBox;
 class QDialog;
-class QLabel;
-class QLineEdit;
-class QMenu;
-class QTimer;
-class QToolButton;
 
 namespace kol {
 
-class BarPanel;
-class ClickLabel;
-class ColourIndicator;
+class AboutWindow;
+class HelpWindow;
 class PaletteCircle;
-class PalettePanel;
+class PaletteDialog;
 class PaletteSquare;
-class PromptPanel;
-class TForm2;
-class TForm3;
-class TFormAbout;
 struct FirstReadSettings;
 struct OpenedPicture;
 struct SecondReadSettings;
@@ -63,103 +53,48 @@ struct MainWindowHooks {
 struct GestureState {
     // The gesture changed, or may have changed, the picture: the release
     // records an undo snapshot.
-    bool PictureTouched = false;
-    bool Panning = false;
+    bool pictureTouched = false;
+    bool panning = false;
     // The cursor at the previous move, measured from the window's outer
     // top-left corner; -1 for none, so that a new pan never jumps.
-    int PanLastX = -1;
-    int PanLastY = -1;
+    int panLastX = -1;
+    int panLastY = -1;
     // The window point of the last move over the surface: the zoom's anchor.
-    int LastMouseX = 0;
-    int LastMouseY = 0;
+    int lastMouseX = 0;
+    int lastMouseY = 0;
 };
 
 // The main window. It owns the program's state and keeps its handlers short:
 // they delegate to the core (colouring, pencil, view, undo) and to files
 // (opening, saving, settings). The handlers are split by concern across the
-// main_window_*.cpp files.
-class TForm1 : public QMainWindow, private SurfaceEvents, private ColouringHost {
+// files of ui/main_window/, one each.
+class MainWindow : public QMainWindow, private SurfaceEvents, private ColouringHost {
     Q_OBJECT
 public:
-    explicit TForm1(MainWindowHooks hooks = {}, QWidget* parent = nullptr);
-    ~TForm1() override;
+    explicit MainWindow(MainWindowHooks hooks = {}, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     // The secondary windows, created after this one; each may be missing.
-    void SetSecondaryWindows(TFormAbout* about, TForm2* palette, TForm3* help);
-    TForm2* paletteDialog() const { return form2_; }
-    TForm3* helpWindow() const { return form3_; }
+    void SetSecondaryWindows(AboutWindow* about, PaletteDialog* palette, HelpWindow* help);
+    PaletteDialog* paletteDialog() const { return paletteDialog_; }
+    HelpWindow* helpWindow() const { return helpWindow_; }
 
-    // The client area ("window client coordinates" are its coordinates).
-    PictureSurface* ClientArea = nullptr;
-
-    // Top bar.
-    BarPanel* Panel20 = nullptr;
-    QToolButton* SpeedButton1 = nullptr;
-    QToolButton* SpeedButton2 = nullptr;
-    QLabel* Label2 = nullptr;
-    ClickLabel* Label3 = nullptr;
-    QLineEdit* Edit1 = nullptr;
-    ClickLabel* LabelPencil = nullptr;
-    ClickLabel* Label1 = nullptr;
-    QComboBox* ComboBox1 = nullptr;
-    QComboBox* ComboBox2 = nullptr;
-    QToolButton* SpeedButton3 = nullptr;
-    QToolButton* SpeedButton4 = nullptr;
-    // Bottom and left bars, the palette on the right, the floating panels.
-    BarPanel* Panel2 = nullptr;
-    BarPanel* Panel19 = nullptr;
-    PalettePanel* Panel1 = nullptr;
-    PromptPanel* PanelPrompt = nullptr;
-    ColourIndicator* PanelVD = nullptr;
-
-    // Menus and their actions.
-    QMenu* Afk1 = nullptr;
-    QMenu* N15 = nullptr;
-    QMenu* MenuOptions = nullptr;
-    QMenu* N6 = nullptr;
-    QAction* ActionOpen = nullptr;
-    QAction* ActionSave = nullptr;
-    QAction* ActionSaveAs = nullptr;
-    QAction* ActionClearFile = nullptr;
-    QAction* N24 = nullptr;
-    QAction* N25 = nullptr;
-    QAction* ActionClearImg = nullptr;
-    QAction* ActionImgBlack = nullptr;
-    QAction* ActionExit = nullptr;
-    QAction* ActionUndo = nullptr;
-    QAction* ActionRedo = nullptr;
-    QAction* ActionPencil = nullptr;
-    QAction* NColorFill = nullptr;
-    QAction* ActionFullSc = nullptr;
-    QAction* ActionMenuLock = nullptr;
-    QAction* N12 = nullptr;
-    QAction* CtrlM1 = nullptr;
-    QAction* ActionPrompt = nullptr;
-    QAction* ActionHelp = nullptr;
-    QAction* ActionAbout = nullptr;
-
-    QTimer* Timer1 = nullptr;
-    QTimer* TimerFirstStart = nullptr;
-    // Runs for a moment after a full-screen switch: the desktop resizes the
-    // window in several steps, and the prompt goes back to its remembered
-    // place after each of them.
-    QTimer* PromptHold = nullptr;
-
-    // Files and folders.
-    QString ProgramFolder;
-    QString CurrentFile;
-    QStringList PictureList;
-    int PictureIndex = -1;
-    QString UserName() const;
-
-    // Kept by the application filter.
-    bool ShiftHeld = false;
-    bool CursorOverPrompt = false;
+    // The window's regions (window_regions.h). The client area carries all
+    // the others; "window client coordinates" are its coordinates.
+    PictureSurface* clientArea = nullptr;
+    TopBar topBar;
+    Bars bars;
+    OverPicture overPicture;
+    Menus menus;
+    Timers timers;
+    Files files;
+    InputState input;
 
     // What the tests and the application filter ask about.
-    bool activated() const { return activated_; }
-    bool closing() const { return Closing; }
-    bool settingsApplied() const { return deferredSettingsDone_; }
+    QString UserName() const;
+    bool activated() const { return state_.activated; }
+    bool closing() const { return state_.closing; }
+    bool settingsApplied() const { return state_.settled; }
     bool PencilModeOn() const;
     bool MenuLocked() const;
     bool FullScreenOn() const;
@@ -174,12 +109,12 @@ public:
     // The picture rectangle in screen coordinates.
     QRect PictureRectOnScreen() const;
 
-    // Handlers that other parts of the program call.
-    void FormActivate();
-    void ActionExitExecute();
-    void ActionPencilExecute();
-    void ActionUndoExecute();
-    void ActionRedoExecute();
+    // Commands that other parts of the program call.
+    void RunFirstActivation();
+    void Exit();
+    void TogglePencilMode();
+    void Undo();
+    void Redo();
     void EndGesture();
     void HideEraserOutline();
     void RemovePreviews();
@@ -189,57 +124,59 @@ public:
     void SetSelectedColor(Colour c);
     // Replaces the picture (an opening); the selected colour is kept.
     void SetPicture(Raster raster);
-    void ActionClearImgExecute();
-    void ActionImgBlackExecute();
+    // The two clean-up commands: every colour to white, or every colour to
+    // outline black (edit.cpp).
+    void ClearColours();
+    void ColoursToBlack();
 
-    // Files (main_window_files.cpp).
-    // Opens a picture file, or the template at PictureIndex for an empty path.
-    // A failure changes nothing and gives false with the reason.
+    // Files (files.cpp).
+    // Opens a picture file, or the template at files.pictureIndex for an empty
+    // path. A failure changes nothing and gives false with the reason.
     bool OpenPicture(const QString& path, QString* error = nullptr);
-    void ActionOpenExecute();
-    void ActionClearFileExecute();
+    void OpenFromDialog();
+    void ReloadUncoloured();
     // The automatic save; a failure is shown and gives false, and the command
     // that asked for the save stops.
-    bool ActionSaveExecute();
-    void ActionSaveAsExecute();
+    bool Save();
+    void SaveAs();
     void OpenListPicture();
-    void SpeedButton1Click();
-    void SpeedButton2Click();
+    void PreviousPicture();
+    void NextPicture();
 
-    // The user name (main_window_user.cpp).
-    void Label3Click();
-    void Edit1Enter();
+    // The user name (user.cpp).
+    void StartNameEdit();
+    void AcceptNameEdit();
     void CancelNameEdit();
 
-    // The view (main_window_view.cpp).
-    void SpeedButton4Click();
-    void SpeedButton3Click();
+    // The view (view.cpp).
+    void ZoomIn();
+    void ReturnToFit();
     void ZoomStep(int direction);
-    void FormResize();
+    void Relayout();
     int ZoomLevel() const { return view_.ZoomLevel(); }
     void SetZoomLevel(int level) { view_.SetZoomLevel(level); }
     void SetZoomAtCursor(bool atCursor) { view_.SetZoomAtCursor(atCursor); }
 
-    // The palette (main_window_palette.cpp).
-    void Panel3Click(PaletteSquare* square);
-    void Shape1MouseDown(PaletteCircle* circle, Qt::MouseButton button, Qt::KeyboardModifiers keys);
+    // The palette (palette.cpp).
+    void SelectSquare(PaletteSquare* square);
+    void ChooseCircle(PaletteCircle* circle, Qt::MouseButton button, Qt::KeyboardModifiers keys);
 
-    // The prompt (main_window_prompt.cpp).
-    void ActionPromptExecute();
+    // The prompt (prompt.cpp).
+    void TogglePrompt();
     void PromptEnlarge();
     void PromptReduce();
     bool PromptEnlargeShown() const;
     bool PromptReduceShown() const;
     bool PromptShown() const;
 
-    // Full screen, the menu lock and the hidden menu items (main_window_screen.cpp).
-    void ActionFullScExecute();
-    void ActionMenuLockExecute();
-    void Afk1Click();
+    // Full screen, the menu lock and the hidden menu items (screen.cpp).
+    void ToggleFullScreen();
+    void ToggleMenuLock();
+    void PrepareFileMenu();
 
-    // Help and About (main_window_menu.cpp).
-    void ActionHelpExecute();
-    void ActionAboutExecute();
+    // Help and About (menu.cpp).
+    void ShowHelp();
+    void ShowAbout();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -248,7 +185,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Building the window from its design (main_window_layout.cpp, _menu.cpp).
+    // Building the window from its design (layout.cpp, menu.cpp).
     void BuildSurfaceAndBars();
     void BuildTopBar();
     void BuildMenu();
@@ -271,40 +208,36 @@ private:
     void Refresh() override;
     void ShowIndicatorColor(Colour c) override;
 
-    // Gestures (main_window_gestures.cpp).
-    void FormMouseDown(Qt::MouseButton button, Modifiers keys, Point p);
-    void FormMouseMove(Modifiers keys, Point p, QPoint globalCursor);
-    void FormMouseUp(Qt::MouseButton button, Modifiers keys, Point p);
+    // Gestures (gestures.cpp).
+    void PressOnPicture(Qt::MouseButton button, Modifiers keys, Point p);
+    void MoveOverPicture(Modifiers keys, Point p, QPoint globalCursor);
+    void ReleaseOnPicture(Qt::MouseButton button, Modifiers keys, Point p);
     void PanMove(QPoint outerCursor);
-    void ComboBox1Change();
-    void ComboBox2Change();
+    void ApplyPencilWidth();
+    void ApplyEraserWidth();
     void TakeFocusFromControls();
     bool ApplyBackgroundRule();
     void RepaintWindow();
     void RaiseIndicator();
     PaletteMarks& paletteMarks();
-    void Image3Click();
-    void Image4Click();
 
-    // The prompt seen from the picture's side (main_window_prompt.cpp).
+    // The prompt seen from the picture's side (prompt.cpp).
     bool IsPromptControl(const QWidget* control) const;
     void PromptMouseMoved();
     void PromptMouseLeft();
     void LoadPromptPicture();
 
-    // Files (main_window_files.cpp).
+    // Files (files.cpp).
     bool SaveAsWrite(SaveAsKind kind, const QString& path, QString* error);
     void TakeOpenedPicture(OpenedPicture& opened);
     void ForgetSavedOffsets();
     void StepThroughList(int (*step)(int index, int count));
 
-    // The user name (main_window_user.cpp).
-    void Label3MouseEnter();
-    void Label3MouseLeave();
+    // The user name (user.cpp).
     void UnderlineUserName(bool underline);
     void SetUserName(const QString& name);
 
-    // Settings (main_window_settings.cpp).
+    // Settings (settings.cpp).
     void ReadFirstSettingsAndOpen();
     void ApplyFirstSettings(const FirstReadSettings& settings);
     void OpenFirstStartPicture();
@@ -314,26 +247,26 @@ private:
     void WriteSettings();
     void ReportAll(const QStringList& messages);
 
-    // Undo and the clean-up passes (main_window_edit.cpp).
+    // Undo and the clean-up passes (edit.cpp).
     void ShowUndoState();
     void RunPicturePass(void (*pass)(Raster&));
 
-    // The view's inputs (main_window_view.cpp).
+    // The view's inputs (view.cpp).
     Point LastMouse() const;
     Size ClientSize() const;
     Size BitmapSize() const;
     void ShowZoomButtons();
 
-    // Full screen (main_window_screen.cpp).
+    // Full screen (screen.cpp).
     void KeepFullScreenInPlace();
     void SetMenuLocked(bool locked);
 
-    // Lifecycle (main_window_lifecycle.cpp).
-    void FormCreate();
-    void FormShow();
-    bool FormClose();
-    void Timer1Timer();
-    void TimerFirstStartTimer();
+    // Lifecycle (lifecycle.cpp).
+    void ReadProgramFolder();
+    void RestartIndicatorDelay();
+    bool PrepareToClose();
+    void Settle();
+    void PaintIndicatorAfterShow();
 
     // Runs a handler under the error guard.
     template <class Handler> void Guarded(Handler&& handler)
@@ -354,12 +287,12 @@ private:
     // The error report of the handlers' guard: the busy cursor goes first.
     ErrorReport guardReport_;
     ScreenCursor cursor_;
-    TFormAbout* formAbout_ = nullptr;
-    TForm2* form2_ = nullptr;
-    TForm3* form3_ = nullptr;
+    AboutWindow* aboutWindow_ = nullptr;
+    PaletteDialog* paletteDialog_ = nullptr;
+    HelpWindow* helpWindow_ = nullptr;
 
-    // The picture (ImageRis; its brush colour is the selected colour), the
-    // window surface, the view's boxes and what works on them.
+    // The picture (its brush colour is the selected colour), the window
+    // surface, the view's boxes and what works on them.
     Canvas picture_;
     Surface surface_;
     ViewGeometry view_;
@@ -368,19 +301,8 @@ private:
     UndoRing undo_;
     GestureState gesture_;
 
-    // The dialogs remember their last file within one run.
-    QString lastOpenedFile_;
-    QString lastSavedFile_;
-    SaveAsKind lastSaveKind_ = SaveAsKind::ColourGif;
-
-    bool Closing = false;
-    bool activated_ = false;
-    // A picture has been opened: until then the view keeps its design layout.
-    bool pictureOpened_ = false;
-    // Timer1's one-time part has started, and where it found the window maximized.
-    bool deferredSettingsDone_ = false;
-    bool maximizedPositionKnown_ = false;
-    QPoint maximizedPosition_;
+    FileDialogMemory dialogs_;
+    WindowState state_;
 };
 
 } // namespace kol

@@ -26,7 +26,7 @@ QAction* MakeAction(QObject* owner, const QString& caption, const QString& categ
 // Connects an action to its handler under the error guard. A checkable action
 // has already switched its tick when it fires; the handlers switch the tick
 // themselves (they are also called directly), so the automatic switch is undone.
-template <class Handler> void TForm1::ConnectAction(QAction* action, Handler handler)
+template <class Handler> void MainWindow::ConnectAction(QAction* action, Handler handler)
 {
     connect(action, &QAction::triggered, this, [this, action, handler] {
         if (action->isCheckable())
@@ -35,132 +35,133 @@ template <class Handler> void TForm1::ConnectAction(QAction* action, Handler han
     });
 }
 
-void TForm1::BuildMenu()
+void MainWindow::BuildMenu()
 {
     const QString file = QStringLiteral("Файл");
-    ActionOpen = MakeAction(this, QStringLiteral("Открыть..."), file, QKeySequence("Ctrl+O"));
-    ActionSave = MakeAction(this, QStringLiteral("Сохранить"), file, QKeySequence("Ctrl+S"),
+    menus.open = MakeAction(this, QStringLiteral("Открыть..."), file, QKeySequence("Ctrl+O"));
+    menus.save = MakeAction(this, QStringLiteral("Сохранить"), file, QKeySequence("Ctrl+S"),
                             QStringLiteral(":/ui/save.svg"));
-    ActionSaveAs = MakeAction(this, QStringLiteral("Сохранить как..."), file, {},
+    menus.saveAs = MakeAction(this, QStringLiteral("Сохранить как..."), file, {},
                               QStringLiteral(":/ui/save_as.svg"));
-    ActionClearFile = MakeAction(this, QStringLiteral("Загрузить не раскрашенным"), file);
-    ActionClearImg = MakeAction(this, QStringLiteral("Очистить изображение"), file);
-    ActionImgBlack = MakeAction(this, QStringLiteral("Преобразовать всё цвета в черные"), file);
-    ActionExit = MakeAction(this, QStringLiteral("Выход"), file);
+    menus.reloadUncoloured = MakeAction(this, QStringLiteral("Загрузить не раскрашенным"), file);
+    menus.clearColours = MakeAction(this, QStringLiteral("Очистить изображение"), file);
+    menus.coloursToBlack =
+        MakeAction(this, QStringLiteral("Преобразовать всё цвета в черные"), file);
+    menus.exit = MakeAction(this, QStringLiteral("Выход"), file);
 
     const QString history = QStringLiteral("История");
-    ActionUndo = MakeAction(this, QStringLiteral("Отменить"), history, QKeySequence("Ctrl+Z"),
+    menus.undo = MakeAction(this, QStringLiteral("Отменить"), history, QKeySequence("Ctrl+Z"),
                             QStringLiteral(":/ui/undo.svg"));
-    ActionRedo = MakeAction(this, QStringLiteral("Повторить"), history, QKeySequence("Ctrl+X"),
+    menus.redo = MakeAction(this, QStringLiteral("Повторить"), history, QKeySequence("Ctrl+X"),
                             QStringLiteral(":/ui/redo.svg"));
-    ActionUndo->setEnabled(false);
-    ActionRedo->setEnabled(false);
+    menus.undo->setEnabled(false);
+    menus.redo->setEnabled(false);
 
     const QString settings = QStringLiteral("Настройки");
-    ActionPencil = MakeAction(this, QStringLiteral("Режим \"Карандаш\""), settings);
-    ActionPencil->setCheckable(true);
-    ActionFullSc =
+    menus.pencilMode = MakeAction(this, QStringLiteral("Режим \"Карандаш\""), settings);
+    menus.pencilMode->setCheckable(true);
+    menus.fullScreen =
         MakeAction(this, QStringLiteral("Скрыть панель задач и игра на весь экран"), settings);
-    ActionFullSc->setCheckable(true);
+    menus.fullScreen->setCheckable(true);
     // Ctrl+M must keep working while its menu item is hidden by the lock, and Qt
     // drops the shortcut of a hidden action: the shortcut lives on an action of
     // the window itself, the menu item only names it.
-    ActionMenuLock = MakeAction(this, QStringLiteral("Блокировать или разблокировать меню"),
+    menus.menuLock = MakeAction(this, QStringLiteral("Блокировать или разблокировать меню"),
                                 settings, QKeySequence("Ctrl+M"));
-    addAction(ActionMenuLock);
+    addAction(menus.menuLock);
 
     const QString help = QStringLiteral("Справка");
-    ActionPrompt = MakeAction(this, QStringLiteral("Показать или скрыть подсказку по закраске"),
+    menus.prompt = MakeAction(this, QStringLiteral("Показать или скрыть подсказку по закраске"),
                               help, QKeySequence(Qt::Key_F2));
-    ActionPrompt->setCheckable(true);
-    ActionHelp = MakeAction(this, QStringLiteral("Справка..."), help, QKeySequence(Qt::Key_F1));
-    ActionAbout = MakeAction(this, QStringLiteral("О программе..."), help);
+    menus.prompt->setCheckable(true);
+    menus.help = MakeAction(this, QStringLiteral("Справка..."), help, QKeySequence(Qt::Key_F1));
+    menus.about = MakeAction(this, QStringLiteral("О программе..."), help);
 
-    Afk1 = menuBar()->addMenu(QStringLiteral("&Файл"));
-    Afk1->addAction(ActionOpen);
-    Afk1->addSeparator();
-    Afk1->addAction(ActionSave);
-    Afk1->addAction(ActionSaveAs);
-    Afk1->addSeparator();
-    Afk1->addAction(ActionClearFile);
-    Afk1->addSeparator();
-    N24 = Afk1->addAction(QStringLiteral("- НИЖЕ ВЫ ВИДИТЕ СКРЫТЫЕ ОПЦИИ МЕНЮ -"));
-    N25 = Afk1->addSeparator();
-    Afk1->addAction(ActionClearImg);
-    Afk1->addAction(ActionImgBlack);
-    Afk1->addSeparator();
-    Afk1->addAction(ActionExit);
+    menus.fileMenu = menuBar()->addMenu(QStringLiteral("&Файл"));
+    menus.fileMenu->addAction(menus.open);
+    menus.fileMenu->addSeparator();
+    menus.fileMenu->addAction(menus.save);
+    menus.fileMenu->addAction(menus.saveAs);
+    menus.fileMenu->addSeparator();
+    menus.fileMenu->addAction(menus.reloadUncoloured);
+    menus.fileMenu->addSeparator();
+    menus.hiddenHeading =
+        menus.fileMenu->addAction(QStringLiteral("- НИЖЕ ВЫ ВИДИТЕ СКРЫТЫЕ ОПЦИИ МЕНЮ -"));
+    menus.hiddenSeparator = menus.fileMenu->addSeparator();
+    menus.fileMenu->addAction(menus.clearColours);
+    menus.fileMenu->addAction(menus.coloursToBlack);
+    menus.fileMenu->addSeparator();
+    menus.fileMenu->addAction(menus.exit);
 
-    N15 = menuBar()->addMenu(QStringLiteral("История"));
-    N15->addAction(ActionUndo);
-    N15->addAction(ActionRedo);
+    menus.historyMenu = menuBar()->addMenu(QStringLiteral("История"));
+    menus.historyMenu->addAction(menus.undo);
+    menus.historyMenu->addAction(menus.redo);
 
-    MenuOptions = menuBar()->addMenu(QStringLiteral("Параметры"));
-    MenuOptions->addAction(ActionPencil);
-    MenuOptions->addSeparator();
-    NColorFill = MenuOptions->addAction(QIcon(QStringLiteral(":/ui/hint_colour.svg")),
-                                        QStringLiteral("Подсказывать цвет "));
-    NColorFill->setCheckable(true);
-    NColorFill->setChecked(true);
-    MenuOptions->addSeparator();
-    MenuOptions->addAction(ActionFullSc);
-    N12 = MenuOptions->addAction(ActionMenuLock->text() + QLatin1Char('\t') +
-                                 ActionMenuLock->shortcut().toString(QKeySequence::NativeText));
-    CtrlM1 = MenuOptions->addAction(QStringLiteral("Для разблокирования меню нажмите Ctrl+M"));
-    CtrlM1->setEnabled(false);
-    CtrlM1->setVisible(false);
+    menus.optionsMenu = menuBar()->addMenu(QStringLiteral("Параметры"));
+    menus.optionsMenu->addAction(menus.pencilMode);
+    menus.optionsMenu->addSeparator();
+    menus.colourHint = menus.optionsMenu->addAction(QIcon(QStringLiteral(":/ui/hint_colour.svg")),
+                                                    QStringLiteral("Подсказывать цвет "));
+    menus.colourHint->setCheckable(true);
+    menus.colourHint->setChecked(true);
+    menus.optionsMenu->addSeparator();
+    menus.optionsMenu->addAction(menus.fullScreen);
+    menus.menuLockItem =
+        menus.optionsMenu->addAction(menus.menuLock->text() + QLatin1Char('\t') +
+                                     menus.menuLock->shortcut().toString(QKeySequence::NativeText));
+    menus.unlockHint =
+        menus.optionsMenu->addAction(QStringLiteral("Для разблокирования меню нажмите Ctrl+M"));
+    menus.unlockHint->setEnabled(false);
+    menus.unlockHint->setVisible(false);
 
-    N6 = menuBar()->addMenu(QStringLiteral("Справка"));
-    N6->addAction(ActionPrompt);
-    N6->addSeparator();
-    N6->addAction(ActionHelp);
-    N6->addSeparator();
-    N6->addAction(ActionAbout);
+    menus.helpMenu = menuBar()->addMenu(QStringLiteral("Справка"));
+    menus.helpMenu->addAction(menus.prompt);
+    menus.helpMenu->addSeparator();
+    menus.helpMenu->addAction(menus.help);
+    menus.helpMenu->addSeparator();
+    menus.helpMenu->addAction(menus.about);
 
-    connect(N12, &QAction::triggered, ActionMenuLock, &QAction::trigger);
-    connect(Afk1, &QMenu::aboutToShow, this, GuardedSlot([this] { Afk1Click(); }));
+    connect(menus.menuLockItem, &QAction::triggered, menus.menuLock, &QAction::trigger);
+    connect(menus.fileMenu, &QMenu::aboutToShow, this, GuardedSlot([this] { PrepareFileMenu(); }));
     ConnectMenuActions();
 }
 
-void TForm1::ConnectMenuActions()
+void MainWindow::ConnectMenuActions()
 {
-    ConnectAction(ActionOpen, &TForm1::ActionOpenExecute);
-    ConnectAction(ActionSave, &TForm1::ActionSaveExecute);
-    ConnectAction(ActionSaveAs, &TForm1::ActionSaveAsExecute);
-    ConnectAction(ActionClearFile, &TForm1::ActionClearFileExecute);
-    ConnectAction(ActionClearImg, &TForm1::ActionClearImgExecute);
-    ConnectAction(ActionImgBlack, &TForm1::ActionImgBlackExecute);
-    ConnectAction(ActionExit, &TForm1::ActionExitExecute);
-    ConnectAction(ActionUndo, &TForm1::ActionUndoExecute);
-    ConnectAction(ActionRedo, &TForm1::ActionRedoExecute);
-    ConnectAction(ActionPencil, &TForm1::ActionPencilExecute);
-    ConnectAction(ActionFullSc, &TForm1::ActionFullScExecute);
-    ConnectAction(ActionMenuLock, &TForm1::ActionMenuLockExecute);
-    ConnectAction(ActionPrompt, &TForm1::ActionPromptExecute);
-    ConnectAction(ActionHelp, &TForm1::ActionHelpExecute);
-    ConnectAction(ActionAbout, &TForm1::ActionAboutExecute);
+    ConnectAction(menus.open, &MainWindow::OpenFromDialog);
+    ConnectAction(menus.save, &MainWindow::Save);
+    ConnectAction(menus.saveAs, &MainWindow::SaveAs);
+    ConnectAction(menus.reloadUncoloured, &MainWindow::ReloadUncoloured);
+    ConnectAction(menus.clearColours, &MainWindow::ClearColours);
+    ConnectAction(menus.coloursToBlack, &MainWindow::ColoursToBlack);
+    ConnectAction(menus.exit, &MainWindow::Exit);
+    ConnectAction(menus.undo, &MainWindow::Undo);
+    ConnectAction(menus.redo, &MainWindow::Redo);
+    ConnectAction(menus.pencilMode, &MainWindow::TogglePencilMode);
+    ConnectAction(menus.fullScreen, &MainWindow::ToggleFullScreen);
+    ConnectAction(menus.menuLock, &MainWindow::ToggleMenuLock);
+    ConnectAction(menus.prompt, &MainWindow::TogglePrompt);
+    ConnectAction(menus.help, &MainWindow::ShowHelp);
+    ConnectAction(menus.about, &MainWindow::ShowAbout);
 }
 
-int TForm1::RunModal(QDialog& dialog)
+int MainWindow::RunModal(QDialog& dialog)
 {
     const int result = hooks_.runModal(dialog);
     activateWindow();
     return result;
 }
 
-void TForm1::ActionHelpExecute()
+void MainWindow::ShowHelp()
 {
-    if (form3_ != nullptr)
-        RunModal(*form3_);
+    if (helpWindow_ != nullptr)
+        RunModal(*helpWindow_);
 }
 
-void TForm1::ActionAboutExecute()
+void MainWindow::ShowAbout()
 {
-    if (formAbout_ != nullptr)
-        RunModal(*formAbout_);
+    if (aboutWindow_ != nullptr)
+        RunModal(*aboutWindow_);
 }
 
-// Connects an action to its handler under the error guard. A checkable action
-// has already switched its tick when it fires; the handlers switch the tick
-// themselves (they are also called directly), so the automatic switch is undone.
 } // namespace kol

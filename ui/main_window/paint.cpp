@@ -15,7 +15,7 @@ QRect ToQRect(const Rect& r)
 
 } // namespace
 
-void TForm1::PaintPicture()
+void MainWindow::PaintPicture()
 {
     if (surface_.PaintPicture(picture_.raster(), view_.PictureRect()) == Background::kChanged) {
         RepaintWindow();
@@ -27,12 +27,12 @@ void TForm1::PaintPicture()
     // an unchanged picture shows nothing new.
     const QRect changed = ToQRect(surface_.repainted()) & ToQRect(view_.PictureArea());
     if (!changed.isEmpty())
-        ClientArea->update(changed);
+        clientArea->update(changed);
 }
 
 // When the picture gives the window a new background, the window repaints
 // itself in it; otherwise the cleared and painted surface is shown as it is.
-void TForm1::ClearAndPaintPicture()
+void MainWindow::ClearAndPaintPicture()
 {
     if (surface_.ClearAndPaintPicture(picture_.raster(), view_.PictureRect(), *this) ==
         Background::kChanged) {
@@ -40,20 +40,20 @@ void TForm1::ClearAndPaintPicture()
         return;
     }
     RaiseIndicator();
-    ClientArea->update();
+    clientArea->update();
 }
 
 // The window repaints itself: its background in the background colour, then
 // the picture.
-void TForm1::RepaintWindow()
+void MainWindow::RepaintWindow()
 {
     surface_.Clear();
     surface_.PaintPicture(picture_.raster(), view_.PictureRect());
     RaiseIndicator();
-    ClientArea->update();
+    clientArea->update();
 }
 
-bool TForm1::ApplyBackgroundRule()
+bool MainWindow::ApplyBackgroundRule()
 {
     if (surface_.ApplyBackgroundRule(picture_.raster()) != Background::kChanged)
         return false;
@@ -61,38 +61,38 @@ bool TForm1::ApplyBackgroundRule()
     return true;
 }
 
-void TForm1::SurfaceResized()
+void MainWindow::SurfaceResized()
 {
-    const QSize client = ClientArea->size();
+    const QSize client = clientArea->size();
     surface_.Resize({client.width(), client.height()});
     PlaceBars();
-    if (PromptHold != nullptr && PromptHold->isActive()) {
-        PanelPrompt->RestorePromptPosition();
-        PromptHold->start();
+    if (timers.promptHold != nullptr && timers.promptHold->isActive()) {
+        overPicture.prompt->RestorePromptPosition();
+        timers.promptHold->start();
     }
-    FormResize();
+    Relayout();
 }
 
-void TForm1::SetPicture(Raster raster)
+void MainWindow::SetPicture(Raster raster)
 {
     RemovePreviews();
     picture_.raster() = std::move(raster);
 }
 
-void TForm1::SetSelectedColor(Colour c)
+void MainWindow::SetSelectedColor(Colour c)
 {
     kol::SetSelectedColor(picture_, surface_, *this, c);
 }
 
-void TForm1::SetCursor(Cursor cursor)
+void MainWindow::SetCursor(Cursor cursor)
 {
     cursor_.Set(cursor);
 }
 
-void TForm1::Refresh()
+void MainWindow::Refresh()
 {
     RepaintWindow();
-    ClientArea->repaint();
+    clientArea->repaint();
 }
 
 } // namespace kol

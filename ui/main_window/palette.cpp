@@ -10,57 +10,57 @@
 
 namespace kol {
 
-void TForm1::Panel3Click(PaletteSquare* square)
+void MainWindow::SelectSquare(PaletteSquare* square)
 {
     if (PencilModeOn())
-        ActionPencilExecute();
-    Panel1->ClearPaletteMarks();
-    Panel1->MarkSquare(square);
+        TogglePencilMode();
+    bars.palette->ClearPaletteMarks();
+    bars.palette->MarkSquare(square);
     SetSelectedColor(square->colour());
 }
 
 // The right button composes the circle's colour in the palette dialog; the
 // left button, and the right one after OK, make the circle the selection.
-void TForm1::Shape1MouseDown(PaletteCircle* circle, Qt::MouseButton button,
-                             Qt::KeyboardModifiers keys)
+void MainWindow::ChooseCircle(PaletteCircle* circle, Qt::MouseButton button,
+                              Qt::KeyboardModifiers keys)
 {
     if (PencilModeOn())
-        ActionPencilExecute();
+        TogglePencilMode();
     if (button == Qt::RightButton) {
-        if (form2_ == nullptr)
+        if (paletteDialog_ == nullptr)
             return;
         const bool startFromSelection =
             circle->colour() == kWhite || keys.testFlag(Qt::ShiftModifier);
-        form2_->SetSliders(startFromSelection ? selectedColour() : circle->colour());
-        if (RunModal(*form2_) != QDialog::Accepted)
+        paletteDialog_->SetSliders(startFromSelection ? selectedColour() : circle->colour());
+        if (RunModal(*paletteDialog_) != QDialog::Accepted)
             return;
-        circle->setColour(form2_->currentColour());
-        circle->setHint(form2_->CircleHint());
+        circle->setColour(paletteDialog_->currentColour());
+        circle->setHint(paletteDialog_->CircleHint());
     } else if (button != Qt::LeftButton) {
         return;
     }
-    Panel1->MarkCircle(circle);
+    bars.palette->MarkCircle(circle);
     SetSelectedColor(circle->colour());
 }
 
-PaletteMarks& TForm1::paletteMarks()
+PaletteMarks& MainWindow::paletteMarks()
 {
-    return *Panel1;
+    return *bars.palette;
 }
 
-void TForm1::ShowIndicatorColor(Colour c)
+void MainWindow::ShowIndicatorColor(Colour c)
 {
-    PanelVD->ShowIndicatorColor(c);
+    overPicture.indicator->ShowIndicatorColor(c);
 }
 
-void TForm1::RaiseIndicator()
+void MainWindow::RaiseIndicator()
 {
-    PanelVD->raise();
+    overPicture.indicator->raise();
 }
 
-void TForm1::TimerFirstStartTimer()
+void MainWindow::PaintIndicatorAfterShow()
 {
-    TimerFirstStart->stop();
+    timers.indicatorDelay->stop();
     ShowIndicatorColor(selectedColour());
 }
 

@@ -7,68 +7,68 @@
 
 namespace kol {
 
-bool TForm1::PromptShown() const
+bool MainWindow::PromptShown() const
 {
-    return !PanelPrompt->isHidden();
+    return !overPicture.prompt->isHidden();
 }
 
-bool TForm1::PromptEnlargeShown() const
+bool MainWindow::PromptEnlargeShown() const
 {
-    return PanelPrompt->sizeMode() == PromptSizeMode::Normal;
+    return overPicture.prompt->sizeMode() == PromptSizeMode::Normal;
 }
 
-bool TForm1::PromptReduceShown() const
+bool MainWindow::PromptReduceShown() const
 {
-    return PanelPrompt->sizeMode() == PromptSizeMode::Enlarged;
+    return overPicture.prompt->sizeMode() == PromptSizeMode::Enlarged;
 }
 
 // F2: shows the prompt at the picture area's corner, or hides it.
-void TForm1::ActionPromptExecute()
+void MainWindow::TogglePrompt()
 {
-    const bool show = !ActionPrompt->isChecked();
-    ActionPrompt->setChecked(show);
-    PanelPrompt->setVisible(show);
+    const bool show = !menus.prompt->isChecked();
+    menus.prompt->setChecked(show);
+    overPicture.prompt->setVisible(show);
     if (!show)
         return;
     const Rect area = view_.PictureArea();
-    PanelPrompt->setPromptPosition({area.left, area.top});
-    const PromptLoadResult loaded =
-        PanelPrompt->LoadPromptPicture(PromptSamplePath(CurrentFile, ProgramFolder));
+    overPicture.prompt->setPromptPosition({area.left, area.top});
+    const PromptLoadResult loaded = overPicture.prompt->LoadPromptPicture(
+        PromptSamplePath(files.currentFile, files.programFolder));
     if (!loaded.ok)
         guardReport_(loaded.message);
 }
 
 // Every opening reloads the sample, shown or not; a failure stays quiet there.
-void TForm1::LoadPromptPicture()
+void MainWindow::LoadPromptPicture()
 {
-    PanelPrompt->LoadPromptPicture(PromptSamplePath(CurrentFile, ProgramFolder));
+    overPicture.prompt->LoadPromptPicture(PromptSamplePath(files.currentFile, files.programFolder));
 }
 
-void TForm1::PromptEnlarge()
+void MainWindow::PromptEnlarge()
 {
-    PanelPrompt->SpeedButton6Click();
+    overPicture.prompt->Enlarge();
 }
 
-void TForm1::PromptReduce()
+void MainWindow::PromptReduce()
 {
-    PanelPrompt->SpeedButton7Click();
+    overPicture.prompt->Reduce();
 }
 
-bool TForm1::IsPromptControl(const QWidget* control) const
+bool MainWindow::IsPromptControl(const QWidget* control) const
 {
-    return control == PanelPrompt || PanelPrompt->isAncestorOf(control);
+    return control == overPicture.prompt || overPicture.prompt->isAncestorOf(control);
 }
 
-void TForm1::PromptMouseMoved()
+void MainWindow::PromptMouseMoved()
 {
     EndGesture();
-    CursorOverPrompt = true;
+    input.cursorOverPrompt = true;
 }
 
-void TForm1::PromptMouseLeft()
+void MainWindow::PromptMouseLeft()
 {
-    PanelPrompt->setPromptDragging(false);
-    CursorOverPrompt = false;
+    overPicture.prompt->setPromptDragging(false);
+    input.cursorOverPrompt = false;
 }
 
 } // namespace kol

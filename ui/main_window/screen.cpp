@@ -9,18 +9,18 @@
 
 namespace kol {
 
-bool TForm1::FullScreenOn() const
+bool MainWindow::FullScreenOn() const
 {
-    return ActionFullSc->isChecked();
+    return menus.fullScreen->isChecked();
 }
 
 // Full screen is the window's own full-screen state: frameless, over the
 // desktop's panels. Leaving it gives a maximized window with its caption
 // buttons whose restored size is the minimum, 800 x 600 outside.
-void TForm1::ActionFullScExecute()
+void MainWindow::ToggleFullScreen()
 {
-    const bool on = !ActionFullSc->isChecked();
-    ActionFullSc->setChecked(on);
+    const bool on = !menus.fullScreen->isChecked();
+    menus.fullScreen->setChecked(on);
     if (on) {
         showFullScreen();
     } else {
@@ -28,52 +28,53 @@ void TForm1::ActionFullScExecute()
         resize(minimumSize());
         showMaximized();
     }
-    PanelPrompt->RestorePromptPosition();
-    PromptHold->start();
+    overPicture.prompt->RestorePromptPosition();
+    timers.promptHold->start();
 }
 
-// Timer1 holds a full-screen window where the first tick found it full screen.
-void TForm1::KeepFullScreenInPlace()
+// The settle timer holds a full-screen window where its first tick found it.
+void MainWindow::KeepFullScreenInPlace()
 {
     if (!FullScreenOn() || !windowState().testFlag(Qt::WindowFullScreen))
         return;
-    if (!maximizedPositionKnown_) {
-        maximizedPosition_ = pos();
-        maximizedPositionKnown_ = true;
-    } else if (pos() != maximizedPosition_) {
-        move(maximizedPosition_);
+    if (!state_.fullScreenPositionKnown) {
+        state_.fullScreenPosition = pos();
+        state_.fullScreenPositionKnown = true;
+    } else if (pos() != state_.fullScreenPosition) {
+        move(state_.fullScreenPosition);
     }
 }
 
-bool TForm1::MenuLocked() const
+bool MainWindow::MenuLocked() const
 {
-    return CtrlM1->isVisible();
+    return menus.unlockHint->isVisible();
 }
 
-void TForm1::ActionMenuLockExecute()
+void MainWindow::ToggleMenuLock()
 {
     SetMenuLocked(!MenuLocked());
 }
 
 // A disabled menu takes its items' shortcuts with it (Ctrl+O, Ctrl+S, F1,
 // F2); Ctrl+M lives on the window, so it keeps working while its item is hidden.
-void TForm1::SetMenuLocked(bool locked)
+void MainWindow::SetMenuLocked(bool locked)
 {
-    Afk1->menuAction()->setEnabled(!locked);
-    ActionPencil->setEnabled(!locked);
-    ActionFullSc->setEnabled(!locked);
-    N6->menuAction()->setEnabled(!locked);
-    CtrlM1->setVisible(locked);
-    N12->setVisible(!locked);
+    menus.fileMenu->menuAction()->setEnabled(!locked);
+    menus.pencilMode->setEnabled(!locked);
+    menus.fullScreen->setEnabled(!locked);
+    menus.helpMenu->menuAction()->setEnabled(!locked);
+    menus.unlockHint->setVisible(locked);
+    menus.menuLockItem->setVisible(!locked);
 }
 
 // The two clean-up commands and their heading show only when the File menu
 // is opened with Shift held.
-void TForm1::Afk1Click()
+void MainWindow::PrepareFileMenu()
 {
-    for (QAction* item : {N24, N25, ActionClearImg, ActionImgBlack})
-        item->setVisible(ShiftHeld);
-    ShiftHeld = false;
+    for (QAction* item :
+         {menus.hiddenHeading, menus.hiddenSeparator, menus.clearColours, menus.coloursToBlack})
+        item->setVisible(input.shiftHeld);
+    input.shiftHeld = false;
 }
 
 } // namespace kol

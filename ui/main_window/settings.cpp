@@ -1,5 +1,5 @@
 // The settings file: the first read at the first activation, the second at
-// Timer1's first tick, and the write at closing.
+// the settle timer's first tick, and the write at closing.
 #include "files/settings.h"
 
 #include "files/ini_file.h"
@@ -41,7 +41,7 @@ int StoredWindowState(Qt::WindowStates state)
 
 } // namespace
 
-void TForm1::ReportAll(const QStringList& messages)
+void MainWindow::ReportAll(const QStringList& messages)
 {
     if (!messages.isEmpty())
         guardReport_(messages.join(QLatin1Char('\n')));
@@ -49,43 +49,43 @@ void TForm1::ReportAll(const QStringList& messages)
 
 // With a settings file: its values, then the last picture (or the template at
 // the stored position). Without one: the first template, or the guest's copy.
-void TForm1::ReadFirstSettingsAndOpen()
+void MainWindow::ReadFirstSettingsAndOpen()
 {
     QStringList errors;
-    const std::optional<IniFile> ini = LoadSettings(ProgramFolder, errors);
+    const std::optional<IniFile> ini = LoadSettings(files.programFolder, errors);
     if (!ini) {
         ReportAll(errors);
         OpenFirstStartPicture();
         return;
     }
-    const FirstReadSettings settings = ReadFirstSettings(*ini, PictureList.size(), &errors);
+    const FirstReadSettings settings = ReadFirstSettings(*ini, files.pictureList.size(), &errors);
     ReportAll(errors);
     ApplyFirstSettings(settings);
-    const QString templateName = PictureList.value(PictureIndex);
-    const QString path = StartPicturePath(ProgramFolder, CurrentFile, templateName);
+    const QString templateName = files.pictureList.value(files.pictureIndex);
+    const QString path = StartPicturePath(files.programFolder, files.currentFile, templateName);
     if (path.isEmpty() || OpenPicture(path))
         return;
     // The stored picture could not be opened: nothing may stay pointing at
     // it, or the next save would replace it with whatever is on screen.
-    CurrentFile.clear();
-    const QString fallback = StartPicturePath(ProgramFolder, QString(), templateName);
+    files.currentFile.clear();
+    const QString fallback = StartPicturePath(files.programFolder, QString(), templateName);
     if (!fallback.isEmpty() && fallback != path)
         OpenPicture(fallback);
 }
 
-void TForm1::ApplyFirstSettings(const FirstReadSettings& settings)
+void MainWindow::ApplyFirstSettings(const FirstReadSettings& settings)
 {
     for (int i = 0; i < kPaletteCircles; ++i) {
-        Panel1->setCircleColour(i, settings.circleColours[i]);
-        Panel1->setCircleHint(i, settings.circleHints[i]);
+        bars.palette->setCircleColour(i, settings.circleColours[i]);
+        bars.palette->setCircleHint(i, settings.circleHints[i]);
     }
-    ComboBox1->setCurrentIndex(settings.pencilWidthPosition - 1);
-    ComboBox2->setCurrentIndex(settings.rubberWidthPosition - 1);
-    pencil_.setPencilWidth(WidthAt(ComboBox1->currentIndex()));
-    pencil_.setEraserWidth(WidthAt(ComboBox2->currentIndex()));
-    NColorFill->setChecked(settings.colourIndicator);
-    CurrentFile = settings.currentFile;
-    PictureIndex = settings.pictureIndex;
+    topBar.pencilWidths->setCurrentIndex(settings.pencilWidthPosition - 1);
+    topBar.eraserWidths->setCurrentIndex(settings.rubberWidthPosition - 1);
+    pencil_.setPencilWidth(WidthAt(topBar.pencilWidths->currentIndex()));
+    pencil_.setEraserWidth(WidthAt(topBar.eraserWidths->currentIndex()));
+    menus.colourHint->setChecked(settings.colourIndicator);
+    files.currentFile = settings.currentFile;
+    files.pictureIndex = settings.pictureIndex;
     SetUserName(settings.userName);
     if (settings.windowState == 1)
         setWindowState(windowState() | Qt::WindowMinimized);
@@ -93,66 +93,66 @@ void TForm1::ApplyFirstSettings(const FirstReadSettings& settings)
         setWindowState(windowState() | Qt::WindowMaximized);
 }
 
-void TForm1::OpenFirstStartPicture()
+void MainWindow::OpenFirstStartPicture()
 {
-    PictureIndex = 0;
-    const QString path =
-        FirstStartPicturePath(ProgramFolder, UserName(), PictureList.value(PictureIndex));
+    files.pictureIndex = 0;
+    const QString path = FirstStartPicturePath(files.programFolder, UserName(),
+                                               files.pictureList.value(files.pictureIndex));
     if (!path.isEmpty())
         OpenPicture(path);
 }
 
-void TForm1::ReadSecondSettings()
+void MainWindow::ReadSecondSettings()
 {
     QStringList errors;
-    const std::optional<IniFile> ini = LoadSettings(ProgramFolder, errors);
+    const std::optional<IniFile> ini = LoadSettings(files.programFolder, errors);
     if (ini)
         ApplySecondSettings(kol::ReadSecondSettings(*ini, &errors));
     ReportAll(errors);
 }
 
-void TForm1::ApplySecondSettings(const SecondReadSettings& settings)
+void MainWindow::ApplySecondSettings(const SecondReadSettings& settings)
 {
     if (settings.promptVisible) {
-        PanelPrompt->show();
-        ActionPrompt->setChecked(true);
+        overPicture.prompt->show();
+        menus.prompt->setChecked(true);
     }
-    PanelPrompt->setPromptPosition({settings.promptLeft, settings.promptTop});
+    overPicture.prompt->setPromptPosition({settings.promptLeft, settings.promptTop});
     if (settings.fullScreen)
-        ActionFullScExecute();
+        ToggleFullScreen();
     if (settings.menuLocked)
-        ActionMenuLockExecute();
-    PanelPrompt->RestorePromptPosition();
+        ToggleMenuLock();
+    overPicture.prompt->RestorePromptPosition();
 }
 
-AllSettings TForm1::CollectSettings() const
+AllSettings MainWindow::CollectSettings() const
 {
     AllSettings all;
     FirstReadSettings& first = all.first;
     for (int i = 0; i < kPaletteCircles; ++i) {
-        first.circleColours[i] = Panel1->circleColour(i);
-        first.circleHints[i] = Panel1->circleHint(i);
+        first.circleColours[i] = bars.palette->circleColour(i);
+        first.circleHints[i] = bars.palette->circleHint(i);
     }
-    first.pencilWidthPosition = ComboBox1->currentIndex() + 1;
-    first.rubberWidthPosition = ComboBox2->currentIndex() + 1;
-    first.colourIndicator = NColorFill->isChecked();
-    first.currentFile = CurrentFile;
-    first.pictureIndex = PictureIndex;
+    first.pencilWidthPosition = topBar.pencilWidths->currentIndex() + 1;
+    first.rubberWidthPosition = topBar.eraserWidths->currentIndex() + 1;
+    first.colourIndicator = menus.colourHint->isChecked();
+    first.currentFile = files.currentFile;
+    first.pictureIndex = files.pictureIndex;
     first.userName = UserName();
     first.windowState = StoredWindowState(windowState());
     SecondReadSettings& second = all.second;
     second.promptVisible = PromptShown();
-    second.promptLeft = PanelPrompt->x();
-    second.promptTop = PanelPrompt->y();
+    second.promptLeft = overPicture.prompt->x();
+    second.promptTop = overPicture.prompt->y();
     second.fullScreen = FullScreenOn();
     second.menuLocked = MenuLocked();
     return all;
 }
 
-void TForm1::WriteSettings()
+void MainWindow::WriteSettings()
 {
     QStringList errors;
-    WriteSettingsFile(SettingsFilePath(ProgramFolder), CollectSettings(), &errors);
+    WriteSettingsFile(SettingsFilePath(files.programFolder), CollectSettings(), &errors);
     ReportAll(errors);
 }
 

@@ -9,98 +9,79 @@
 
 namespace kol {
 
-QString TForm1::UserName() const
+QString MainWindow::UserName() const
 {
-    return Label3->text();
+    return topBar.userName->text();
 }
 
-void TForm1::SetUserName(const QString& name)
+void MainWindow::SetUserName(const QString& name)
 {
-    Label3->setText(name);
-    Label3->adjustSize();
+    topBar.userName->setText(name);
+    topBar.userName->adjustSize();
 }
 
 // The name is underlined while the mouse is over it, as a link would be;
 // while the menu is locked the name does not react at all.
-void TForm1::Label3MouseEnter()
-{
-    UnderlineUserName(true);
-}
-
-void TForm1::Label3MouseLeave()
-{
-    UnderlineUserName(false);
-}
-
-void TForm1::UnderlineUserName(bool underline)
+void MainWindow::UnderlineUserName(bool underline)
 {
     if (MenuLocked())
         return;
-    QFont font = Label3->font();
+    QFont font = topBar.userName->font();
     font.setUnderline(underline);
-    Label3->setFont(font);
+    topBar.userName->setFont(font);
 }
 
-void TForm1::Label3Click()
+void MainWindow::StartNameEdit()
 {
     if (MenuLocked())
         return;
-    Edit1->setText(UserName());
-    Edit1->show();
-    Label3->hide();
-    Edit1->setFocus();
+    topBar.nameEdit->setText(UserName());
+    topBar.nameEdit->show();
+    topBar.userName->hide();
+    topBar.nameEdit->setFocus();
 }
 
 // Enter in the name edit: a refused name is explained and changes nothing; an
 // accepted one saves the picture under the old name first, then opens the new
 // user's own copy of it, or takes the picture over to the new user.
-void TForm1::Edit1Enter()
+void MainWindow::AcceptNameEdit()
 {
-    const UserNameChoice choice = ChooseUserName(Edit1->text());
+    const UserNameChoice choice = ChooseUserName(topBar.nameEdit->text());
     if (!choice.accepted) {
         CancelNameEdit();
         hooks_.tellUser(choice.reason);
         return;
     }
-    Edit1->setText(choice.name);
-    if (!ActionSaveExecute())
+    topBar.nameEdit->setText(choice.name);
+    if (!Save())
         return;
     const QString oldName = UserName();
-    Edit1->hide();
+    topBar.nameEdit->hide();
     SetUserName(choice.name);
-    Label3->show();
+    topBar.userName->show();
     // The opening writes a working copy into the new user's folder; the old
     // user's one would stay behind after closing, which deletes only the
     // current user's.
-    if (OpenPicture(RenamedUserPicturePath(ProgramFolder, choice.name, CurrentFile)) &&
-        kol::UserFolder(ProgramFolder, oldName) != kol::UserFolder(ProgramFolder, choice.name))
-        RemoveWorkingCopy(ProgramFolder, oldName);
+    if (OpenPicture(RenamedUserPicturePath(files.programFolder, choice.name, files.currentFile)) &&
+        kol::UserFolder(files.programFolder, oldName) !=
+            kol::UserFolder(files.programFolder, choice.name))
+        RemoveWorkingCopy(files.programFolder, oldName);
 }
 
-void TForm1::CancelNameEdit()
+void MainWindow::CancelNameEdit()
 {
-    if (Edit1->isHidden())
+    if (topBar.nameEdit->isHidden())
         return;
-    Edit1->hide();
-    Label3->show();
+    topBar.nameEdit->hide();
+    topBar.userName->show();
 }
 
-void TForm1::Image3Click()
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    CancelNameEdit();
-}
-
-void TForm1::Image4Click()
-{
-    CancelNameEdit();
-}
-
-bool TForm1::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == Edit1 && event->type() == QEvent::KeyPress) {
+    if (watched == topBar.nameEdit && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            Guarded([this] { Edit1Enter(); });
+            Guarded([this] { AcceptNameEdit(); });
             return true;
         }
         if (key == Qt::Key_Escape) {

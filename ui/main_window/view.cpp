@@ -5,42 +5,42 @@
 
 namespace kol {
 
-Point TForm1::LastMouse() const
+Point MainWindow::LastMouse() const
 {
-    return {gesture_.LastMouseX, gesture_.LastMouseY};
+    return {gesture_.lastMouseX, gesture_.lastMouseY};
 }
 
-Size TForm1::ClientSize() const
+Size MainWindow::ClientSize() const
 {
-    return {ClientArea->width(), ClientArea->height()};
+    return {clientArea->width(), clientArea->height()};
 }
 
-Size TForm1::BitmapSize() const
+Size MainWindow::BitmapSize() const
 {
     return {picture_.raster().width(), picture_.raster().height()};
 }
 
-QRect TForm1::PictureRectOnScreen() const
+QRect MainWindow::PictureRectOnScreen() const
 {
     const Rect r = view_.PictureRect();
-    return {ClientArea->mapToGlobal(QPoint(r.left, r.top)), QSize(r.width, r.height)};
+    return {clientArea->mapToGlobal(QPoint(r.left, r.top)), QSize(r.width, r.height)};
 }
 
 // Exactly one of the two zoom buttons is shown: "Уменьшить" while zoomed.
-void TForm1::ShowZoomButtons()
+void MainWindow::ShowZoomButtons()
 {
-    SpeedButton3->setVisible(view_.Zoomed());
-    SpeedButton4->setVisible(!view_.Zoomed());
+    topBar.zoomOut->setVisible(view_.Zoomed());
+    topBar.zoomIn->setVisible(!view_.Zoomed());
 }
 
-void TForm1::SpeedButton4Click()
+void MainWindow::ZoomIn()
 {
     view_.ZoomIn(LastMouse(), BitmapSize());
     ShowZoomButtons();
     ClearAndPaintPicture();
 }
 
-void TForm1::SpeedButton3Click()
+void MainWindow::ReturnToFit()
 {
     view_.SetZoomLevel(0);
     view_.ReturnToFit(ClientSize());
@@ -48,7 +48,7 @@ void TForm1::SpeedButton3Click()
     ClearAndPaintPicture();
 }
 
-void TForm1::ZoomStep(int direction)
+void MainWindow::ZoomStep(int direction)
 {
     if (!view_.Zoomed())
         return;
@@ -56,16 +56,16 @@ void TForm1::ZoomStep(int direction)
     ClearAndPaintPicture();
 }
 
-void TForm1::FormResize()
+void MainWindow::Relayout()
 {
-    if (Closing)
+    if (state_.closing)
         return;
-    if (!pictureOpened_) {
+    if (!state_.pictureOpened) {
         // Until the first opening the picture keeps its design place.
         RepaintWindow();
         return;
     }
-    view_.FormResize(ClientSize(), LastMouse(), BitmapSize());
+    view_.Relayout(ClientSize(), LastMouse(), BitmapSize());
     ShowZoomButtons();
     ClearAndPaintPicture();
 }

@@ -34,13 +34,13 @@ Colour ColourOfLetter(char letter)
     }
 }
 
-// ImageVD: draws the picture with its black left out, so that the panel's white shows
+// Draws the picture with its black left out, so that the panel's white shows
 // there.
 class IndicatorImage : public QWidget {
 public:
     IndicatorImage(const Raster& picture, QWidget* parent) : QWidget(parent), picture_(picture)
     {
-        setObjectName(QStringLiteral("ImageVD"));
+        setObjectName(QStringLiteral("indicatorImage"));
         setAttribute(Qt::WA_TransparentForMouseEvents);
     }
 
@@ -76,28 +76,28 @@ Raster IndicatorPicture()
 
 ColourIndicator::ColourIndicator(QWidget* parent) : QWidget(parent), picture_(IndicatorPicture())
 {
-    setObjectName(QStringLiteral("PanelVD"));
+    setObjectName(QStringLiteral("colourIndicator"));
     setAutoFillBackground(true);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, Qt::white);
     setPalette(palette);
     setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    imageVD_ = new IndicatorImage(picture_, this);
-    imageVD_->setGeometry(0, 0, picture_.width(), picture_.height());
+    image_ = new IndicatorImage(picture_, this);
+    image_->setGeometry(0, 0, picture_.width(), picture_.height());
     resize(picture_.width(), picture_.height());
     hide();
 
-    timerVD_.setObjectName(QStringLiteral("TimerVD"));
-    timerVD_.setInterval(100);
-    connect(&timerVD_, &QTimer::timeout, this, [this] { TimerVDTimer(); });
+    restTimer_.setObjectName(QStringLiteral("restTimer"));
+    restTimer_.setInterval(100);
+    connect(&restTimer_, &QTimer::timeout, this, [this] { ShowAfterRest(); });
 }
 
 void ColourIndicator::ShowIndicatorColor(Colour colour)
 {
     FillScratch scratch;
     BorderFill(picture_, kBodyX, kBodyY, colour, scratch);
-    imageVD_->update();
+    image_->update();
 }
 
 void ColourIndicator::FollowCursor(QPoint globalCursor, bool cursorMoved)
@@ -107,20 +107,20 @@ void ColourIndicator::FollowCursor(QPoint globalCursor, bool cursorMoved)
     if (!cursorMoved)
         return;
     hide();
-    timerVD_.stop();
-    timerVD_.start();
+    restTimer_.stop();
+    restTimer_.start();
 }
 
 void ColourIndicator::HideAndStop()
 {
-    timerVD_.stop();
+    restTimer_.stop();
     if (isVisible())
         hide();
 }
 
-void ColourIndicator::TimerVDTimer()
+void ColourIndicator::ShowAfterRest()
 {
-    timerVD_.stop();
+    restTimer_.stop();
     const bool show = !showWhen_ || showWhen_();
     setVisible(show);
     if (show)

@@ -14,16 +14,16 @@ namespace kol {
 // outline black. The body starts magenta and takes the selected colour.
 Raster IndicatorPicture();
 
-// The cursor colour indicator PanelVD: a white panel exactly the size of its picture
-// ImageVD, whose black pixels are transparent so the panel's white shows through. It is a
-// child of the main window's client widget, hidden until the cursor rests over the picture.
+// The cursor colour indicator: a white panel exactly the size of its picture, whose black
+// pixels are transparent so the panel's white shows through. It is a child of the main
+// window's client widget, hidden until the cursor rests over the picture.
 //
 // The application event filter calls, on every mouse move:
 //  - HideAndStop() when the cursor is left of, above or below the picture;
 //  - otherwise FollowCursor(cursor, moved), with the cursor in screen coordinates and
 //    `moved` true when it differs from the position at the previous mouse move.
-// TimerVD (100 ms) then fires TimerVDTimer(), which shows the panel when ShowWhen() says
-// so (the main window passes the state of its "Подсказывать цвет " item).
+// The rest timer (100 ms) then fires ShowAfterRest(), which shows the panel when ShowWhen()
+// says so (the main window passes the state of its "Подсказывать цвет " item).
 class ColourIndicator : public QWidget {
     Q_OBJECT
 public:
@@ -36,16 +36,16 @@ public:
 
     void FollowCursor(QPoint globalCursor, bool cursorMoved);
     void HideAndStop();
-    void TimerVDTimer();
+    void ShowAfterRest();
 
     // Decides at each tick whether the indicator may be shown; without one it always may.
     void setShowWhen(std::function<bool()> showWhen) { showWhen_ = std::move(showWhen); }
-    QTimer* TimerVD() { return &timerVD_; }
+    QTimer* restTimer() { return &restTimer_; }
 
 private:
     Raster picture_;
-    QWidget* imageVD_ = nullptr;
-    QTimer timerVD_;
+    QWidget* image_ = nullptr;
+    QTimer restTimer_;
     std::function<bool()> showWhen_;
 };
 

@@ -15,7 +15,7 @@ const QColor kMaroon(128, 0, 0);
 
 } // namespace
 
-PaletteCircle::PaletteCircle(int tag, QWidget* parent) : QWidget(parent), tag_(tag)
+PaletteCircle::PaletteCircle(QWidget* parent) : QWidget(parent)
 {
 }
 

@@ -6,20 +6,20 @@
 
 namespace kol {
 
-// One of the six palette circles Shape1 ... Shape6: a circle in the control's square,
+// One of the six palette circles, the user's own colours: a circle in the control's square,
 // outlined in maroon 0x00000080, filled with the circle's colour (its brush colour). The
-// selected circle has Tag 1 and a pen 2 px wide, the others Tag 0 and a pen 1 px wide.
+// selected circle is marked and has a pen 2 px wide, the others a pen 1 px wide.
 // The hint is the control's tool tip.
 class PaletteCircle : public QWidget {
     Q_OBJECT
 public:
-    PaletteCircle(int tag, QWidget* parent);
+    explicit PaletteCircle(QWidget* parent);
 
     Colour colour() const { return colour_; }
     void setColour(Colour colour);
 
-    int Tag() const { return tag_; }
-    void setTag(int tag) { tag_ = tag; }
+    bool marked() const { return marked_; }
+    void setMarked(bool marked) { marked_ = marked; }
     int penWidth() const { return penWidth_; }
     void setPenWidth(int width);
 
@@ -36,7 +36,7 @@ protected:
 
 private:
     Colour colour_ = kWhite;
-    int tag_ = 0;
+    bool marked_ = false;
     int penWidth_ = 1;
 };
 

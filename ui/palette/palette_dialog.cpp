@@ -24,6 +24,7 @@ namespace {
 const QRect kPreviewSquare(494, 10, 146, 146);
 
 struct SliderDesign {
+    const char* labelName;
     const char* label;
     QColor labelColour;
     QRect labelRect;
@@ -35,12 +36,12 @@ struct SliderDesign {
 };
 
 const SliderDesign kSliders[3] = {
-    {"R", QColor(255, 0, 0), QRect(10, 10, 15, 24), "TrackBar1", QRect(30, 10, 385, 40),
-     "Уровень красного", "Edit1", QRect(423, 10, 61, 30)},
-    {"G", QColor(0, 128, 0), QRect(10, 69, 16, 24), "TrackBar2", QRect(30, 69, 385, 41),
-     "Уровень зелёного", "Edit2", QRect(423, 69, 61, 30)},
-    {"B", QColor(0, 0, 128), QRect(10, 128, 14, 24), "TrackBar3", QRect(30, 128, 385, 41),
-     "Уровень синего", "Edit3", QRect(423, 128, 61, 30)},
+    {"redLabel", "R", QColor(255, 0, 0), QRect(10, 10, 15, 24), "redSlider", QRect(30, 10, 385, 40),
+     "Уровень красного", "redEdit", QRect(423, 10, 61, 30)},
+    {"greenLabel", "G", QColor(0, 128, 0), QRect(10, 69, 16, 24), "greenSlider",
+     QRect(30, 69, 385, 41), "Уровень зелёного", "greenEdit", QRect(423, 69, 61, 30)},
+    {"blueLabel", "B", QColor(0, 0, 128), QRect(10, 128, 14, 24), "blueSlider",
+     QRect(30, 128, 385, 41), "Уровень синего", "blueEdit", QRect(423, 128, 61, 30)},
 };
 
 // Writes an edit's text only when it changes, so that the caret of a user who is typing
@@ -98,24 +99,24 @@ std::optional<Colour> SystemColourChooser(Colour initial, QWidget* parent)
     return ColourOf(chosen);
 }
 
-TForm2::TForm2(QWidget* parent)
+PaletteDialog::PaletteDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
       chooser_(SystemColourChooser)
 {
-    setObjectName(QStringLiteral("Form2"));
+    setObjectName(QStringLiteral("paletteDialog"));
     setWindowTitle(QStringLiteral("Моя палитра"));
     setFixedSize(649, 215);
     setFont(DesignFont(DesignFamily::MsSansSerif, 14));
     BuildControls();
 }
 
-void TForm2::BuildControls()
+void PaletteDialog::BuildControls()
 {
     for (int i = 0; i < 3; ++i) {
         const SliderDesign& d = kSliders[i];
         auto* label = new QLabel(QLatin1String(d.label), this);
-        label->setObjectName(QStringLiteral("Label%1").arg(i + 1));
+        label->setObjectName(QLatin1String(d.labelName));
         label->setGeometry(d.labelRect);
         label->setFont(DesignFont(DesignFamily::MsSansSerif, 20, FontWeight::Bold));
         QPalette palette = label->palette();
@@ -131,111 +132,111 @@ void TForm2::BuildControls()
         slider->setTickInterval(1);
         slider->setTickPosition(QSlider::TicksBelow);
         slider->setToolTip(QString::fromUtf8(d.hint));
-        trackBars_[i] = slider;
+        sliders_[i] = slider;
 
         decimalEdits_[i] = MakeEdit(d.editName, d.editRect, QStringLiteral("0"), this);
         InstallEditCharRule(decimalEdits_[i], DecimalEditChar);
     }
 
-    auto* label4 = new QLabel(QStringLiteral("HEX:"), this);
-    label4->setObjectName(QStringLiteral("Label4"));
-    label4->setGeometry(39, 187, 30, 16);
-    Edit4_ = MakeEdit("Edit4", QRect(79, 177, 99, 30), QStringLiteral("000000"), this);
-    InstallEditCharRule(Edit4_, HexEditChar);
+    auto* hexLabel = new QLabel(QStringLiteral("HEX:"), this);
+    hexLabel->setObjectName(QStringLiteral("hexLabel"));
+    hexLabel->setGeometry(39, 187, 30, 16);
+    hexEdit_ = MakeEdit("hexEdit", QRect(79, 177, 99, 30), QStringLiteral("000000"), this);
+    InstallEditCharRule(hexEdit_, HexEditChar);
 
-    Button1_ =
-        MakeButton("Button1", QStringLiteral("Выбрать цвет"), QRect(236, 177, 130, 31), 15, this);
-    BitBtn2_ = MakeButton("BitBtn2", QStringLiteral("Отмена"), QRect(423, 177, 100, 31), 13, this);
-    BitBtn1_ = MakeButton("BitBtn1", QStringLiteral("ОК"), QRect(542, 177, 99, 31), 13, this);
-    BitBtn2_->setIcon(SvgIcon(QStringLiteral(":/ui/cancel.svg"), QSize(16, 16)));
-    BitBtn1_->setIcon(SvgIcon(QStringLiteral(":/ui/ok.svg"), QSize(16, 16)));
+    chooserButton_ = MakeButton("chooserButton", QStringLiteral("Выбрать цвет"),
+                                QRect(236, 177, 130, 31), 15, this);
+    cancelButton_ =
+        MakeButton("cancelButton", QStringLiteral("Отмена"), QRect(423, 177, 100, 31), 13, this);
+    okButton_ = MakeButton("okButton", QStringLiteral("ОК"), QRect(542, 177, 99, 31), 13, this);
+    cancelButton_->setIcon(SvgIcon(QStringLiteral(":/ui/cancel.svg"), QSize(16, 16)));
+    okButton_->setIcon(SvgIcon(QStringLiteral(":/ui/ok.svg"), QSize(16, 16)));
 
-    QWidget* order[] = {trackBars_[0], decimalEdits_[0], trackBars_[1], decimalEdits_[1],
-                        trackBars_[2], decimalEdits_[2], Edit4_,        Button1_,
-                        BitBtn2_,      BitBtn1_};
+    QWidget* order[] = {sliders_[0],   decimalEdits_[0], sliders_[1], decimalEdits_[1],
+                        sliders_[2],   decimalEdits_[2], hexEdit_,    chooserButton_,
+                        cancelButton_, okButton_};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 
     for (int i = 0; i < 3; ++i) {
-        connect(trackBars_[i], &QSlider::valueChanged, this, [this, i] { TrackBarChange(i); });
-        connect(decimalEdits_[i], &QLineEdit::textChanged, this,
-                [this, i] { DecimalEditChange(i); });
+        connect(sliders_[i], &QSlider::valueChanged, this, [this, i] { TakeSliderLevel(i); });
+        connect(decimalEdits_[i], &QLineEdit::textChanged, this, [this, i] { TakeDecimalText(i); });
     }
-    connect(Edit4_, &QLineEdit::textChanged, this, [this] { Edit4Change(); });
-    connect(Button1_, &QPushButton::clicked, this, [this] { Button1Click(); });
-    connect(BitBtn2_, &QPushButton::clicked, this, &QDialog::reject);
-    connect(BitBtn1_, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+    connect(hexEdit_, &QLineEdit::textChanged, this, [this] { TakeHexText(); });
+    connect(chooserButton_, &QPushButton::clicked, this, [this] { ChooseFromSystem(); });
+    connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
+    connect(okButton_, &QPushButton::clicked, this, [this] { ConfirmColour(); });
 }
 
-int TForm2::redValue() const
+int PaletteDialog::redValue() const
 {
-    return trackBars_[0]->value();
+    return sliders_[0]->value();
 }
 
-int TForm2::greenValue() const
+int PaletteDialog::greenValue() const
 {
-    return trackBars_[1]->value();
+    return sliders_[1]->value();
 }
 
-int TForm2::blueValue() const
+int PaletteDialog::blueValue() const
 {
-    return trackBars_[2]->value();
+    return sliders_[2]->value();
 }
 
-QString TForm2::hexText() const
+QString PaletteDialog::hexText() const
 {
-    return Edit4_->text();
+    return hexEdit_->text();
 }
 
-QString TForm2::CircleHint() const
+QString PaletteDialog::CircleHint() const
 {
     return FormatCircleHint(redValue(), greenValue(), blueValue(), hexText());
 }
 
-void TForm2::setColourChooser(ColourChooser chooser)
+void PaletteDialog::setColourChooser(ColourChooser chooser)
 {
     chooser_ = std::move(chooser);
 }
 
-void TForm2::SetSliders(Colour start)
+void PaletteDialog::SetSliders(Colour start)
 {
     SetSlidersFromProgram(start);
 }
 
-void TForm2::SetSlidersFromProgram(Colour colour)
+void PaletteDialog::SetSlidersFromProgram(Colour colour)
 {
     // Moves made by the program are not the user's slider moves, so Shift must not
     // carry them over to the other sliders (a slider may still have the focus).
     const bool wasSettingLevels = settingLevels_;
     settingLevels_ = true;
-    trackBars_[2]->setValue(BlueOf(colour));
-    trackBars_[1]->setValue(GreenOf(colour));
-    trackBars_[0]->setValue(RedOf(colour));
+    sliders_[2]->setValue(BlueOf(colour));
+    sliders_[1]->setValue(GreenOf(colour));
+    sliders_[0]->setValue(RedOf(colour));
     settingLevels_ = wasSettingLevels;
 }
 
-void TForm2::TrackBarChange(int index)
+void PaletteDialog::TakeSliderLevel(int index)
 {
-    QSlider* slider = trackBars_[index];
+    QSlider* slider = sliders_[index];
     bool oldReadable = false;
     const int oldValue = decimalEdits_[index]->text().toInt(&oldReadable);
 
     for (int i = 0; i < 3; ++i)
-        SetEditText(decimalEdits_[i], QString::number(trackBars_[i]->value()));
+        SetEditText(decimalEdits_[i], QString::number(sliders_[i]->value()));
     currentColour_ = MakeColour(redValue(), greenValue(), blueValue());
     update(kPreviewSquare);
-    SetEditText(Edit4_, HexColourText(redValue(), greenValue(), blueValue()));
+    SetEditText(hexEdit_, HexColourText(redValue(), greenValue(), blueValue()));
 
     if (!dialogShiftHeld_ || settingLevels_ || !slider->hasFocus() || !oldReadable)
         return;
     const int delta = slider->value() - oldValue;
     for (int i = 0; i < 3; ++i) {
         if (i != index)
-            trackBars_[i]->setValue(std::clamp(trackBars_[i]->value() + delta, 0, 255));
+            sliders_[i]->setValue(std::clamp(sliders_[i]->value() + delta, 0, 255));
     }
 }
 
-void TForm2::DecimalEditChange(int index)
+void PaletteDialog::TakeDecimalText(int index)
 {
     QLineEdit* edit = decimalEdits_[index];
     const DecimalEditFix fix = FixDecimalText(edit->text());
@@ -246,31 +247,31 @@ void TForm2::DecimalEditChange(int index)
         return;
     }
     if (fix.value)
-        trackBars_[index]->setValue(*fix.value);
+        sliders_[index]->setValue(*fix.value);
 }
 
-void TForm2::Edit4Change()
+void PaletteDialog::TakeHexText()
 {
-    const QString text = Edit4_->text();
+    const QString text = hexEdit_->text();
     if (text.size() > 6) {
         // Setting the shortened text runs this handler again, which reads it.
-        Edit4_->setText(text.left(6));
-        Edit4_->setCursorPosition(6);
+        hexEdit_->setText(text.left(6));
+        hexEdit_->setCursorPosition(6);
         return;
     }
     if (text.size() < 6)
         return;
-    const int caret = Edit4_->cursorPosition();
+    const int caret = hexEdit_->cursorPosition();
     const std::optional<std::array<int, 3>> levels = ParseHexColour(text);
     if (!levels)
         return;
     // The three levels are read before any slider moves: each move rewrites this text.
     for (int i = 0; i < 3; ++i)
-        trackBars_[i]->setValue((*levels)[i]);
-    Edit4_->setCursorPosition(caret);
+        sliders_[i]->setValue((*levels)[i]);
+    hexEdit_->setCursorPosition(caret);
 }
 
-void TForm2::Button1Click()
+void PaletteDialog::ChooseFromSystem()
 {
     const std::optional<Colour> chosen = chooser_ ? chooser_(currentColour_, this) : std::nullopt;
     if (!chosen)
@@ -279,21 +280,21 @@ void TForm2::Button1Click()
     SetSlidersFromProgram(*chosen);
 }
 
-void TForm2::BitBtn1Click()
+void PaletteDialog::ConfirmColour()
 {
     if (currentColour_ == kOutlineBlack)
         SetSlidersFromProgram(MakeColour(1, 1, 1));
     accept();
 }
 
-void TForm2::showEvent(QShowEvent* event)
+void PaletteDialog::showEvent(QShowEvent* event)
 {
     dialogShiftHeld_ = false;
     ctrlHeld_ = false;
     QDialog::showEvent(event);
 }
 
-void TForm2::paintEvent(QPaintEvent*)
+void PaletteDialog::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -302,10 +303,10 @@ void TForm2::paintEvent(QPaintEvent*)
     painter.drawEllipse(QRectF(kPreviewSquare).adjusted(0.5, 0.5, -0.5, -0.5));
 }
 
-void TForm2::mousePressEvent(QMouseEvent* event)
+void PaletteDialog::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton && kPreviewSquare.contains(event->position().toPoint())) {
-        Button1Click();
+        ChooseFromSystem();
         return;
     }
     QDialog::mousePressEvent(event);

@@ -18,9 +18,9 @@ namespace kol {
 using ColourChooser = std::function<std::optional<Colour>(Colour initial, QWidget* parent)>;
 
 // The palette colour dialog "Моя палитра", in which the user composes the colour of a
-// palette circle with three sliders (TrackBar1 red, TrackBar2 green, TrackBar3 blue), three
-// decimal edits (Edit1..Edit3), a six-digit hexadecimal edit (Edit4, red first) or the
-// system colour chooser (Button1 "Выбрать цвет", or a left click in the preview circle).
+// palette circle with three sliders (red, green, blue), three decimal edits beside them, a
+// six-digit hexadecimal edit (red first) or the system colour chooser ("Выбрать цвет", or a
+// left click in the preview circle).
 // One instance lives for the whole run; its controls keep their values between calls.
 //
 // How a palette circle uses it:
@@ -35,12 +35,12 @@ using ColourChooser = std::function<std::optional<Colour>(Colour initial, QWidge
 // The application event filter keeps two flags here: DialogShiftHeld (Shift is down while
 // the dialog is shown; then moving a slider that has the focus moves all three by the same
 // amount) and CtrlHeld. Both are cleared on creation and every time the dialog is shown.
-class TForm2 : public QDialog {
+class PaletteDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit TForm2(QWidget* parent = nullptr);
+    explicit PaletteDialog(QWidget* parent = nullptr);
 
-    // Sets TrackBar3, TrackBar2 and TrackBar1 to the colour's blue, green and red bytes.
+    // Sets the blue, green and red sliders, in that order, to the colour's bytes.
     void SetSliders(Colour start);
 
     // The current colour, red + green * 256 + blue * 65536 of the three sliders.
@@ -63,9 +63,9 @@ public:
 
     // "Выбрать цвет": opens the colour chooser on the current colour; a confirmed colour
     // becomes the current colour.
-    void Button1Click();
+    void ChooseFromSystem();
     // "ОК": pure black becomes 0x00010101, then the dialog closes with Accepted.
-    void BitBtn1Click();
+    void ConfirmColour();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -75,16 +75,17 @@ protected:
 private:
     void BuildControls();
     void SetSlidersFromProgram(Colour colour);
-    void TrackBarChange(int index);
-    void DecimalEditChange(int index);
-    void Edit4Change();
+    void TakeSliderLevel(int index);
+    void TakeDecimalText(int index);
+    void TakeHexText();
 
-    QSlider* trackBars_[3] = {};
+    // Red, green, blue.
+    QSlider* sliders_[3] = {};
     QLineEdit* decimalEdits_[3] = {};
-    QLineEdit* Edit4_ = nullptr;
-    QPushButton* Button1_ = nullptr;
-    QPushButton* BitBtn2_ = nullptr;
-    QPushButton* BitBtn1_ = nullptr;
+    QLineEdit* hexEdit_ = nullptr;
+    QPushButton* chooserButton_ = nullptr;
+    QPushButton* cancelButton_ = nullptr;
+    QPushButton* okButton_ = nullptr;
 
     Colour currentColour_ = kOutlineBlack;
     bool dialogShiftHeld_ = false;

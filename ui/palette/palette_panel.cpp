@@ -24,24 +24,24 @@ constexpr Colour kBlack = 0x00000000;
 
 // In the order in which a pick looks for its colour.
 const SquareDesign kSquares[PalettePanel::kSquareCount] = {
-    {"Panel3", {16, 11, 54, 54}, "Красный  (Каждый)", 0x000000FF, kBlack},
-    {"Panel4", {16, 79, 54, 54}, "Оранжевый  (Охотник)", 0x00008CFF, kBlack},
-    {"Panel5", {16, 148, 54, 54}, "Жёлтый  (Желает)", 0x0000FFFF, kBlack},
-    {"Panel6", {16, 217, 54, 54}, "Зелёный  (Знать)", 0x00008000, kBlack},
-    {"Panel7", {16, 286, 54, 54}, "Голубой  (Где)", 0x00FF0000, kBlack},
-    {"Panel8", {16, 353, 54, 54}, "Синий  (Сидит)", 0x008B0000, kBlack},
-    {"Panel9", {16, 422, 54, 54}, "Фиолетовый  (Фазан)", 0x00D30094, kBlack},
-    {"Panel10", {90, 11, 54, 54}, "Розовый", 0x00CBC0FF, kBlack},
-    {"Panel11", {90, 218, 54, 54}, "Светло-зелёный", 0x0000FC7C, kBlack},
-    {"Panel12", {90, 286, 54, 54}, "Светло-голубой", 0x00E6D8AD, kBlack},
-    {"Panel13", {90, 354, 54, 55}, "Аквамарин (Зеленовато-голубой)", 0x00D4FF7F, kBlack},
-    {"Panel14", {90, 148, 54, 54}, "Красный кирпич", 0x002A2AA5, kBlack},
-    {"Panel15", {16, 491, 54, 54}, "Светло-серый", 0x00D3D3D3, kBlack},
-    {"Panel16", {90, 491, 54, 54}, "Серый", 0x00808080, kBlack},
-    {"Panel17", {16, 560, 54, 54}, "Белый", 0x00FFFFFF, kBlack},
-    {"Panel18", {90, 560, 54, 54}, "Чёрный", 0x00010101, kWhite},
-    {"Panel21", {90, 78, 54, 54}, "Красно-оранжевый", 0x000045FF, kBlack},
-    {"Panel22", {90, 422, 54, 54}, "Коричневый", 0x0013458B, kWhite},
+    {"redSquare", {16, 11, 54, 54}, "Красный  (Каждый)", 0x000000FF, kBlack},
+    {"orangeSquare", {16, 79, 54, 54}, "Оранжевый  (Охотник)", 0x00008CFF, kBlack},
+    {"yellowSquare", {16, 148, 54, 54}, "Жёлтый  (Желает)", 0x0000FFFF, kBlack},
+    {"greenSquare", {16, 217, 54, 54}, "Зелёный  (Знать)", 0x00008000, kBlack},
+    {"blueSquare", {16, 286, 54, 54}, "Голубой  (Где)", 0x00FF0000, kBlack},
+    {"darkBlueSquare", {16, 353, 54, 54}, "Синий  (Сидит)", 0x008B0000, kBlack},
+    {"violetSquare", {16, 422, 54, 54}, "Фиолетовый  (Фазан)", 0x00D30094, kBlack},
+    {"pinkSquare", {90, 11, 54, 54}, "Розовый", 0x00CBC0FF, kBlack},
+    {"lightGreenSquare", {90, 218, 54, 54}, "Светло-зелёный", 0x0000FC7C, kBlack},
+    {"lightBlueSquare", {90, 286, 54, 54}, "Светло-голубой", 0x00E6D8AD, kBlack},
+    {"aquamarineSquare", {90, 354, 54, 55}, "Аквамарин (Зеленовато-голубой)", 0x00D4FF7F, kBlack},
+    {"brickRedSquare", {90, 148, 54, 54}, "Красный кирпич", 0x002A2AA5, kBlack},
+    {"lightGreySquare", {16, 491, 54, 54}, "Светло-серый", 0x00D3D3D3, kBlack},
+    {"greySquare", {90, 491, 54, 54}, "Серый", 0x00808080, kBlack},
+    {"whiteSquare", {16, 560, 54, 54}, "Белый", 0x00FFFFFF, kBlack},
+    {"blackSquare", {90, 560, 54, 54}, "Чёрный", 0x00010101, kWhite},
+    {"redOrangeSquare", {90, 78, 54, 54}, "Красно-оранжевый", 0x000045FF, kBlack},
+    {"brownSquare", {90, 422, 54, 54}, "Коричневый", 0x0013458B, kWhite},
 };
 
 const QRect kCircles[PalettePanel::kCircleCount] = {
@@ -49,12 +49,12 @@ const QRect kCircles[PalettePanel::kCircleCount] = {
     {164, 329, 74, 73}, {164, 434, 74, 74}, {164, 540, 74, 74},
 };
 
-// The square that carries the caption "X" in the window design.
+// The square that carries the caption "X" in the window design (green).
 constexpr int kDesignMarkedSquare = 3;
 
 } // namespace
 
-Colour LabelPFontColour(Colour c)
+Colour CircleMarkColour(Colour c)
 {
     const int r = RedOf(c);
     const int g = GreenOf(c);
@@ -65,15 +65,16 @@ Colour LabelPFontColour(Colour c)
 
 PalettePanel::PalettePanel(QWidget* parent) : QWidget(parent)
 {
-    setObjectName(QStringLiteral("Panel1"));
+    setObjectName(QStringLiteral("palettePanel"));
     setFixedWidth(kWidth);
-    image4_ = new SvgPicture(QStringLiteral(":/ui/bar_right.svg"), SvgPicture::Fit::Stretch, this);
-    image4_->setObjectName(QStringLiteral("Image4"));
-    connect(image4_, &SvgPicture::clicked, this, &PalettePanel::backgroundClicked);
-    connect(image4_, &SvgPicture::mouseMoved, this, &PalettePanel::backgroundMouseMoved);
+    background_ =
+        new SvgPicture(QStringLiteral(":/ui/bar_right.svg"), SvgPicture::Fit::Stretch, this);
+    background_->setObjectName(QStringLiteral("paletteBackground"));
+    connect(background_, &SvgPicture::clicked, this, &PalettePanel::backgroundClicked);
+    connect(background_, &SvgPicture::mouseMoved, this, &PalettePanel::backgroundMouseMoved);
     BuildSquares();
     BuildCircles();
-    BuildLabelP();
+    BuildCircleMark();
 }
 
 void PalettePanel::BuildSquares()
@@ -93,8 +94,8 @@ void PalettePanel::BuildSquares()
 void PalettePanel::BuildCircles()
 {
     for (int i = 0; i < kCircleCount; ++i) {
-        auto* circle = new PaletteCircle(0, this);
-        circle->setObjectName(QStringLiteral("Shape%1").arg(i + 1));
+        auto* circle = new PaletteCircle(this);
+        circle->setObjectName(QStringLiteral("circle%1").arg(i + 1));
         circle->setGeometry(kCircles[i]);
         circle->setHint(QString::fromUtf8(kCircleDefaultHint));
         connect(circle, &PaletteCircle::pressed, this,
@@ -105,29 +106,29 @@ void PalettePanel::BuildCircles()
     }
 }
 
-void PalettePanel::BuildLabelP()
+void PalettePanel::BuildCircleMark()
 {
-    labelP_ = new QLabel(QStringLiteral("X"), this);
-    labelP_->setObjectName(QStringLiteral("LabelP"));
-    labelP_->setFont(DesignFont(DesignFamily::Arial, 20, FontWeight::Bold));
-    labelP_->resize(13, 24);
-    labelP_->setAttribute(Qt::WA_TranslucentBackground);
+    circleMark_ = new QLabel(QStringLiteral("X"), this);
+    circleMark_->setObjectName(QStringLiteral("circleMark"));
+    circleMark_->setFont(DesignFont(DesignFamily::Arial, 20, FontWeight::Bold));
+    circleMark_->resize(13, 24);
+    circleMark_->setAttribute(Qt::WA_TranslucentBackground);
     // A press on the "X" is a press on the circle under it.
-    labelP_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    labelP_->hide();
+    circleMark_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    circleMark_->hide();
 }
 
 void PalettePanel::resizeEvent(QResizeEvent* event)
 {
-    image4_->setGeometry(rect());
+    background_->setGeometry(rect());
     QWidget::resizeEvent(event);
 }
 
 void PalettePanel::ClearPaletteMarks()
 {
-    labelP_->hide();
+    circleMark_->hide();
     for (PaletteCircle* circle : circles_) {
-        circle->setTag(0);
+        circle->setMarked(false);
         circle->setPenWidth(1);
     }
     for (PaletteSquare* square : squares_)
@@ -142,17 +143,17 @@ void PalettePanel::MarkSquare(PaletteSquare* square)
 void PalettePanel::MarkCircle(PaletteCircle* circle)
 {
     for (PaletteCircle* c : circles_) {
-        c->setTag(0);
+        c->setMarked(false);
         c->setPenWidth(1);
     }
     const QRect r = circle->geometry();
-    labelP_->move(r.left() + r.width() / 2 - 5, r.top() + r.height() / 2 - 9);
-    QPalette palette = labelP_->palette();
-    palette.setColor(QPalette::WindowText, QColorOf(LabelPFontColour(circle->colour())));
-    labelP_->setPalette(palette);
-    labelP_->show();
-    labelP_->raise();
-    circle->setTag(1);
+    circleMark_->move(r.left() + r.width() / 2 - 5, r.top() + r.height() / 2 - 9);
+    QPalette palette = circleMark_->palette();
+    palette.setColor(QPalette::WindowText, QColorOf(CircleMarkColour(circle->colour())));
+    circleMark_->setPalette(palette);
+    circleMark_->show();
+    circleMark_->raise();
+    circle->setMarked(true);
     circle->setPenWidth(2);
     for (PaletteSquare* square : squares_)
         square->setMarked(false);

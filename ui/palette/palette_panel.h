@@ -19,9 +19,9 @@ class SvgPicture;
 // The hint of a circle that was never given a colour.
 inline const char* const kCircleDefaultHint = "Кликнуть правой кнопкой для выбора палитры";
 
-// The palette panel Panel1 at the right edge of the main window, 253 px wide: a stretched
-// background picture (Image4), 18 fixed colour squares, six palette circles Shape1..Shape6
-// and the circle mark LabelP ("X" over the selected circle).
+// The palette panel at the right edge of the main window, 253 px wide: a stretched
+// background picture, 18 fixed colour squares, six palette circles (the user's own colours,
+// top to bottom) and the circle mark ("X" over the selected circle).
 //
 // The panel shows the marks; the main window runs the selection itself:
 //  - squareClicked(square): pencil mode off, then ClearPaletteMarks(), MarkSquare(square),
@@ -40,23 +40,24 @@ public:
 
     explicit PalettePanel(QWidget* parent = nullptr);
 
-    // The squares in the palette's search order: Panel3 ... Panel18, Panel21, Panel22.
+    // The squares in the order in which a pick looks for its colour (red, orange, yellow,
+    // green, blue, dark blue, violet, pink, ..., red-orange, brown).
     PaletteSquare* square(int index) const { return squares_.at(index); }
-    // Shape1 ... Shape6 for index 0 ... 5.
+    // The circles top to bottom, index 0 ... 5.
     PaletteCircle* circle(int index) const { return circles_.at(index); }
-    QLabel* LabelP() const { return labelP_; }
+    QLabel* circleMark() const { return circleMark_; }
 
-    // Hides LabelP, gives every circle Tag 0 and pen width 1, unmarks every square.
+    // Hides the circle mark, unmarks every circle (pen width 1) and every square.
     void ClearPaletteMarks() override;
-    // Entries 0..17 are the squares in search order, 18..23 the circles Shape1..Shape6.
+    // Entries 0..17 are the squares in search order, 18..23 the circles top to bottom.
     Colour EntryColour(int index) const override;
     // A square gets its mark (MarkSquare), a circle becomes the marked circle (MarkCircle).
     void MarkEntry(int index) override;
     // Marks one square (border, lowered bevel, "X"); the other marks are left as they are.
     void MarkSquare(PaletteSquare* square);
-    // Makes the circle the marked entry: every circle to Tag 0 and pen 1, LabelP centred
-    // over the circle in the font colour its colour asks for, the circle to Tag 1 and pen 2,
-    // every square unmarked.
+    // Makes the circle the marked entry: every other circle unmarked with pen 1, the circle
+    // mark centred over the circle in the font colour its colour asks for, the circle marked
+    // with pen 2, every square unmarked.
     void MarkCircle(PaletteCircle* circle);
     // Circle colours and hints, index 0 ... 5, for the settings file.
     Colour circleColour(int index) const;
@@ -68,7 +69,7 @@ signals:
     void squareClicked(kol::PaletteSquare* square);
     void circlePressed(kol::PaletteCircle* circle, Qt::MouseButton button,
                        Qt::KeyboardModifiers modifiers);
-    // A click on, or a mouse move over, the background picture Image4.
+    // A click on, or a mouse move over, the background picture.
     void backgroundClicked();
     void backgroundMouseMoved();
 
@@ -78,16 +79,16 @@ protected:
 private:
     void BuildSquares();
     void BuildCircles();
-    void BuildLabelP();
+    void BuildCircleMark();
 
-    SvgPicture* image4_ = nullptr;
+    SvgPicture* background_ = nullptr;
     std::array<PaletteSquare*, kSquareCount> squares_{};
     std::array<PaletteCircle*, kCircleCount> circles_{};
-    QLabel* labelP_ = nullptr;
+    QLabel* circleMark_ = nullptr;
 };
 
-// The font colour of LabelP over a circle of colour c: white when R + G + B < 300 and no
+// The font colour of the circle mark over a circle of colour c: white when R + G + B < 300 and no
 // byte exceeds 200, black otherwise.
-Colour LabelPFontColour(Colour c);
+Colour CircleMarkColour(Colour c);
 
 } // namespace kol

@@ -6,9 +6,9 @@
 
 namespace kol {
 
-// One of the 18 fixed colour squares of the palette panel (Panel3 ... Panel22). Its colour
-// never changes. A marked square has a single-line border, a lowered inner bevel and the
-// caption "X" in its font colour; an unmarked one has none of them.
+// One of the 18 fixed colour squares of the palette panel. Its colour never changes. A
+// marked square has a single-line border, a lowered inner bevel and the caption "X" in its
+// font colour; an unmarked one has none of them.
 class PaletteSquare : public QWidget {
     Q_OBJECT
 public:
@@ -18,7 +18,7 @@ public:
     // The colour of the "X" marker on this square.
     Colour fontColour() const { return fontColour_; }
 
-    // Border style bsSingle, inner bevel bvLowered and the caption "X" together.
+    // The single-line border, the lowered inner bevel and the caption "X" together.
     void setMarked(bool marked);
     bool marked() const { return borderSingle_ && bevelLowered_ && caption_ == QLatin1String("X"); }
 

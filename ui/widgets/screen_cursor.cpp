@@ -9,19 +9,19 @@ namespace {
 Qt::CursorShape QtShape(Cursor shape)
 {
     switch (shape) {
-    case Cursor::crCross:
+    case Cursor::kPencil:
         return Qt::CrossCursor;
-    case Cursor::crHourGlass:
+    case Cursor::kBusy:
         return Qt::WaitCursor;
-    case Cursor::crDrag:
+    case Cursor::kCarryColour:
         return Qt::DragMoveCursor;
-    case Cursor::crMultiDrag:
+    case Cursor::kReplace:
         return Qt::DragCopyCursor;
-    case Cursor::crHelp:
+    case Cursor::kPick:
         return Qt::WhatsThisCursor;
-    case Cursor::crSizeAll:
+    case Cursor::kPan:
         return Qt::SizeAllCursor;
-    case Cursor::crDefault:
+    case Cursor::kNormal:
         break;
     }
     return Qt::ArrowCursor;
@@ -31,16 +31,16 @@ Qt::CursorShape QtShape(Cursor shape)
 
 ScreenCursor::~ScreenCursor()
 {
-    Set(Cursor::crDefault);
+    Set(Cursor::kNormal);
 }
 
 void ScreenCursor::Set(Cursor shape)
 {
     if (shape == shape_)
         return;
-    if (shape == Cursor::crDefault)
+    if (shape == Cursor::kNormal)
         QGuiApplication::restoreOverrideCursor();
-    else if (shape_ == Cursor::crDefault)
+    else if (shape_ == Cursor::kNormal)
         QGuiApplication::setOverrideCursor(QCursor(QtShape(shape)));
     else
         QGuiApplication::changeOverrideCursor(QCursor(QtShape(shape)));

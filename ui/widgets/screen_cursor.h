@@ -4,7 +4,7 @@
 
 namespace kol {
 
-// The screen cursor: one application override cursor, or none for crDefault.
+// The screen cursor: one application override cursor, or none for kNormal.
 // The window owns one of these, so the shape in force can be asked for.
 class ScreenCursor {
 public:
@@ -17,7 +17,7 @@ public:
     void Set(Cursor shape);
 
 private:
-    Cursor shape_ = Cursor::crDefault;
+    Cursor shape_ = Cursor::kNormal;
 };
 
 } // namespace kol

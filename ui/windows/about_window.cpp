@@ -72,33 +72,33 @@ void Colour(QLabel* label, const QColor& colour)
 
 } // namespace
 
-TFormAbout::TFormAbout(QWidget* parent)
+AboutWindow::AboutWindow(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint),
       opener_([](const QUrl& url) { return QDesktopServices::openUrl(url); })
 {
-    setObjectName(QStringLiteral("FormAbout"));
+    setObjectName(QStringLiteral("aboutWindow"));
     setWindowTitle(QStringLiteral("О программе"));
     setFixedSize(358, 330);
     setFont(DesignFont(DesignFamily::MsSansSerif, 14));
 
-    auto* image1 =
+    auto* icon =
         new SvgPicture(QStringLiteral(":/ui/icon.svg"), SvgPicture::Fit::KeepProportions, this);
-    image1->setObjectName(QStringLiteral("Image1"));
-    image1->setGeometry(30, 20, 39, 39);
+    icon->setObjectName(QStringLiteral("icon"));
+    icon->setGeometry(30, 20, 39, 39);
 
     BuildLabels();
     BuildNote();
 
     auto* close = new QPushButton(QStringLiteral("Закрыть"), this);
-    close->setObjectName(QStringLiteral("BitBtn1"));
+    close->setObjectName(QStringLiteral("closeButton"));
     close->setGeometry(119, 294, 119, 31);
     close->setFont(DesignFont(DesignFamily::MsSansSerif, 15, FontWeight::Bold));
     close->setAutoDefault(false);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void TFormAbout::BuildLabels()
+void AboutWindow::BuildLabels()
 {
     const QFont title = DesignFont(DesignFamily::TimesNewRoman, 27, FontWeight::Bold);
     const QFont version = DesignFont(DesignFamily::TimesNewRoman, 23, FontWeight::Bold);
@@ -106,32 +106,32 @@ void TFormAbout::BuildLabels()
     QFont link = DesignFont(DesignFamily::MsSansSerif, 15);
     link.setUnderline(true);
 
-    Colour(PlaceLabel(new QLabel(QStringLiteral("Колорашка"), this), "Label1", title, {103, 12}),
+    Colour(PlaceLabel(new QLabel(QStringLiteral("Колорашка"), this), "title", title, {103, 12}),
            Qt::black);
-    Colour(
-        PlaceLabel(new QLabel(QStringLiteral("v1.2  2016 г."), this), "Label2", version, {132, 42}),
-        Qt::black);
-    RightAlignedCaption(QStringLiteral("Автор:"), "Label3", 76, this);
-    PlaceLabel(new QLabel(QString::fromUtf8(kAuthor), this), "Label4", author, {59, 76});
-    RightAlignedCaption(QStringLiteral("e-mail:"), "Label5", 100, this);
-    RightAlignedCaption(QStringLiteral("www:"), "Label6", 126, this);
+    Colour(PlaceLabel(new QLabel(QStringLiteral("v1.2  2016 г."), this), "version", version,
+                      {132, 42}),
+           Qt::black);
+    RightAlignedCaption(QStringLiteral("Автор:"), "authorCaption", 76, this);
+    PlaceLabel(new QLabel(QString::fromUtf8(kAuthor), this), "author", author, {59, 76});
+    RightAlignedCaption(QStringLiteral("e-mail:"), "emailCaption", 100, this);
+    RightAlignedCaption(QStringLiteral("www:"), "webCaption", 126, this);
 
-    label7_ = PlaceLabel(new PressLabel(
-                             QString::fromLatin1(kEmail), [this] { Label7MouseDown(); }, this),
-                         "Label7", link, {59, 100});
-    label8_ = PlaceLabel(new PressLabel(
-                             QString::fromLatin1(kWeb), [this] { Label8MouseDown(); }, this),
-                         "Label8", link, {59, 126});
-    for (QLabel* label : {label7_, label8_}) {
+    emailLink_ = PlaceLabel(new PressLabel(
+                                QString::fromLatin1(kEmail), [this] { OpenEmailLink(); }, this),
+                            "emailLink", link, {59, 100});
+    webLink_ = PlaceLabel(new PressLabel(
+                              QString::fromLatin1(kWeb), [this] { OpenWebLink(); }, this),
+                          "webLink", link, {59, 126});
+    for (QLabel* label : {emailLink_, webLink_}) {
         Colour(label, Qt::blue);
         label->setCursor(Qt::PointingHandCursor);
     }
 }
 
-void TFormAbout::BuildNote()
+void AboutWindow::BuildNote()
 {
     auto* note = new QTextEdit(this);
-    note->setObjectName(QStringLiteral("RichEdit1"));
+    note->setObjectName(QStringLiteral("note"));
     note->setGeometry(10, 158, 346, 129);
     note->setReadOnly(true);
     note->setFrameShape(QFrame::NoFrame);
@@ -146,19 +146,19 @@ void TFormAbout::BuildNote()
     note->setPlainText(lines.join(QLatin1Char('\n')));
 }
 
-void TFormAbout::setUrlOpener(UrlOpener opener)
+void AboutWindow::setUrlOpener(UrlOpener opener)
 {
     opener_ = std::move(opener);
 }
 
-void TFormAbout::Label7MouseDown()
+void AboutWindow::OpenEmailLink()
 {
-    opener_(QUrl(QStringLiteral("mailto:") + label7_->text()));
+    opener_(QUrl(QStringLiteral("mailto:") + emailLink_->text()));
 }
 
-void TFormAbout::Label8MouseDown()
+void AboutWindow::OpenWebLink()
 {
-    opener_(QUrl(label8_->text()));
+    opener_(QUrl(webLink_->text()));
 }
 
 } // namespace kol

@@ -14,28 +14,28 @@ namespace kol {
 using UrlOpener = std::function<bool(const QUrl& url)>;
 
 // The About window "О программе": the program's icon, name and version, the author line,
-// an e-mail link (Label7) and a web link (Label8), a short dedication and thanks
-// (RichEdit1) and "Закрыть" (BitBtn1, also Esc). Fixed size, always on top. A press of any
-// mouse button on a link opens it; the cursor is a pointing hand over the links.
-class TFormAbout : public QDialog {
+// an e-mail link and a web link, a short dedication and thanks, and "Закрыть" (also Esc).
+// Fixed size, always on top. A press of any mouse button on a link opens it; the cursor is
+// a pointing hand over the links.
+class AboutWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit TFormAbout(QWidget* parent = nullptr);
+    explicit AboutWindow(QWidget* parent = nullptr);
 
     // Replaces QDesktopServices::openUrl.
     void setUrlOpener(UrlOpener opener);
 
     // Opens "mailto:" followed by the e-mail text.
-    void Label7MouseDown();
+    void OpenEmailLink();
     // Opens the web address text.
-    void Label8MouseDown();
+    void OpenWebLink();
 
 private:
     void BuildLabels();
     void BuildNote();
 
-    QLabel* label7_ = nullptr;
-    QLabel* label8_ = nullptr;
+    QLabel* emailLink_ = nullptr;
+    QLabel* webLink_ = nullptr;
     UrlOpener opener_;
 };
 

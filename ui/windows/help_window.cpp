@@ -56,34 +56,34 @@ QStringList HelpLines()
     };
 }
 
-TForm3::TForm3(QWidget* parent) : QDialog(parent)
+HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("Form3"));
+    setObjectName(QStringLiteral("helpWindow"));
     setWindowTitle(QStringLiteral("Справка"));
     setFont(DesignFont(DesignFamily::MsSansSerif, 14));
     resize(800, 589);
     setSizeGripEnabled(true);
 
-    auto* panel1 = new QFrame(this);
-    panel1->setObjectName(QStringLiteral("Panel1"));
-    panel1->setFrameShape(QFrame::NoFrame);
+    auto* frame = new QFrame(this);
+    frame->setObjectName(QStringLiteral("helpFrame"));
+    frame->setFrameShape(QFrame::NoFrame);
 
-    richEdit1_ = new QTextEdit(panel1);
-    richEdit1_->setObjectName(QStringLiteral("RichEdit1"));
-    richEdit1_->setReadOnly(true);
-    richEdit1_->setLineWidth(2);
-    richEdit1_->setFont(DesignFont(DesignFamily::TimesNewRoman, 20));
-    richEdit1_->setLineWrapMode(QTextEdit::WidgetWidth);
-    richEdit1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    richEdit1_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    richEdit1_->setPlainText(HelpLines().join(QLatin1Char('\n')));
+    text_ = new QTextEdit(frame);
+    text_->setObjectName(QStringLiteral("helpText"));
+    text_->setReadOnly(true);
+    text_->setLineWidth(2);
+    text_->setFont(DesignFont(DesignFamily::TimesNewRoman, 20));
+    text_->setLineWrapMode(QTextEdit::WidgetWidth);
+    text_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    text_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    text_->setPlainText(HelpLines().join(QLatin1Char('\n')));
 
-    auto* panelLayout = new QVBoxLayout(panel1);
-    panelLayout->setContentsMargins(0, 0, 0, 0);
-    panelLayout->addWidget(richEdit1_);
+    auto* frameLayout = new QVBoxLayout(frame);
+    frameLayout->setContentsMargins(0, 0, 0, 0);
+    frameLayout->addWidget(text_);
     auto* windowLayout = new QVBoxLayout(this);
     windowLayout->setContentsMargins(0, 0, 0, 0);
-    windowLayout->addWidget(panel1);
+    windowLayout->addWidget(frame);
 }
 
 } // namespace kol

@@ -11,17 +11,17 @@ namespace kol {
 QStringList HelpLines();
 
 // The help window "Справка": the help text read-only in a word-wrapping rich-text box
-// (RichEdit1) with scroll bars, sizeable, 800 x 589. Shown modally with exec(); Esc
+// with scroll bars, sizeable, 800 x 589. Shown modally with exec(); Esc
 // closes it (the application filter also closes it on Esc, which is harmless).
-class TForm3 : public QDialog {
+class HelpWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit TForm3(QWidget* parent = nullptr);
+    explicit HelpWindow(QWidget* parent = nullptr);
 
-    QTextEdit* RichEdit1() const { return richEdit1_; }
+    QTextEdit* helpText() const { return text_; }
 
 private:
-    QTextEdit* richEdit1_ = nullptr;
+    QTextEdit* text_ = nullptr;
 };
 
 } // namespace kol

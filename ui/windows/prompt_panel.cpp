@@ -28,13 +28,13 @@ constexpr int kCloseButtonFromRight = 232 - 207;
 const char* const kHint = "Подсказка по раскраске (можно перетаскивать)";
 const char* const kNoSample = "нет файла подсказки";
 
-// ImagePrompt: the sample scaled to fit with its proportions, from the top-left corner.
+// The sample scaled to fit with its proportions, from the top-left corner.
 // Mouse events go through it to the panel, which drags.
 class PromptImage : public QWidget {
 public:
     PromptImage(const QImage& picture, QWidget* parent) : QWidget(parent), picture_(picture)
     {
-        setObjectName(QStringLiteral("ImagePrompt"));
+        setObjectName(QStringLiteral("promptImage"));
         setAttribute(Qt::WA_TransparentForMouseEvents);
     }
 
@@ -103,13 +103,13 @@ QSize PromptPanelSize(QSize sample, PromptSizeMode mode)
 
 PromptPanel::PromptPanel(QWidget* parent) : QFrame(parent)
 {
-    setObjectName(QStringLiteral("PanelPrompt"));
+    setObjectName(QStringLiteral("promptPanel"));
     setToolTip(QString::fromUtf8(kHint));
     setFont(DesignFont(DesignFamily::MsSansSerif, 14));
     setMouseTracking(true);
     setAutoFillBackground(true);
-    imagePrompt_ = new PromptImage(picture_, this);
-    imagePrompt_->hide();
+    image_ = new PromptImage(picture_, this);
+    image_->hide();
     BuildButtons();
     setGeometry(kDesignGeometry);
     LayOutChildren();
@@ -120,16 +120,16 @@ PromptPanel::PromptPanel(QWidget* parent) : QFrame(parent)
 
 void PromptPanel::BuildButtons()
 {
-    speedButton5_ = MakeButton("SpeedButton5", QStringLiteral("X"), "Закрыть подсказку",
-                               QRect(207, 7, 17, 18), 15, this);
-    speedButton6_ = MakeButton("SpeedButton6", QStringLiteral("+"), "Увеличить в 2 раза",
+    closeButton_ = MakeButton("closeButton", QStringLiteral("X"), "Закрыть подсказку",
+                              QRect(207, 7, 17, 18), 15, this);
+    enlargeButton_ = MakeButton("enlargeButton", QStringLiteral("+"), "Увеличить в 2 раза",
+                                QRect(7, 7, 18, 18), 17, this);
+    reduceButton_ = MakeButton("reduceButton", QStringLiteral("-"), "Уменьшить в 2 раза",
                                QRect(7, 7, 18, 18), 17, this);
-    speedButton7_ = MakeButton("SpeedButton7", QStringLiteral("-"), "Уменьшить в 2 раза",
-                               QRect(7, 7, 18, 18), 17, this);
-    speedButton7_->hide();
-    connect(speedButton5_, &QToolButton::clicked, this, [this] { SpeedButton5Click(); });
-    connect(speedButton6_, &QToolButton::clicked, this, [this] { SpeedButton6Click(); });
-    connect(speedButton7_, &QToolButton::clicked, this, [this] { SpeedButton7Click(); });
+    reduceButton_->hide();
+    connect(closeButton_, &QToolButton::clicked, this, [this] { RequestClose(); });
+    connect(enlargeButton_, &QToolButton::clicked, this, [this] { Enlarge(); });
+    connect(reduceButton_, &QToolButton::clicked, this, [this] { Reduce(); });
 }
 
 PromptLoadResult PromptPanel::LoadPromptPicture(const QString& samplePath)
@@ -137,19 +137,19 @@ PromptLoadResult PromptPanel::LoadPromptPicture(const QString& samplePath)
     samplePath_ = samplePath;
     if (samplePath.isEmpty() || !QFileInfo(samplePath).isFile()) {
         caption_ = QString::fromUtf8(kNoSample);
-        imagePrompt_->hide();
+        image_->hide();
         update();
         return {};
     }
     caption_.clear();
-    imagePrompt_->show();
+    image_->show();
     update();
     QString error;
     std::optional<DecodedPicture> decoded = ReadPictureFile(samplePath, &error);
     if (!decoded)
         return {false, error};
     picture_ = ToQImage(decoded->raster);
-    imagePrompt_->update();
+    image_->update();
     resize(PromptPanelSize(picture_.size(), sizeMode_));
     LayOutChildren();
     return {};
@@ -157,21 +157,21 @@ PromptLoadResult PromptPanel::LoadPromptPicture(const QString& samplePath)
 
 bool PromptPanel::pictureShown() const
 {
-    return imagePrompt_->isVisibleTo(this) && !picture_.isNull();
+    return image_->isVisibleTo(this) && !picture_.isNull();
 }
 
-void PromptPanel::SpeedButton5Click()
+void PromptPanel::RequestClose()
 {
     promptDragging_ = false;
     emit closeRequested();
 }
 
-PromptLoadResult PromptPanel::SpeedButton6Click()
+PromptLoadResult PromptPanel::Enlarge()
 {
     return SwitchSizeMode(PromptSizeMode::Enlarged);
 }
 
-PromptLoadResult PromptPanel::SpeedButton7Click()
+PromptLoadResult PromptPanel::Reduce()
 {
     return SwitchSizeMode(PromptSizeMode::Normal);
 }
@@ -180,8 +180,8 @@ PromptLoadResult PromptPanel::SwitchSizeMode(PromptSizeMode mode)
 {
     promptDragging_ = false;
     sizeMode_ = mode;
-    speedButton7_->setVisible(mode == PromptSizeMode::Enlarged);
-    speedButton6_->setVisible(mode == PromptSizeMode::Normal);
+    reduceButton_->setVisible(mode == PromptSizeMode::Enlarged);
+    enlargeButton_->setVisible(mode == PromptSizeMode::Normal);
     const PromptLoadResult result = LoadPromptPicture(samplePath_);
     if (!result.ok)
         emit loadFailed(result.message);
@@ -224,11 +224,11 @@ void PromptPanel::resizeEvent(QResizeEvent* event)
 // only when it is shown, and its children must fit it before that.
 void PromptPanel::LayOutChildren()
 {
-    imagePrompt_->setGeometry(rect().adjusted(kFrame, kFrame, -kFrame, -kFrame));
-    speedButton5_->move(width() - kCloseButtonFromRight, speedButton5_->y());
-    speedButton5_->raise();
-    speedButton6_->raise();
-    speedButton7_->raise();
+    image_->setGeometry(rect().adjusted(kFrame, kFrame, -kFrame, -kFrame));
+    closeButton_->move(width() - kCloseButtonFromRight, closeButton_->y());
+    closeButton_->raise();
+    enlargeButton_->raise();
+    reduceButton_->raise();
 }
 
 void PromptPanel::mousePressEvent(QMouseEvent* event)

@@ -24,23 +24,22 @@ struct PromptLoadResult {
     QString message;
 };
 
-// The colouring prompt PanelPrompt, a floating panel on the main window's client widget
-// showing a coloured sample (ImagePrompt) scaled with its proportions from the top-left of
-// its inner area. The buttons: SpeedButton5 "X" (closeRequested: the main window runs
-// ActionPromptExecute), SpeedButton6 "+" and SpeedButton7 "-" (switch the size mode and
-// reload the last sample). Any mouse button drags the panel; the first move after a press
-// only records where the cursor is, the panel follows from the second move on. Every mouse
-// move over the panel emits mouseMovedOverPrompt first (the main window ends a gesture and
-// sets CursorOverPrompt). The panel starts hidden at (56, 106), 232 x 276. It has no
-// anchors: when its parent changes size, a shown panel keeps its centre at the same
-// relative place.
+// The colouring prompt, a floating panel on the main window's client widget showing a
+// coloured sample scaled with its proportions from the top-left of its inner area. The
+// buttons: "X" (closeRequested: the main window runs TogglePrompt), "+" and "-" (switch
+// the size mode and reload the last sample). Any mouse button drags the panel; the first
+// move after a press only records where the cursor is, the panel follows from the second
+// move on. Every mouse move over the panel emits mouseMovedOverPrompt first (the main window
+// ends a gesture and notes that the cursor is over the prompt). The panel starts hidden at (56,
+// 106), 232 x 276. It has no anchors: when its parent changes size, a shown panel keeps its centre
+// at the same relative place.
 class PromptPanel : public QFrame {
     Q_OBJECT
 public:
     explicit PromptPanel(QWidget* parent);
 
-    // Loads the sample at samplePath (the main window forms it from CurrentFile) and sizes
-    // the panel by the size mode; the top-left corner stays. A missing file shows
+    // Loads the sample at samplePath (the main window forms it from the current file), sizes
+    // the panel by the size mode and keeps its top-left corner. A missing file shows
     // "нет файла подсказки" with the picture hidden and the size kept (that is not a
     // failure). An unreadable file keeps the previous picture and size, leaves the caption
     // empty and returns a failure; the caller decides whether to show it.
@@ -52,11 +51,11 @@ public:
     const QImage& picture() const { return picture_; }
 
     // "X": ends a drag, then asks the main window to hide the prompt.
-    void SpeedButton5Click();
+    void RequestClose();
     // "+" and "-": end a drag, switch the size mode and reload the last sample. A failure
     // is returned and also emitted as loadFailed (the main window shows it).
-    PromptLoadResult SpeedButton6Click();
-    PromptLoadResult SpeedButton7Click();
+    PromptLoadResult Enlarge();
+    PromptLoadResult Reduce();
 
     // The remembered position, in the parent's coordinates.
     int PromptLeft() const { return promptLeft_; }
@@ -92,10 +91,10 @@ private:
     void KeepCentreOnParentResize(QSize oldSize, QSize newSize);
     void RememberRelativeCentre();
 
-    QWidget* imagePrompt_ = nullptr;
-    QToolButton* speedButton5_ = nullptr;
-    QToolButton* speedButton6_ = nullptr;
-    QToolButton* speedButton7_ = nullptr;
+    QWidget* image_ = nullptr;
+    QToolButton* closeButton_ = nullptr;
+    QToolButton* enlargeButton_ = nullptr;
+    QToolButton* reduceButton_ = nullptr;
     QImage picture_;
     QString caption_;
     QString samplePath_;

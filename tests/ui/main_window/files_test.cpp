@@ -41,10 +41,10 @@ private:
     void FillRed(QPoint pixel) { FillWith(0, pixel); }
     void TypeUserName(const QString& text)
     {
-        main().Label3Click();
+        main().StartNameEdit();
         // Typing goes through the edit box as usual; QTest types only ASCII.
-        main().Edit1->setText(text);
-        QTest::keyClick(main().Edit1, Qt::Key_Return);
+        main().topBar.nameEdit->setText(text);
+        QTest::keyClick(main().topBar.nameEdit, Qt::Key_Return);
     }
 
 private slots:
@@ -64,10 +64,10 @@ private slots:
         Start();
         QCOMPARE(main().windowTitle(),
                  QStringLiteral("Колорашка v1.2   -   файл:  areas.gif   (90 x 60)"));
-        QCOMPARE(main().CurrentFile, folder().file(kGuest + QStringLiteral("/areas.gif")));
+        QCOMPARE(main().files.currentFile, folder().file(kGuest + QStringLiteral("/areas.gif")));
         QVERIFY(folder().Exists(kGuest + QStringLiteral("/TempFile.bmp")));
         QCOMPARE(main().UserName(), kGuest);
-        QCOMPARE(main().PictureIndex, 0);
+        QCOMPARE(main().files.pictureIndex, 0);
         QVERIFY(program().errors.isEmpty());
     }
 
@@ -75,23 +75,23 @@ private slots:
     {
         Start();
         FillRed(kInA);
-        main().ActionPencilExecute();
-        main().SpeedButton2Click();
+        main().TogglePencilMode();
+        main().NextPicture();
         QVERIFY(!main().PencilModeOn());
-        QCOMPARE(main().PictureIndex, 1);
+        QCOMPARE(main().files.pictureIndex, 1);
         QCOMPARE(main().picture().width(), 60);
         QVERIFY(OnlyBlackAndWhite(main().picture()));
         const auto saved = ReadPictureFile(folder().file(kGuest + QStringLiteral("/areas.gif")));
         QVERIFY(saved.has_value());
         QCOMPARE(saved->raster.pixel(kInA.x(), kInA.y()), kRed);
 
-        main().SpeedButton2Click();
-        QCOMPARE(main().PictureIndex, 0);
+        main().NextPicture();
+        QCOMPARE(main().files.pictureIndex, 0);
         QCOMPARE(Pixel(kInA), kRed);
-        main().SpeedButton1Click();
-        QCOMPARE(main().PictureIndex, 1);
-        main().SpeedButton1Click();
-        QCOMPARE(main().PictureIndex, 0);
+        main().PreviousPicture();
+        QCOMPARE(main().files.pictureIndex, 1);
+        main().PreviousPicture();
+        QCOMPARE(main().files.pictureIndex, 0);
         QCOMPARE(main().undoRing().UndoIndex(), 0);
     }
 
@@ -100,10 +100,10 @@ private slots:
         Start();
         FillRed(kInA);
         QDir().mkpath(folder().file(kGuest + QStringLiteral("/areas.gif")));
-        main().SpeedButton2Click();
+        main().NextPicture();
         QCOMPARE(program().errors.size(), 1);
         QVERIFY(program().errors.first().contains(QStringLiteral("areas.gif")));
-        QCOMPARE(main().PictureIndex, 0);
+        QCOMPARE(main().files.pictureIndex, 0);
         QCOMPARE(Pixel(kInA), kRed);
     }
 
@@ -113,14 +113,14 @@ private slots:
         FillRed(kInA);
         folder().AddText(QStringLiteral("broken.bmp"), "BM this is not a picture");
         const QString caption = main().windowTitle();
-        const QString current = main().CurrentFile;
+        const QString current = main().files.currentFile;
         program().openAnswer = folder().file(QStringLiteral("broken.bmp"));
-        main().ActionOpen->trigger();
+        main().menus.open->trigger();
         QCOMPARE(program().lastOpenFolder, folder().file(kGuest));
         QCOMPARE(program().errors.size(), 1);
         QVERIFY(program().errors.first().contains(QStringLiteral("broken.bmp")));
         QCOMPARE(main().windowTitle(), caption);
-        QCOMPARE(main().CurrentFile, current);
+        QCOMPARE(main().files.currentFile, current);
         QCOMPARE(Pixel(kInA), kRed);
         QCOMPARE(main().undoRing().UndoIndex(), 1);
     }
@@ -131,15 +131,15 @@ private slots:
         FillRed(kInA);
         folder().AddFixture(QStringLiteral("ring.gif"), QStringLiteral("elsewhere/ring.gif"));
         program().openAnswer = folder().file(QStringLiteral("elsewhere/ring.gif"));
-        main().ActionOpen->trigger();
+        main().menus.open->trigger();
         QVERIFY(program().errors.isEmpty());
         QVERIFY(folder().Exists(kGuest + QStringLiteral("/areas.gif")));
-        QCOMPARE(main().CurrentFile, folder().file(kGuest + QStringLiteral("/ring.gif")));
+        QCOMPARE(main().files.currentFile, folder().file(kGuest + QStringLiteral("/ring.gif")));
         QVERIFY(!OnlyBlackAndWhite(main().picture()));
-        QCOMPARE(main().PictureIndex, 0);
+        QCOMPARE(main().files.pictureIndex, 0);
 
         program().openAnswer.clear();
-        main().ActionOpen->trigger();
+        main().menus.open->trigger();
         QCOMPARE(program().lastOpenFolder, folder().file(QStringLiteral("elsewhere")));
     }
 
@@ -147,7 +147,7 @@ private slots:
     {
         Start();
         FillRed(kInA);
-        main().ActionClearFile->trigger();
+        main().menus.reloadUncoloured->trigger();
         QCOMPARE(Pixel(kInA), kWhite);
         QVERIFY(!folder().Exists(kGuest + QStringLiteral("/areas.gif")));
     }
@@ -170,8 +170,8 @@ private slots:
         TypeUserName(name);
         QCOMPARE(program().notices.size(), 1);
         QCOMPARE(main().UserName(), kGuest);
-        QVERIFY(main().Edit1->isHidden());
-        QVERIFY(!main().Label3->isHidden());
+        QVERIFY(main().topBar.nameEdit->isHidden());
+        QVERIFY(!main().topBar.userName->isHidden());
         QCOMPARE(Pixel(kInA), kRed);
         QVERIFY(!folder().Exists(kGuest + QStringLiteral("/areas.gif")));
     }
@@ -183,9 +183,9 @@ private slots:
         TypeUserName(QStringLiteral("  Img "));
         QCOMPARE(main().UserName(), QStringLiteral("Img2"));
         QVERIFY(folder().Exists(kGuest + QStringLiteral("/areas.gif")));
-        QCOMPARE(main().CurrentFile, folder().file(QStringLiteral("Img2/areas.gif")));
+        QCOMPARE(main().files.currentFile, folder().file(QStringLiteral("Img2/areas.gif")));
         QCOMPARE(Pixel(kInA), kRed);
-        main().ActionSave->trigger();
+        main().menus.save->trigger();
         QVERIFY(folder().Exists(QStringLiteral("Img2/areas.gif")));
     }
 
@@ -213,7 +213,7 @@ private slots:
         const QString target = folder().file(QStringLiteral("out/template.bmp"));
         QDir().mkpath(folder().file(QStringLiteral("out")));
         program().saveAnswer = SaveDialogAnswer{target, SaveAsKind::Monochrome};
-        main().ActionSaveAs->trigger();
+        main().menus.saveAs->trigger();
         QCOMPARE(program().lastSaveRequest->proposedName, QStringLiteral("areas"));
         QCOMPARE(program().lastSaveRequest->folder, folder().file(kGuest));
         QCOMPARE(QImageReader(target).imageFormat(), QImage::Format_Mono);
@@ -221,7 +221,7 @@ private slots:
         QVERIFY(written.has_value());
         QCOMPARE(written->raster.pixel(kInA.x(), kInA.y()), kWhite);
         QCOMPARE(Pixel(kInA), kRed);
-        QVERIFY(main().ActionRedo->isEnabled());
+        QVERIFY(main().menus.redo->isEnabled());
         QVERIFY(program().errors.isEmpty());
     }
 
@@ -230,11 +230,11 @@ private slots:
         Start();
         const QString target = folder().file(QStringLiteral("picture.jpg"));
         program().saveAnswer = SaveDialogAnswer{target, SaveAsKind::ColourGif};
-        main().ActionSaveAs->trigger();
+        main().menus.saveAs->trigger();
         QCOMPARE(QImageReader(target).format(), QByteArray("jpeg"));
         QCOMPARE(program().lastSaveRequest->kind, SaveAsKind::ColourGif);
         program().saveAnswer.reset();
-        main().ActionSaveAs->trigger();
+        main().menus.saveAs->trigger();
         QCOMPARE(program().lastSaveRequest->folder, folder().path());
     }
 };

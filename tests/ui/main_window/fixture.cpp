@@ -136,7 +136,7 @@ void SendMouse(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButton bu
     QApplication::sendEvent(widget, &event);
 }
 
-QWidget* KeyTarget(TForm1& main)
+QWidget* KeyTarget(MainWindow& main)
 {
     if (QWidget* focused = QApplication::focusWidget())
         return focused;
@@ -149,17 +149,17 @@ QWidget* KeyTarget(TForm1& main)
 
 void RunningProgram::Press(QPoint at, Qt::MouseButton button, Qt::KeyboardModifiers keys)
 {
-    SendMouse(main().ClientArea, QEvent::MouseButtonPress, at, button, button, keys);
+    SendMouse(main().clientArea, QEvent::MouseButtonPress, at, button, button, keys);
 }
 
 void RunningProgram::Move(QPoint at, Qt::MouseButtons held, Qt::KeyboardModifiers keys)
 {
-    SendMouse(main().ClientArea, QEvent::MouseMove, at, Qt::NoButton, held, keys);
+    SendMouse(main().clientArea, QEvent::MouseMove, at, Qt::NoButton, held, keys);
 }
 
 void RunningProgram::Release(QPoint at, Qt::MouseButton button, Qt::KeyboardModifiers keys)
 {
-    SendMouse(main().ClientArea, QEvent::MouseButtonRelease, at, button, Qt::NoButton, keys);
+    SendMouse(main().clientArea, QEvent::MouseButtonRelease, at, button, Qt::NoButton, keys);
 }
 
 void RunningProgram::Click(QPoint at, Qt::MouseButton button, Qt::KeyboardModifiers keys)
@@ -171,7 +171,7 @@ void RunningProgram::Click(QPoint at, Qt::MouseButton button, Qt::KeyboardModifi
 void RunningProgram::Wheel(QPoint at, int delta, Qt::KeyboardModifiers keys, Qt::MouseButtons held)
 {
     QWidget* window = &main();
-    const QPoint inWindow = main().ClientArea->mapTo(window, at);
+    const QPoint inWindow = main().clientArea->mapTo(window, at);
     QWheelEvent event(QPointF(inWindow), QPointF(window->mapToGlobal(inWindow)), QPoint(),
                       QPoint(0, delta), held, keys, Qt::NoScrollPhase, false);
     // Marked as coming from the desktop, the event is forwarded to the widget
@@ -197,7 +197,7 @@ void RunningProgram::KeyUp(int key, Qt::KeyboardModifiers keys)
 
 void MainWindowTestCase::Select(int square)
 {
-    main().Panel3Click(main().Panel1->square(square));
+    main().SelectSquare(main().bars.palette->square(square));
 }
 
 } // namespace kol::test

@@ -55,7 +55,7 @@ public:
     RunningProgram();
     ~RunningProgram();
 
-    TForm1& main() { return windows_->main; }
+    MainWindow& main() { return windows_->main; }
     ApplicationWindows& windows() { return *windows_; }
 
     // What the boxes showed.
@@ -107,7 +107,7 @@ protected:
 
     ProgramFolder& folder() { return *folder_; }
     RunningProgram& program() { return *program_; }
-    TForm1& main() { return program_->main(); }
+    MainWindow& main() { return program_->main(); }
     void Start() { program_ = std::make_unique<RunningProgram>(); }
     // Ends the program before its folder goes.
     void Stop()

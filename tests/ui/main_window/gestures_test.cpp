@@ -60,12 +60,12 @@ private slots:
         QCOMPARE(Pixel(kInB), kWhite);
         QCOMPARE(Pixel(kOnOutline), kOutlineBlack);
         QCOMPARE(main().undoRing().UndoIndex(), 1);
-        QVERIFY(main().ActionUndo->isEnabled());
+        QVERIFY(main().menus.undo->isEnabled());
 
-        main().ActionUndo->trigger();
+        main().menus.undo->trigger();
         QCOMPARE(Pixel(kInA), kWhite);
-        QVERIFY(!main().ActionUndo->isEnabled());
-        QVERIFY(main().ActionRedo->isEnabled());
+        QVERIFY(!main().menus.undo->isEnabled());
+        QVERIFY(main().menus.redo->isEnabled());
     }
 
     void aShiftClickRecoloursEveryAreaOfTheOldColour()
@@ -100,16 +100,16 @@ private slots:
         const int before = main().undoRing().UndoIndex();
         program().Click(At(kInA), Qt::RightButton);
         QCOMPARE(main().selectedColour(), kRed);
-        QVERIFY(main().Panel1->square(0)->marked());
-        QVERIFY(!main().Panel1->square(3)->marked());
+        QVERIFY(main().bars.palette->square(0)->marked());
+        QVERIFY(!main().bars.palette->square(3)->marked());
         QCOMPARE(main().undoRing().UndoIndex(), before);
     }
 
     void aPencilStrokeDrawsOutlineBlackThatSplitsTheArea()
     {
-        main().ActionPencilExecute();
+        main().TogglePencilMode();
         QVERIFY(main().PencilModeOn());
-        QVERIFY(main().ActionPencil->isChecked());
+        QVERIFY(main().menus.pencilMode->isChecked());
         program().Press(At({40, 2}), Qt::LeftButton);
         program().Move(At({40, 30}), Qt::LeftButton);
         program().Move(At({40, 58}), Qt::LeftButton);
@@ -117,7 +117,7 @@ private slots:
         QCOMPARE(Pixel({40, 20}), kOutlineBlack);
         QCOMPARE(main().undoRing().UndoIndex(), 1);
 
-        main().ActionPencilExecute();
+        main().TogglePencilMode();
         program().Click(At({35, 30}), Qt::LeftButton);
         QCOMPARE(Pixel({35, 30}), kStartColour);
         QCOMPARE(Pixel({50, 30}), kWhite);
@@ -133,7 +133,7 @@ private slots:
     void anAltLineCommitsOrCancelsAtTheRelease()
     {
         QFETCH(bool, altAtRelease);
-        main().ActionPencilExecute();
+        main().TogglePencilMode();
         program().Press(At({35, 20}), Qt::LeftButton, Qt::AltModifier);
         program().Move(At({45, 20}), Qt::LeftButton, Qt::AltModifier);
         program().Move(At({55, 20}), Qt::LeftButton, Qt::AltModifier);
@@ -149,9 +149,9 @@ private slots:
 
     void theEraserDrawsWhiteWhileShiftIsHeld()
     {
-        main().ActionPencilExecute();
-        main().ComboBox2->setCurrentIndex(6);
-        emit main().ComboBox2->activated(6);
+        main().TogglePencilMode();
+        main().topBar.eraserWidths->setCurrentIndex(6);
+        emit main().topBar.eraserWidths->activated(6);
         program().Press(At({20, 30}), Qt::LeftButton);
         program().Move(At({40, 30}), Qt::LeftButton, Qt::ShiftModifier);
         program().Release(At({40, 30}), Qt::LeftButton, Qt::ShiftModifier);
@@ -165,23 +165,23 @@ private slots:
     // undo ring take it out first, so that it is never kept.
     void theEraserOutlineNeverStaysInASavedOrRestoredPicture()
     {
-        main().ActionPencilExecute();
-        main().ComboBox2->setCurrentIndex(6);
-        emit main().ComboBox2->activated(6);
+        main().TogglePencilMode();
+        main().topBar.eraserWidths->setCurrentIndex(6);
+        emit main().topBar.eraserWidths->activated(6);
         program().Move(At(kInA), Qt::NoButton, Qt::ShiftModifier);
         QVERIFY(main().pencil().EraserFrameShown());
         QVERIFY(!(main().picture() == ThreeAreas()));
 
-        QVERIFY(main().ActionSaveExecute());
+        QVERIFY(main().Save());
         QVERIFY(!main().pencil().EraserFrameShown());
         QVERIFY(main().picture() == ThreeAreas());
 
         program().Click(At(kInB), Qt::LeftButton);
         program().Move(At(kInA), Qt::NoButton, Qt::ShiftModifier);
         QVERIFY(main().pencil().EraserFrameShown());
-        main().ActionUndo->trigger();
+        main().menus.undo->trigger();
         QVERIFY(main().picture() == ThreeAreas());
-        main().ActionRedo->trigger();
+        main().menus.redo->trigger();
         QCOMPARE(Pixel(kInA), kWhite);
     }
 
@@ -229,12 +229,12 @@ private slots:
             QCOMPARE(Pixel(kInB), kStartColour);
             break;
         case Gesture::PencilPressWithoutMotion:
-            main().ActionPencilExecute();
+            main().TogglePencilMode();
             program().Click(At(kInA), Qt::LeftButton);
             QCOMPARE(Pixel(kInA), kWhite);
             break;
         case Gesture::CancelledLine:
-            main().ActionPencilExecute();
+            main().TogglePencilMode();
             program().Press(At(kInA), Qt::LeftButton, Qt::AltModifier);
             program().Move(At({20, 40}), Qt::LeftButton, Qt::AltModifier);
             program().Release(At({20, 40}), Qt::LeftButton);
@@ -247,7 +247,7 @@ private slots:
     // still ends the stroke, and coming back with the button held draws nothing.
     void aMoveOverABarEndsTheStroke()
     {
-        main().ActionPencilExecute();
+        main().TogglePencilMode();
         program().Press(At({10, 20}), Qt::LeftButton);
         program().Move(At({20, 20}), Qt::LeftButton);
         QVERIFY(main().pencil().PencilDown());
@@ -261,11 +261,11 @@ private slots:
 
     void aPressWhileTheNameIsEditedCancelsTheEdit()
     {
-        main().Label3Click();
-        QVERIFY(!main().Edit1->isHidden());
+        main().StartNameEdit();
+        QVERIFY(!main().topBar.nameEdit->isHidden());
         program().Click(At(kInA), Qt::LeftButton);
-        QVERIFY(main().Edit1->isHidden());
-        QVERIFY(!main().Label3->isHidden());
+        QVERIFY(main().topBar.nameEdit->isHidden());
+        QVERIFY(!main().topBar.userName->isHidden());
         QCOMPARE(Pixel(kInA), kStartColour);
     }
 };

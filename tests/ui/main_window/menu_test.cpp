@@ -29,8 +29,8 @@ private:
     void ColourAreaA() { FillWith(0, {15, 30}); }
     void OpenFileMenu()
     {
-        main().Afk1->popup(main().mapToGlobal(QPoint(10, 10)));
-        main().Afk1->close();
+        main().menus.fileMenu->popup(main().mapToGlobal(QPoint(10, 10)));
+        main().menus.fileMenu->close();
     }
 
 private slots:
@@ -73,12 +73,12 @@ private slots:
         ColourAreaA();
         program().Key(Qt::Key_M, Qt::ControlModifier);
         QVERIFY(main().MenuLocked());
-        QVERIFY(!main().CtrlM1->isEnabled());
-        QVERIFY(!main().N12->isVisible());
-        QVERIFY(!main().Afk1->menuAction()->isEnabled());
-        QVERIFY(!main().N6->menuAction()->isEnabled());
-        QVERIFY(!main().ActionPencil->isEnabled());
-        QVERIFY(!main().ActionFullSc->isEnabled());
+        QVERIFY(!main().menus.unlockHint->isEnabled());
+        QVERIFY(!main().menus.menuLockItem->isVisible());
+        QVERIFY(!main().menus.fileMenu->menuAction()->isEnabled());
+        QVERIFY(!main().menus.helpMenu->menuAction()->isEnabled());
+        QVERIFY(!main().menus.pencilMode->isEnabled());
+        QVERIFY(!main().menus.fullScreen->isEnabled());
 
         program().Key(Qt::Key_S, Qt::ControlModifier);
         program().Key(Qt::Key_O, Qt::ControlModifier);
@@ -88,8 +88,8 @@ private slots:
         QVERIFY(program().lastOpenFolder.isEmpty());
         QCOMPARE(modalShown_, 0);
         QVERIFY(!main().PromptShown());
-        main().Label3Click();
-        QVERIFY(main().Edit1->isHidden());
+        main().StartNameEdit();
+        QVERIFY(main().topBar.nameEdit->isHidden());
 
         program().Key(Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(main().undoRing().UndoIndex(), 0);
@@ -98,7 +98,7 @@ private slots:
 
         program().Key(Qt::Key_M, Qt::ControlModifier);
         QVERIFY(!main().MenuLocked());
-        QVERIFY(main().Afk1->menuAction()->isEnabled());
+        QVERIFY(main().menus.fileMenu->menuAction()->isEnabled());
         program().Key(Qt::Key_S, Qt::ControlModifier);
         QVERIFY(folder().Exists(kCopy));
     }
@@ -108,78 +108,79 @@ private slots:
         program().Key(Qt::Key_F2);
         QVERIFY(main().PromptShown());
         program().Key(Qt::Key_M, Qt::ControlModifier);
-        main().PanelPrompt->SpeedButton5Click();
+        main().overPicture.prompt->RequestClose();
         QVERIFY(!main().PromptShown());
-        QVERIFY(!main().ActionPrompt->isChecked());
+        QVERIFY(!main().menus.prompt->isChecked());
     }
 
     void theHiddenItemsShowOnlyWhenTheMenuOpensWithShift()
     {
         OpenFileMenu();
-        QVERIFY(!main().ActionClearImg->isVisible());
-        QVERIFY(!main().N24->isVisible());
+        QVERIFY(!main().menus.clearColours->isVisible());
+        QVERIFY(!main().menus.hiddenHeading->isVisible());
         program().KeyDown(Qt::Key_Shift);
-        QVERIFY(main().ShiftHeld);
+        QVERIFY(main().input.shiftHeld);
         OpenFileMenu();
         program().KeyUp(Qt::Key_Shift, Qt::ShiftModifier);
-        for (QAction* item : {main().N24, main().N25, main().ActionClearImg, main().ActionImgBlack})
+        for (QAction* item : {main().menus.hiddenHeading, main().menus.hiddenSeparator,
+                              main().menus.clearColours, main().menus.coloursToBlack})
             QVERIFY(item->isVisible());
         OpenFileMenu();
-        QVERIFY(!main().ActionImgBlack->isVisible());
+        QVERIFY(!main().menus.coloursToBlack->isVisible());
     }
 
     void theCleanUpCommandsAreUndoable()
     {
         ColourAreaA();
-        main().ActionImgBlack->trigger();
+        main().menus.coloursToBlack->trigger();
         QCOMPARE(main().picture().pixel(15, 30), kOutlineBlack);
         QCOMPARE(main().undoRing().UndoIndex(), 2);
-        main().ActionClearImg->trigger();
+        main().menus.clearColours->trigger();
         QCOMPARE(main().picture().pixel(15, 30), kOutlineBlack);
-        main().ActionUndo->trigger();
-        main().ActionUndo->trigger();
+        main().menus.undo->trigger();
+        main().menus.undo->trigger();
         QCOMPARE(main().picture().pixel(15, 30), kol::Colour(0x000000FF));
     }
 
     void f2PlacesThePromptAtThePictureAreasCorner()
     {
-        main().SpeedButton4Click();
+        main().ZoomIn();
         program().Key(Qt::Key_F2);
         QVERIFY(main().PromptShown());
-        QVERIFY(main().ActionPrompt->isChecked());
-        QCOMPARE(main().PanelPrompt->pos(), QPoint(15, 41));
-        QCOMPARE(main().PanelPrompt->size(), QSize(162, 112));
-        main().PanelPrompt->setPromptPosition({200, 300});
+        QVERIFY(main().menus.prompt->isChecked());
+        QCOMPARE(main().overPicture.prompt->pos(), QPoint(15, 41));
+        QCOMPARE(main().overPicture.prompt->size(), QSize(162, 112));
+        main().overPicture.prompt->setPromptPosition({200, 300});
         program().Key(Qt::Key_F2);
         QVERIFY(!main().PromptShown());
         program().Key(Qt::Key_F2);
-        QCOMPARE(main().PanelPrompt->pos(), QPoint(15, 41));
+        QCOMPARE(main().overPicture.prompt->pos(), QPoint(15, 41));
     }
 
     void theWheelOverThePromptResizesItAndLeavesTheZoomAlone()
     {
         program().Key(Qt::Key_F2);
-        const QPoint overPrompt = main().PanelPrompt->geometry().center();
-        QMouseEvent move(
-            QEvent::MouseMove, QPointF(main().PanelPrompt->rect().center()),
-            QPointF(main().PanelPrompt->mapToGlobal(main().PanelPrompt->rect().center())),
-            Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(main().PanelPrompt, &move);
-        QVERIFY(main().CursorOverPrompt);
+        const QPoint overPrompt = main().overPicture.prompt->geometry().center();
+        QMouseEvent move(QEvent::MouseMove, QPointF(main().overPicture.prompt->rect().center()),
+                         QPointF(main().overPicture.prompt->mapToGlobal(
+                             main().overPicture.prompt->rect().center())),
+                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(main().overPicture.prompt, &move);
+        QVERIFY(main().input.cursorOverPrompt);
         program().Wheel(overPrompt, 120);
-        QCOMPARE(main().PanelPrompt->size(), QSize(312, 212));
+        QCOMPARE(main().overPicture.prompt->size(), QSize(312, 212));
         QVERIFY(!main().view().Zoomed());
         program().Wheel(overPrompt, -120);
-        QCOMPARE(main().PanelPrompt->size(), QSize(162, 112));
+        QCOMPARE(main().overPicture.prompt->size(), QSize(162, 112));
         program().Move(program().PointOfPixel(80, 50));
-        QVERIFY(!main().CursorOverPrompt);
+        QVERIFY(!main().input.cursorOverPrompt);
         program().Wheel(program().PointOfPixel(80, 50), 120);
         QVERIFY(main().view().Zoomed());
     }
 
     void escClosesTheHelpWindowAndDoesNothingElse()
     {
-        main().ActionPencilExecute();
+        main().TogglePencilMode();
         bool closedByEsc = false;
         program().modalAnswer = [&](QDialog& dialog) {
             dialog.show();
@@ -204,7 +205,7 @@ private slots:
             dialog.hide();
             return int(QDialog::Rejected);
         };
-        main().ActionAbout->trigger();
+        main().menus.about->trigger();
         QVERIFY(main().view().Zoomed());
     }
 };

@@ -29,14 +29,14 @@ class MainWindowPaletteTest : public MainWindowTestCase {
 private:
     std::optional<Colour> dialogStart_;
 
-    PalettePanel& palette() { return *main().Panel1; }
-    Colour IndicatorBody() { return main().PanelVD->picture().pixel(5, 8); }
+    PalettePanel& palette() { return *main().bars.palette; }
+    Colour IndicatorBody() { return main().overPicture.indicator->picture().pixel(5, 8); }
 
     // The palette dialog answers OK with the colour, or Cancel without one.
     void AnswerDialog(std::optional<Colour> choice)
     {
         program().modalAnswer = [this, choice](QDialog& dialog) {
-            auto& form2 = static_cast<TForm2&>(dialog);
+            auto& form2 = static_cast<PaletteDialog&>(dialog);
             dialogStart_ = form2.currentColour();
             if (!choice)
                 return int(QDialog::Rejected);
@@ -52,7 +52,7 @@ private slots:
         folder_->AddFixture(QStringLiteral("areas.bmp"), QStringLiteral("Img/areas.bmp"));
         program_ = std::make_unique<RunningProgram>();
         dialogStart_.reset();
-        QVERIFY(WaitFor([&] { return !main().TimerFirstStart->isActive(); }));
+        QVERIFY(WaitFor([&] { return !main().timers.indicatorDelay->isActive(); }));
     }
 
     void cleanup() { Stop(); }
@@ -60,8 +60,8 @@ private slots:
     void aSquareClickMarksItAndPaintsTheIndicator()
     {
         QCOMPARE(IndicatorBody(), kStartColour);
-        main().ActionPencilExecute();
-        main().Panel3Click(palette().square(0));
+        main().TogglePencilMode();
+        main().SelectSquare(palette().square(0));
         QVERIFY(!main().PencilModeOn());
         QVERIFY(palette().square(0)->marked());
         QCOMPARE(main().selectedColour(), kRed);
@@ -71,14 +71,14 @@ private slots:
 
     void aWhiteCircleStartsTheDialogFromTheSelectionAndTakesItsColour()
     {
-        main().Panel3Click(palette().square(0));
+        main().SelectSquare(palette().square(0));
         AnswerDialog(kOrange);
-        main().Shape1MouseDown(palette().circle(2), Qt::RightButton, Qt::NoModifier);
+        main().ChooseCircle(palette().circle(2), Qt::RightButton, Qt::NoModifier);
         QCOMPARE(dialogStart_, std::optional<Colour>(kRed));
         QCOMPARE(palette().circle(2)->colour(), kOrange);
         QCOMPARE(palette().circle(2)->hint(), QStringLiteral("255,128,0  FF8000"));
-        QCOMPARE(palette().circle(2)->Tag(), 1);
-        QVERIFY(!palette().LabelP()->isHidden());
+        QVERIFY(palette().circle(2)->marked());
+        QVERIFY(!palette().circleMark()->isHidden());
         QVERIFY(!palette().square(0)->marked());
         QCOMPARE(main().selectedColour(), kOrange);
         QCOMPARE(IndicatorBody(), kOrange);
@@ -98,18 +98,18 @@ private slots:
         QFETCH(Colour, start);
         palette().setCircleColour(0, kOrange);
         AnswerDialog(std::nullopt);
-        main().Shape1MouseDown(palette().circle(0), Qt::RightButton, keys);
+        main().ChooseCircle(palette().circle(0), Qt::RightButton, keys);
         QCOMPARE(dialogStart_, std::optional<Colour>(start));
     }
 
     void cancelAndTheMiddleButtonChangeNothing()
     {
-        main().Panel3Click(palette().square(0));
+        main().SelectSquare(palette().square(0));
         AnswerDialog(std::nullopt);
-        main().Shape1MouseDown(palette().circle(1), Qt::RightButton, Qt::NoModifier);
-        main().Shape1MouseDown(palette().circle(1), Qt::MiddleButton, Qt::NoModifier);
+        main().ChooseCircle(palette().circle(1), Qt::RightButton, Qt::NoModifier);
+        main().ChooseCircle(palette().circle(1), Qt::MiddleButton, Qt::NoModifier);
         QCOMPARE(palette().circle(1)->colour(), kWhite);
-        QCOMPARE(palette().circle(1)->Tag(), 0);
+        QVERIFY(!palette().circle(1)->marked());
         QVERIFY(palette().square(0)->marked());
         QCOMPARE(main().selectedColour(), kRed);
     }
@@ -117,9 +117,9 @@ private slots:
     void aLeftPressOnACircleSelectsItsColour()
     {
         palette().setCircleColour(4, kOrange);
-        main().Shape1MouseDown(palette().circle(4), Qt::LeftButton, Qt::NoModifier);
+        main().ChooseCircle(palette().circle(4), Qt::LeftButton, Qt::NoModifier);
         QCOMPARE(main().selectedColour(), kOrange);
-        QCOMPARE(palette().circle(4)->Tag(), 1);
+        QVERIFY(palette().circle(4)->marked());
     }
 
     // The indicator sits 4 px right of and 18 px below the cursor and shows
@@ -129,39 +129,39 @@ private slots:
     {
         const QPoint over = program().PointOfPixel(45, 30);
         program().Move(over);
-        QCOMPARE(main().PanelVD->pos(), over + QPoint(4, 18));
-        QVERIFY(main().PanelVD->isHidden());
-        QVERIFY(WaitFor([&] { return main().PanelVD->isVisible(); }, 1000));
+        QCOMPARE(main().overPicture.indicator->pos(), over + QPoint(4, 18));
+        QVERIFY(main().overPicture.indicator->isHidden());
+        QVERIFY(WaitFor([&] { return main().overPicture.indicator->isVisible(); }, 1000));
 
         const Rect picture = main().view().PictureRect();
         program().Move(QPoint(picture.left - 3, over.y()));
-        QVERIFY(main().PanelVD->isHidden());
-        QVERIFY(!main().PanelVD->TimerVD()->isActive());
+        QVERIFY(main().overPicture.indicator->isHidden());
+        QVERIFY(!main().overPicture.indicator->restTimer()->isActive());
 
         const QPoint right(picture.right() + 30, over.y());
         program().Move(right);
-        QCOMPARE(main().PanelVD->pos(), right + QPoint(4, 18));
-        QVERIFY(main().PanelVD->TimerVD()->isActive());
+        QCOMPARE(main().overPicture.indicator->pos(), right + QPoint(4, 18));
+        QVERIFY(main().overPicture.indicator->restTimer()->isActive());
     }
 
     void withoutTheColourHintTheIndicatorNeverShows()
     {
-        main().NColorFill->trigger();
-        QVERIFY(!main().NColorFill->isChecked());
+        main().menus.colourHint->trigger();
+        QVERIFY(!main().menus.colourHint->isChecked());
         program().Move(program().PointOfPixel(45, 30));
         QTest::qWait(250);
-        QVERIFY(main().PanelVD->isHidden());
-        main().NColorFill->trigger();
+        QVERIFY(main().overPicture.indicator->isHidden());
+        main().menus.colourHint->trigger();
         program().Move(program().PointOfPixel(46, 30));
-        QVERIFY(WaitFor([&] { return main().PanelVD->isVisible(); }, 1000));
+        QVERIFY(WaitFor([&] { return main().overPicture.indicator->isVisible(); }, 1000));
     }
 
     void escLeavesPencilModeAndOnlyThat()
     {
-        main().ActionPencilExecute();
+        main().TogglePencilMode();
         program().Key(Qt::Key_Escape);
         QVERIFY(!main().PencilModeOn());
-        QVERIFY(!main().ActionPencil->isChecked());
+        QVERIFY(!main().menus.pencilMode->isChecked());
         program().Key(Qt::Key_Escape);
         QVERIFY(!main().PencilModeOn());
     }
@@ -169,9 +169,9 @@ private slots:
     void shiftAndCtrlAreKeptForTheRestOfTheProgram()
     {
         program().KeyDown(Qt::Key_Shift);
-        QVERIFY(main().ShiftHeld);
+        QVERIFY(main().input.shiftHeld);
         program().KeyUp(Qt::Key_Shift, Qt::ShiftModifier);
-        QVERIFY(!main().ShiftHeld);
+        QVERIFY(!main().input.shiftHeld);
         program().KeyDown(Qt::Key_Control);
         QVERIFY(program().windows().palette.CtrlHeld());
         program().KeyUp(Qt::Key_Control, Qt::ControlModifier);
@@ -182,8 +182,8 @@ private slots:
     {
         program().Wheel(program().PointOfPixel(45, 30), 120);
         QVERIFY(main().view().ZoomAtCursor());
-        const QPoint button = main().SpeedButton3->geometry().center();
-        program().Move(main().SpeedButton3->parentWidget()->mapTo(main().ClientArea, button));
+        const QPoint button = main().topBar.zoomOut->geometry().center();
+        program().Move(main().topBar.zoomOut->parentWidget()->mapTo(main().clientArea, button));
         QVERIFY(!main().view().ZoomAtCursor());
     }
 };

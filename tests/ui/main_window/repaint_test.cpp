@@ -52,7 +52,7 @@ private:
     // the cursor among them); (-1, -1) if none.
     QPoint FirstDifferenceOnScreen()
     {
-        QWidget* client = main().ClientArea;
+        QWidget* client = main().clientArea;
         const QImage screen = main().windowHandle()->screen()->grabWindow(main().winId()).toImage();
         const QPoint offset = client->mapTo(&main(), QPoint(0, 0));
         const Raster& surface = main().windowSurface().raster();
@@ -118,7 +118,7 @@ private slots:
         program().Click(At({75, 75}), Qt::LeftButton, Qt::ShiftModifier);
         CheckShown("fill with the replacement");
 
-        main().ActionPencilExecute();
+        main().TogglePencilMode();
         program().Press(At({200, 20}), Qt::LeftButton);
         for (int y = 30; y < 700; y += 37)
             program().Move(At({200 + y / 3, y}), Qt::LeftButton);
@@ -130,14 +130,14 @@ private slots:
         CheckShown("eraser outline");
         program().Move(At({620, 650}));
         CheckShown("eraser outline hidden");
-        main().ActionPencilExecute();
+        main().TogglePencilMode();
 
-        main().ActionUndo->trigger();
+        main().menus.undo->trigger();
         CheckShown("undo");
-        main().ActionRedo->trigger();
+        main().menus.redo->trigger();
         CheckShown("redo");
 
-        main().SpeedButton4->click();
+        main().topBar.zoomIn->click();
         CheckShown("zoom in");
         const QPoint centre(main().view().PictureArea().left + 300,
                             main().view().PictureArea().top + 300);
@@ -149,16 +149,16 @@ private slots:
         CheckShown("a further zoom step");
         FillWith(5, {130, 20});
         CheckShown("fill while zoomed");
-        main().SpeedButton3->click();
+        main().topBar.zoomOut->click();
         CheckShown("back to fit");
 
         main().resize(main().width() - 130, main().height() + 40);
         QVERIFY(WaitFor(
-            [&] { return main().windowSurface().size().width == main().ClientArea->width(); }));
+            [&] { return main().windowSurface().size().width == main().clientArea->width(); }));
         CheckShown("resize");
 
         program().openAnswer = folder().file(QStringLiteral("other.bmp"));
-        main().ActionOpenExecute();
+        main().OpenFromDialog();
         QCOMPARE(main().picture().width(), 700);
         CheckShown("another picture");
         program().Click(At({20, 20}), Qt::LeftButton);
@@ -170,9 +170,9 @@ private slots:
         folder().AddBmp(QStringLiteral("Img/more.bmp"), Cells(900, 600, kWhite));
         FillWith(3, {120, 120});
         CheckShown("fill");
-        main().SpeedButton2->click();
+        main().topBar.next->click();
         CheckShown("next picture");
-        main().SpeedButton1->click();
+        main().topBar.previous->click();
         QCOMPARE(main().picture().width(), 1200);
         CheckShown("back to the coloured copy");
         FillWith(5, {170, 170});

@@ -1,5 +1,5 @@
 // Start-up and closing: the settings read at the first activation and at the
-// first tick of Timer1, the closing write, the one-time first activation.
+// first tick of timers.settle, the closing write, the one-time first activation.
 #include "files/cp1251.h"
 #include "files/gif_codec.h"
 #include "fixture.h"
@@ -68,11 +68,11 @@ private slots:
     {
         Start();
         QCOMPARE(main().UserName(), kGuest);
-        QVERIFY(main().NColorFill->isChecked());
-        QVERIFY(main().PanelPrompt->isHidden());
+        QVERIFY(main().menus.colourHint->isChecked());
+        QVERIFY(main().overPicture.prompt->isHidden());
         QVERIFY(!main().FullScreenOn());
         QVERIFY(!main().MenuLocked());
-        QCOMPARE(main().Timer1->interval(), 300);
+        QCOMPARE(main().timers.settle->interval(), 300);
         QVERIFY(program().Close());
 
         const QString written = WrittenSettings();
@@ -98,27 +98,27 @@ private slots:
     {
         folder().AddFixture(QStringLiteral("sys.ini"), QStringLiteral("Img/sys.ini"));
         Start();
-        QCOMPARE(main().Panel1->circleColour(0), Colour(0x000000FF));
-        QCOMPARE(main().Panel1->circleHint(0), QStringLiteral("255,0,0  FF0000"));
-        QCOMPARE(main().Panel1->circleColour(1), Colour(0x0000FF00));
-        QCOMPARE(main().Panel1->circleColour(2), kWhite);
-        QCOMPARE(main().ComboBox1->currentText(), QStringLiteral("17"));
-        QCOMPARE(main().ComboBox2->currentText(), QStringLiteral("3"));
-        QVERIFY(!main().NColorFill->isChecked());
+        QCOMPARE(main().bars.palette->circleColour(0), Colour(0x000000FF));
+        QCOMPARE(main().bars.palette->circleHint(0), QStringLiteral("255,0,0  FF0000"));
+        QCOMPARE(main().bars.palette->circleColour(1), Colour(0x0000FF00));
+        QCOMPARE(main().bars.palette->circleColour(2), kWhite);
+        QCOMPARE(main().topBar.pencilWidths->currentText(), QStringLiteral("17"));
+        QCOMPARE(main().topBar.eraserWidths->currentText(), QStringLiteral("3"));
+        QVERIFY(!main().menus.colourHint->isChecked());
         QCOMPARE(main().UserName(), QStringLiteral("Маша"));
-        QCOMPARE(main().PictureIndex, 1);
-        QCOMPARE(main().CurrentFile, folder().file(QStringLiteral("Маша/ring.gif")));
+        QCOMPARE(main().files.pictureIndex, 1);
+        QCOMPARE(main().files.currentFile, folder().file(QStringLiteral("Маша/ring.gif")));
         QVERIFY(main().PromptShown());
-        QVERIFY(main().ActionPrompt->isChecked());
-        QVERIFY(WaitFor([&] { return !main().PromptHold->isActive(); }));
-        QCOMPARE(main().PanelPrompt->pos(), QPoint(300, 200));
+        QVERIFY(main().menus.prompt->isChecked());
+        QVERIFY(WaitFor([&] { return !main().timers.promptHold->isActive(); }));
+        QCOMPARE(main().overPicture.prompt->pos(), QPoint(300, 200));
         QVERIFY(main().FullScreenOn());
         QVERIFY(main().windowState().testFlag(Qt::WindowFullScreen));
         QVERIFY(main().MenuLocked());
-        QVERIFY(!main().Afk1->menuAction()->isEnabled());
+        QVERIFY(!main().menus.fileMenu->menuAction()->isEnabled());
         QVERIFY(program().errors.isEmpty());
 
-        main().ActionMenuLockExecute();
+        main().ToggleMenuLock();
         QVERIFY(program().Close());
         const QString written = WrittenSettings();
         QCOMPARE(ValueOf(written, QStringLiteral("PencilWidth")), QStringLiteral("12"));
@@ -138,8 +138,8 @@ private slots:
         QVERIFY(program().errors.at(0).contains(QStringLiteral("PencilWidth")));
         QVERIFY(program().errors.at(0).contains(QStringLiteral("abc")));
         QVERIFY(program().errors.at(1).contains(QStringLiteral("PanelPromptTop")));
-        QCOMPARE(main().ComboBox1->currentIndex(), 0);
-        QCOMPARE(main().ComboBox2->currentText(), QStringLiteral("17"));
+        QCOMPARE(main().topBar.pencilWidths->currentIndex(), 0);
+        QCOMPARE(main().topBar.eraserWidths->currentText(), QStringLiteral("17"));
         QCOMPARE(main().UserName(), QStringLiteral("Петя"));
         QCOMPARE(main().picture().width(), 90);
     }
@@ -178,7 +178,7 @@ private slots:
         WriteSettings(QStringLiteral("[FILE]\r\nFile=") + copy + QStringLiteral("\r\nNfile=1\r\n"));
         Start();
         QCOMPARE(main().picture().width(), 60);
-        QCOMPARE(main().CurrentFile, folder().file(kGuest + QStringLiteral("/ring.gif")));
+        QCOMPARE(main().files.currentFile, folder().file(kGuest + QStringLiteral("/ring.gif")));
         QVERIFY(program().Close());
         QCOMPARE(folder().Read(kGuest + QStringLiteral("/areas.gif")), QByteArray("GIF89a broken"));
     }
@@ -190,10 +190,10 @@ private slots:
         Start();
         QCOMPARE(main().windowTitle(), QStringLiteral("Колорашка v1.2"));
         QCOMPARE(main().picture().width(), 100);
-        QVERIFY(main().CurrentFile.isEmpty());
-        main().SpeedButton2Click();
-        main().SpeedButton1Click();
-        QCOMPARE(main().PictureIndex, 0);
+        QVERIFY(main().files.currentFile.isEmpty());
+        main().NextPicture();
+        main().PreviousPicture();
+        QCOMPARE(main().files.pictureIndex, 0);
         QVERIFY(program().errors.isEmpty());
     }
 
@@ -211,7 +211,7 @@ private slots:
     void theFirstActivationRunsOncePerRun()
     {
         Start();
-        main().Panel3Click(main().Panel1->square(0));
+        main().SelectSquare(main().bars.palette->square(0));
         program().Click(program().PointOfPixel(15, 30), Qt::LeftButton);
         QApplication::setActiveWindow(&program().windows().about);
         QApplication::setActiveWindow(&main());
@@ -224,22 +224,22 @@ private slots:
     void theIndicatorIsPaintedHalfASecondAfterShowing()
     {
         Start();
-        main().Panel3Click(main().Panel1->square(0));
-        main().PanelVD->ShowIndicatorColor(kWhite);
+        main().SelectSquare(main().bars.palette->square(0));
+        main().overPicture.indicator->ShowIndicatorColor(kWhite);
         main().hide();
         main().show();
-        QVERIFY(main().TimerFirstStart->isActive());
-        QVERIFY(WaitFor([&] { return !main().TimerFirstStart->isActive(); }));
-        QCOMPARE(main().PanelVD->picture().pixel(5, 8), Colour(0x000000FF));
+        QVERIFY(main().timers.indicatorDelay->isActive());
+        QVERIFY(WaitFor([&] { return !main().timers.indicatorDelay->isActive(); }));
+        QCOMPARE(main().overPicture.indicator->picture().pixel(5, 8), Colour(0x000000FF));
     }
 
     void fullScreenOnAndOffEndsMaximizedWithTheMinimumAsRestoredSize()
     {
         Start();
-        main().ActionFullScExecute();
+        main().ToggleFullScreen();
         QVERIFY(main().FullScreenOn());
         QVERIFY(main().windowState().testFlag(Qt::WindowFullScreen));
-        main().ActionFullScExecute();
+        main().ToggleFullScreen();
         QVERIFY(!main().FullScreenOn());
         QVERIFY(main().windowState().testFlag(Qt::WindowMaximized));
         QCOMPARE(main().normalGeometry().size(), main().minimumSize());

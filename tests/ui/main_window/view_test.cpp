@@ -50,7 +50,7 @@ private slots:
         folder_ = std::make_unique<ProgramFolder>();
         folder_->AddBmp(QStringLiteral("Img/tall.bmp"), TallPicture());
         program_ = std::make_unique<RunningProgram>();
-        QCOMPARE(main().ClientArea->size(), QSize(991, 689));
+        QCOMPARE(main().clientArea->size(), QSize(991, 689));
     }
 
     void cleanup() { Stop(); }
@@ -58,16 +58,16 @@ private slots:
     void theZoomButtonsDoubleAndReturnToFit()
     {
         QCOMPARE(view().PictureBox(), (Rect{124, 0, 474, 633}));
-        QVERIFY(main().SpeedButton3->isHidden());
-        main().SpeedButton4->click();
+        QVERIFY(main().topBar.zoomOut->isHidden());
+        main().topBar.zoomIn->click();
         QVERIFY(view().Zoomed());
-        QVERIFY(!main().SpeedButton3->isHidden());
-        QVERIFY(main().SpeedButton4->isHidden());
+        QVERIFY(!main().topBar.zoomOut->isHidden());
+        QVERIFY(main().topBar.zoomIn->isHidden());
         QCOMPARE(view().CanvasBox().size(), (Size{1200, 1600}));
         QCOMPARE(view().MaxX(), 477);
         QCOMPARE(view().MaxY(), 967);
 
-        main().SpeedButton3->click();
+        main().topBar.zoomOut->click();
         QVERIFY(!view().Zoomed());
         QCOMPARE(view().PictureBox(), (Rect{124, 0, 474, 633}));
         QCOMPARE(view().ScrollX(), 0);
@@ -118,7 +118,7 @@ private slots:
         if (startLevel >= 0)
             ZoomTo(startLevel);
         if (pencil)
-            main().ActionPencilExecute();
+            main().TogglePencilMode();
         const bool ctrl = keys.testFlag(Qt::ControlModifier);
         if (ctrl)
             program().KeyDown(Qt::Key_Control);
@@ -155,11 +155,11 @@ private slots:
 
     void aRightDragPansUpToTheLimits()
     {
-        main().SpeedButton4->click();
+        main().topBar.zoomIn->click();
         const QPoint start = Centre();
         program().Move(start);
         program().Press(start, Qt::RightButton);
-        QVERIFY(main().gesture().Panning);
+        QVERIFY(main().gesture().panning);
         program().Move(start - QPoint(100, 40), Qt::RightButton);
         QCOMPARE(view().ScrollX(), 100);
         QCOMPARE(view().ScrollY(), 40);
@@ -170,7 +170,7 @@ private slots:
         QCOMPARE(view().ScrollX(), 0);
         QCOMPARE(view().ScrollY(), 0);
         program().Release(start, Qt::RightButton);
-        QVERIFY(!main().gesture().Panning);
+        QVERIFY(!main().gesture().panning);
 
         program().Move(start);
         program().Move(start - QPoint(50, 50));
@@ -181,10 +181,10 @@ private slots:
     {
         program().Click(Centre() + QPoint(30, 30), Qt::RightButton);
         QCOMPARE(main().selectedColour(), kWhite);
-        QVERIFY(!main().gesture().Panning);
-        main().SpeedButton4->click();
+        QVERIFY(!main().gesture().panning);
+        main().topBar.zoomIn->click();
         program().Press(Centre(), Qt::RightButton);
-        QVERIFY(main().gesture().Panning);
+        QVERIFY(main().gesture().panning);
         program().Release(Centre(), Qt::RightButton);
     }
 
@@ -192,7 +192,7 @@ private slots:
     {
         ZoomTo(2);
         main().resize(main().width() + 120, main().height() + 60);
-        QVERIFY(WaitFor([&] { return main().ClientArea->width() == 991 + 120; }));
+        QVERIFY(WaitFor([&] { return main().clientArea->width() == 991 + 120; }));
         QVERIFY(view().Zoomed());
         QCOMPARE(main().ZoomLevel(), 0);
         QCOMPARE(view().PictureArea().width, 991 + 120 - 268);
@@ -201,10 +201,10 @@ private slots:
     void aResizeAtFitStaysAtFit()
     {
         main().resize(main().width() - 100, main().height());
-        QVERIFY(WaitFor([&] { return main().ClientArea->width() == 891; }));
+        QVERIFY(WaitFor([&] { return main().clientArea->width() == 891; }));
         QVERIFY(!view().Zoomed());
         QCOMPARE(view().CanvasBox().width, 891 - 268);
-        QVERIFY(!main().SpeedButton4->isHidden());
+        QVERIFY(!main().topBar.zoomIn->isHidden());
     }
 
     // At x16 the canvas box is thousands of pixels across and starts far left

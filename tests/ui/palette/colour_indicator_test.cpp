@@ -83,34 +83,34 @@ private slots:
         ColourIndicator indicator(&window);
         bool hintOn = true;
         indicator.setShowWhen([&] { return hintOn; });
-        QCOMPARE(indicator.TimerVD()->interval(), 100);
+        QCOMPARE(indicator.restTimer()->interval(), 100);
 
         indicator.FollowCursor(window.mapToGlobal(QPoint(100, 50)), true);
         QCOMPARE(indicator.pos(), QPoint(104, 68));
         QVERIFY(!indicator.isVisible());
-        QVERIFY(indicator.TimerVD()->isActive());
+        QVERIFY(indicator.restTimer()->isActive());
         QTRY_VERIFY(indicator.isVisible());
-        QVERIFY(!indicator.TimerVD()->isActive());
+        QVERIFY(!indicator.restTimer()->isActive());
 
         // A move message without movement moves it to the same place and keeps it shown.
         indicator.FollowCursor(window.mapToGlobal(QPoint(100, 50)), false);
         QVERIFY(indicator.isVisible());
-        QVERIFY(!indicator.TimerVD()->isActive());
+        QVERIFY(!indicator.restTimer()->isActive());
 
         // Movement hides it at once and waits anew.
         indicator.FollowCursor(window.mapToGlobal(QPoint(120, 60)), true);
         QCOMPARE(indicator.pos(), QPoint(124, 78));
         QVERIFY(!indicator.isVisible());
         indicator.HideAndStop();
-        QVERIFY(!indicator.TimerVD()->isActive());
+        QVERIFY(!indicator.restTimer()->isActive());
         QTest::qWait(150);
         QVERIFY(!indicator.isVisible());
 
         hintOn = false;
         indicator.FollowCursor(window.mapToGlobal(QPoint(130, 60)), true);
-        indicator.TimerVDTimer();
+        indicator.ShowAfterRest();
         QVERIFY(!indicator.isVisible());
-        QVERIFY(!indicator.TimerVD()->isActive());
+        QVERIFY(!indicator.restTimer()->isActive());
         hintOn = true;
         indicator.FollowCursor(window.mapToGlobal(QPoint(131, 60)), true);
         QTRY_VERIFY(indicator.isVisible());

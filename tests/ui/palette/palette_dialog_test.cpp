@@ -9,18 +9,15 @@
 
 using kol::Colour;
 using kol::MakeColour;
-using kol::TForm2;
+using kol::PaletteDialog;
 
 class PaletteDialogTest : public QObject {
     Q_OBJECT
 
 private:
-    TForm2* dialog_ = nullptr;
+    PaletteDialog* dialog_ = nullptr;
     QLineEdit* edit(const char* name) { return dialog_->findChild<QLineEdit*>(name); }
-    QSlider* slider(int i)
-    {
-        return dialog_->findChild<QSlider*>(QStringLiteral("TrackBar%1").arg(i));
-    }
+    QSlider* slider(const char* name) { return dialog_->findChild<QSlider*>(name); }
     QPushButton* button(const char* name) { return dialog_->findChild<QPushButton*>(name); }
     void CheckLevels(int r, int g, int b)
     {
@@ -28,9 +25,9 @@ private:
         QCOMPARE(dialog_->greenValue(), g);
         QCOMPARE(dialog_->blueValue(), b);
         QCOMPARE(dialog_->currentColour(), MakeColour(r, g, b));
-        QCOMPARE(edit("Edit1")->text(), QString::number(r));
-        QCOMPARE(edit("Edit2")->text(), QString::number(g));
-        QCOMPARE(edit("Edit3")->text(), QString::number(b));
+        QCOMPARE(edit("redEdit")->text(), QString::number(r));
+        QCOMPARE(edit("greenEdit")->text(), QString::number(g));
+        QCOMPARE(edit("blueEdit")->text(), QString::number(b));
     }
     void ShowActive()
     {
@@ -50,7 +47,7 @@ private:
 private slots:
     void init()
     {
-        dialog_ = new TForm2;
+        dialog_ = new PaletteDialog;
         dialog_->setColourChooser([](Colour, QWidget*) { return std::optional<Colour>(); });
     }
     void cleanup()
@@ -79,28 +76,28 @@ private slots:
         QTest::addColumn<int>("green");
         QTest::addColumn<int>("blue");
         // The dialog starts at 10, 20, 30 and the edit's text is selected before typing.
-        QTest::newRow("digits") << "Edit1"
+        QTest::newRow("digits") << "redEdit"
                                 << "42"
                                 << "42" << 42 << 20 << 30;
-        QTest::newRow("letters and signs dropped") << "Edit2"
+        QTest::newRow("letters and signs dropped") << "greenEdit"
                                                    << "a-1.b 2+"
                                                    << "12" << 10 << 12 << 30;
-        QTest::newRow("300 becomes 255") << "Edit3"
+        QTest::newRow("300 becomes 255") << "blueEdit"
                                          << "300"
                                          << "255" << 10 << 20 << 255;
-        QTest::newRow("leading zero dropped") << "Edit1"
+        QTest::newRow("leading zero dropped") << "redEdit"
                                               << "07"
                                               << "7" << 7 << 20 << 30;
-        QTest::newRow("hex lower case") << "Edit4"
+        QTest::newRow("hex lower case") << "hexEdit"
                                         << "ff8000"
                                         << "FF8000" << 255 << 128 << 0;
-        QTest::newRow("hex other letters dropped") << "Edit4"
+        QTest::newRow("hex other letters dropped") << "hexEdit"
                                                    << "1g2h3x4z56"
                                                    << "123456" << 0x12 << 0x34 << 0x56;
-        QTest::newRow("hex five digits move nothing") << "Edit4"
+        QTest::newRow("hex five digits move nothing") << "hexEdit"
                                                       << "ABCDE"
                                                       << "ABCDE" << 10 << 20 << 30;
-        QTest::newRow("hex seventh digit cut") << "Edit4"
+        QTest::newRow("hex seventh digit cut") << "hexEdit"
                                                << "1234567"
                                                << "123456" << 0x12 << 0x34 << 0x56;
     }
@@ -123,30 +120,30 @@ private slots:
     void tooLargeNumberPutsCaretAfterThird()
     {
         ShowActive();
-        QLineEdit* edit1 = edit("Edit1");
-        edit1->setFocus();
-        edit1->selectAll();
-        QTest::keyClicks(edit1, "999");
-        QCOMPARE(edit1->text(), QStringLiteral("255"));
-        QCOMPARE(edit1->cursorPosition(), 3);
-        QCOMPARE(slider(1)->value(), 255);
+        QLineEdit* redEdit = edit("redEdit");
+        redEdit->setFocus();
+        redEdit->selectAll();
+        QTest::keyClicks(redEdit, "999");
+        QCOMPARE(redEdit->text(), QStringLiteral("255"));
+        QCOMPARE(redEdit->cursorPosition(), 3);
+        QCOMPARE(slider("redSlider")->value(), 255);
     }
 
     void deletingAllDigitsGivesSelectedZero()
     {
         dialog_->SetSliders(MakeColour(45, 0, 0));
         ShowActive();
-        QLineEdit* edit1 = edit("Edit1");
-        edit1->setFocus();
-        edit1->end(false);
-        QTest::keyClick(edit1, Qt::Key_Backspace);
-        QCOMPARE(edit1->text(), QStringLiteral("4"));
-        QTest::keyClick(edit1, Qt::Key_Backspace);
-        QCOMPARE(edit1->text(), QStringLiteral("0"));
-        QCOMPARE(edit1->selectedText(), QStringLiteral("0"));
+        QLineEdit* redEdit = edit("redEdit");
+        redEdit->setFocus();
+        redEdit->end(false);
+        QTest::keyClick(redEdit, Qt::Key_Backspace);
+        QCOMPARE(redEdit->text(), QStringLiteral("4"));
+        QTest::keyClick(redEdit, Qt::Key_Backspace);
+        QCOMPARE(redEdit->text(), QStringLiteral("0"));
+        QCOMPARE(redEdit->selectedText(), QStringLiteral("0"));
         QCOMPARE(dialog_->redValue(), 0);
-        QTest::keyClick(edit1, Qt::Key_7);
-        QCOMPARE(edit1->text(), QStringLiteral("7"));
+        QTest::keyClick(redEdit, Qt::Key_7);
+        QCOMPARE(redEdit->text(), QStringLiteral("7"));
         QCOMPARE(dialog_->redValue(), 7);
     }
 
@@ -164,11 +161,11 @@ private slots:
         QFETCH(QString, keys);
         QFETCH(QString, text);
         ShowActive();
-        QLineEdit* edit4 = edit("Edit4");
-        edit4->setFocus();
-        edit4->selectAll();
-        Type(edit4, keys);
-        QCOMPARE(edit4->text(), text);
+        QLineEdit* hexEdit = edit("hexEdit");
+        hexEdit->setFocus();
+        hexEdit->selectAll();
+        Type(hexEdit, keys);
+        QCOMPARE(hexEdit->text(), text);
         const int rgb = text.toInt(nullptr, 16);
         QCOMPARE(dialog_->currentColour(), MakeColour(rgb >> 16, (rgb >> 8) & 0xFF, rgb & 0xFF));
     }
@@ -181,24 +178,24 @@ private slots:
         QTest::addColumn<int>("red");
         QTest::addColumn<int>("green");
         QTest::addColumn<int>("blue");
-        QTest::newRow("decimal keeps digits") << "Edit1"
+        QTest::newRow("decimal keeps digits") << "redEdit"
                                               << "1a2b"
                                               << "12" << 12 << 0 << 0;
-        QTest::newRow("decimal minus dropped, then capped") << "Edit2"
+        QTest::newRow("decimal minus dropped, then capped") << "greenEdit"
                                                             << "-300"
                                                             << "255" << 0 << 255 << 0;
-        QTest::newRow("decimal nothing usable") << "Edit3"
+        QTest::newRow("decimal nothing usable") << "blueEdit"
                                                 << "abc"
                                                 << "0" << 0 << 0 << 0;
-        QTest::newRow("decimal very long number") << "Edit1"
+        QTest::newRow("decimal very long number") << "redEdit"
                                                   << "123456789012345678901234"
                                                   << "255" << 255 << 0 << 0;
         QTest::newRow("hex mapped and cleaned")
-            << "Edit4" << QStringLiteral("#аа80 00zz") << "FF8000" << 255 << 128 << 0;
-        QTest::newRow("hex too long is cut") << "Edit4"
+            << "hexEdit" << QStringLiteral("#аа80 00zz") << "FF8000" << 255 << 128 << 0;
+        QTest::newRow("hex too long is cut") << "hexEdit"
                                              << "0123456789"
                                              << "012345" << 0x01 << 0x23 << 0x45;
-        QTest::newRow("hex too short moves nothing") << "Edit4"
+        QTest::newRow("hex too short moves nothing") << "hexEdit"
                                                      << "fff"
                                                      << "FFF" << 0 << 0 << 0;
     }
@@ -222,7 +219,7 @@ private slots:
     {
         dialog_->SetSliders(MakeColour(100, 240, 10));
         ShowActive();
-        QSlider* red = slider(1);
+        QSlider* red = slider("redSlider");
         red->setFocus();
         dialog_->setDialogShiftHeld(true);
         for (int i = 0; i < 30; ++i)
@@ -239,7 +236,7 @@ private slots:
     {
         dialog_->SetSliders(MakeColour(50, 5, 200));
         ShowActive();
-        QSlider* blue = slider(3);
+        QSlider* blue = slider("blueSlider");
         blue->setFocus();
         dialog_->setDialogShiftHeld(true);
         QTest::keyClick(blue, Qt::Key_End);
@@ -252,16 +249,16 @@ private slots:
     {
         dialog_->SetSliders(MakeColour(100, 240, 10));
         ShowActive();
-        QLineEdit* edit1 = edit("Edit1");
-        edit1->setFocus();
-        edit1->selectAll();
+        QLineEdit* redEdit = edit("redEdit");
+        redEdit->setFocus();
+        redEdit->selectAll();
         dialog_->setDialogShiftHeld(true);
-        QTest::keyClicks(edit1, "150");
+        QTest::keyClicks(redEdit, "150");
         CheckLevels(150, 240, 10);
-        QLineEdit* edit4 = edit("Edit4");
-        edit4->setFocus();
-        edit4->selectAll();
-        QTest::keyClicks(edit4, "204060");
+        QLineEdit* hexEdit = edit("hexEdit");
+        hexEdit->setFocus();
+        hexEdit->selectAll();
+        QTest::keyClicks(hexEdit, "204060");
         CheckLevels(0x20, 0x40, 0x60);
     }
 
@@ -292,7 +289,7 @@ private slots:
         QFETCH(Colour, result);
         dialog_->SetSliders(chosen);
         ShowActive();
-        QTest::mouseClick(button("BitBtn1"), Qt::LeftButton);
+        QTest::mouseClick(button("okButton"), Qt::LeftButton);
         QCOMPARE(dialog_->result(), int(QDialog::Accepted));
         QVERIFY(!dialog_->isVisible());
         QCOMPARE(dialog_->currentColour(), result);
@@ -304,14 +301,14 @@ private slots:
     {
         dialog_->SetSliders(MakeColour(1, 2, 3));
         ShowActive();
-        QTest::mouseClick(button("BitBtn2"), Qt::LeftButton);
+        QTest::mouseClick(button("cancelButton"), Qt::LeftButton);
         QCOMPARE(dialog_->result(), int(QDialog::Rejected));
         QVERIFY(!dialog_->isVisible());
 
         ShowActive();
-        QLineEdit* edit1 = edit("Edit1");
-        edit1->setFocus();
-        QTest::keyClick(edit1, Qt::Key_Escape);
+        QLineEdit* redEdit = edit("redEdit");
+        redEdit->setFocus();
+        QTest::keyClick(redEdit, Qt::Key_Escape);
         QCOMPARE(dialog_->result(), int(QDialog::Rejected));
         QVERIFY(!dialog_->isVisible());
     }
@@ -319,9 +316,9 @@ private slots:
     void enterInAnEditDoesNotClose()
     {
         ShowActive();
-        QLineEdit* edit2 = edit("Edit2");
-        edit2->setFocus();
-        QTest::keyClick(edit2, Qt::Key_Return);
+        QLineEdit* greenEdit = edit("greenEdit");
+        greenEdit->setFocus();
+        QTest::keyClick(greenEdit, Qt::Key_Return);
         QVERIFY(dialog_->isVisible());
     }
 
@@ -336,7 +333,7 @@ private slots:
         dialog_->SetSliders(MakeColour(1, 2, 3));
         ShowActive();
         // Shift held with a slider focused: the chosen colour must arrive unchanged.
-        slider(1)->setFocus();
+        slider("redSlider")->setFocus();
         dialog_->setDialogShiftHeld(true);
 
         QTest::mouseClick(dialog_, Qt::LeftButton, {}, QPoint(567, 83));
@@ -349,7 +346,7 @@ private slots:
         QCOMPARE(asked.size(), 1);
 
         answer = std::nullopt;
-        QTest::mouseClick(button("Button1"), Qt::LeftButton);
+        QTest::mouseClick(button("chooserButton"), Qt::LeftButton);
         QCOMPARE(asked.size(), 2);
         QCOMPARE(asked.last(), MakeColour(200, 100, 50));
         CheckLevels(200, 100, 50);
@@ -372,9 +369,10 @@ private slots:
     void tabOrder()
     {
         ShowActive();
-        slider(1)->setFocus();
-        const QStringList expected = {"Edit1", "TrackBar2", "Edit2",   "TrackBar3", "Edit3",
-                                      "Edit4", "Button1",   "BitBtn2", "BitBtn1",   "TrackBar1"};
+        slider("redSlider")->setFocus();
+        const QStringList expected = {"redEdit",  "greenSlider", "greenEdit",     "blueSlider",
+                                      "blueEdit", "hexEdit",     "chooserButton", "cancelButton",
+                                      "okButton", "redSlider"};
         for (const QString& name : expected) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget()->objectName(), name);

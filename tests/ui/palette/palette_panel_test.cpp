@@ -37,7 +37,7 @@ private:
     PaletteSquare* square(const char* name) { return panel_->findChild<PaletteSquare*>(name); }
     PaletteCircle* circle(int n)
     {
-        return panel_->findChild<PaletteCircle*>(QStringLiteral("Shape%1").arg(n));
+        return panel_->findChild<PaletteCircle*>(QStringLiteral("circle%1").arg(n));
     }
     QStringList MarkedEntries() const
     {
@@ -47,7 +47,7 @@ private:
                 marked << panel_->square(i)->objectName();
         }
         for (int i = 0; i < PalettePanel::kCircleCount; ++i) {
-            if (panel_->circle(i)->Tag() == 1)
+            if (panel_->circle(i)->marked())
                 marked << panel_->circle(i)->objectName();
         }
         return marked;
@@ -56,10 +56,10 @@ private:
     {
         for (int i = 0; i < PalettePanel::kCircleCount; ++i) {
             const bool marked = i + 1 == markedCircle;
-            QCOMPARE(panel_->circle(i)->Tag(), marked ? 1 : 0);
+            QCOMPARE(panel_->circle(i)->marked(), marked);
             QCOMPARE(panel_->circle(i)->penWidth(), marked ? 2 : 1);
         }
-        QCOMPARE(panel_->LabelP()->isVisibleTo(panel_), markedCircle != 0);
+        QCOMPARE(panel_->circleMark()->isVisibleTo(panel_), markedCircle != 0);
     }
 
 private slots:
@@ -84,11 +84,12 @@ private slots:
     void designState()
     {
         QCOMPARE(panel_->width(), 253);
-        QCOMPARE(panel_->objectName(), QStringLiteral("Panel1"));
+        QCOMPARE(panel_->objectName(), QStringLiteral("palettePanel"));
         for (int i = 0; i < PalettePanel::kSquareCount; ++i) {
             const PaletteSquare* s = panel_->square(i);
             QVERIFY(!s->borderSingle() && !s->bevelLowered());
-            QCOMPARE(s->caption(), s->objectName() == "Panel6" ? QStringLiteral("X") : QString());
+            QCOMPARE(s->caption(),
+                     s->objectName() == "greenSquare" ? QStringLiteral("X") : QString());
         }
         for (int i = 0; i < PalettePanel::kCircleCount; ++i) {
             QCOMPARE(panel_->circleColour(i), kol::kWhite);
@@ -96,36 +97,38 @@ private slots:
                      QStringLiteral("Кликнуть правой кнопкой для выбора палитры"));
         }
         CheckCircleMarks(0);
-        QCOMPARE(square("Panel13")->size(), QSize(54, 55));
+        QCOMPARE(square("aquamarineSquare")->size(), QSize(54, 55));
         QCOMPARE(circle(4)->geometry(), QRect(164, 329, 74, 73));
     }
 
     void squaresInSearchOrder()
     {
-        const QStringList names = {"Panel3",  "Panel4",  "Panel5",  "Panel6",  "Panel7",
-                                   "Panel8",  "Panel9",  "Panel10", "Panel11", "Panel12",
-                                   "Panel13", "Panel14", "Panel15", "Panel16", "Panel17",
-                                   "Panel18", "Panel21", "Panel22"};
+        const QStringList names = {"redSquare",       "orangeSquare",     "yellowSquare",
+                                   "greenSquare",     "blueSquare",       "darkBlueSquare",
+                                   "violetSquare",    "pinkSquare",       "lightGreenSquare",
+                                   "lightBlueSquare", "aquamarineSquare", "brickRedSquare",
+                                   "lightGreySquare", "greySquare",       "whiteSquare",
+                                   "blackSquare",     "redOrangeSquare",  "brownSquare"};
         for (int i = 0; i < names.size(); ++i) {
             QCOMPARE(panel_->square(i)->objectName(), names[i]);
             QCOMPARE(panel_->EntryColour(i), panel_->square(i)->colour());
         }
         panel_->setCircleColour(2, 0x00123456);
         QCOMPARE(panel_->EntryColour(18 + 2), Colour{0x00123456});
-        QCOMPARE(square("Panel18")->colour(), kol::kPaletteBlack);
-        QCOMPARE(square("Panel18")->fontColour(), kol::kWhite);
-        QCOMPARE(square("Panel22")->fontColour(), kol::kWhite);
-        QCOMPARE(square("Panel3")->toolTip(), QStringLiteral("Красный  (Каждый)"));
-        QCOMPARE(square("Panel9")->toolTip(), QStringLiteral("Фиолетовый  (Фазан)"));
+        QCOMPARE(square("blackSquare")->colour(), kol::kPaletteBlack);
+        QCOMPARE(square("blackSquare")->fontColour(), kol::kWhite);
+        QCOMPARE(square("brownSquare")->fontColour(), kol::kWhite);
+        QCOMPARE(square("redSquare")->toolTip(), QStringLiteral("Красный  (Каждый)"));
+        QCOMPARE(square("violetSquare")->toolTip(), QStringLiteral("Фиолетовый  (Фазан)"));
     }
 
     void squareClickReportsTheSquare()
     {
         QSignalSpy spy(panel_, &PalettePanel::squareClicked);
-        QTest::mouseClick(square("Panel14"), Qt::LeftButton, {}, QPoint(27, 27));
+        QTest::mouseClick(square("brickRedSquare"), Qt::LeftButton, {}, QPoint(27, 27));
         QCOMPARE(spy.size(), 1);
-        QCOMPARE(spy[0][0].value<PaletteSquare*>(), square("Panel14"));
-        QTest::mouseClick(square("Panel14"), Qt::RightButton, {}, QPoint(27, 27));
+        QCOMPARE(spy[0][0].value<PaletteSquare*>(), square("brickRedSquare"));
+        QTest::mouseClick(square("brickRedSquare"), Qt::RightButton, {}, QPoint(27, 27));
         QCOMPARE(spy.size(), 1);
     }
 
@@ -155,7 +158,7 @@ private slots:
     {
         panel_->MarkCircle(circle(1));
         QSignalSpy spy(panel_, &PalettePanel::circlePressed);
-        QLabel* mark = panel_->LabelP();
+        QLabel* mark = panel_->circleMark();
         // Sent to the window, so that the widget under the point receives it.
         QTest::mouseClick(panel_->windowHandle(), Qt::LeftButton, {}, mark->geometry().center());
         QCOMPARE(spy.size(), 1);
@@ -165,41 +168,41 @@ private slots:
     void squareAndCircleMarksExcludeEachOther()
     {
         panel_->ClearPaletteMarks();
-        panel_->MarkSquare(square("Panel21"));
-        QCOMPARE(MarkedEntries(), QStringList{"Panel21"});
-        QCOMPARE(square("Panel6")->caption(), QString());
+        panel_->MarkSquare(square("redOrangeSquare"));
+        QCOMPARE(MarkedEntries(), QStringList{"redOrangeSquare"});
+        QCOMPARE(square("greenSquare")->caption(), QString());
 
         panel_->MarkCircle(circle(3));
-        QCOMPARE(MarkedEntries(), QStringList{"Shape3"});
+        QCOMPARE(MarkedEntries(), QStringList{"circle3"});
         CheckCircleMarks(3);
         panel_->MarkCircle(circle(6));
         CheckCircleMarks(6);
 
         panel_->ClearPaletteMarks();
-        panel_->MarkSquare(square("Panel3"));
-        QCOMPARE(MarkedEntries(), QStringList{"Panel3"});
+        panel_->MarkSquare(square("redSquare"));
+        QCOMPARE(MarkedEntries(), QStringList{"redSquare"});
         CheckCircleMarks(0);
     }
 
-    void labelPCentredOverTheCircle_data()
+    void circleMarkCentredOverTheCircle_data()
     {
         QTest::addColumn<int>("circle");
         QTest::addColumn<QPoint>("place");
-        QTest::newRow("Shape1") << 1 << QPoint(164 + 37 - 5, 11 + 37 - 9);
-        QTest::newRow("Shape4, 73 high") << 4 << QPoint(164 + 37 - 5, 329 + 36 - 9);
-        QTest::newRow("Shape6") << 6 << QPoint(164 + 37 - 5, 540 + 37 - 9);
+        QTest::newRow("circle1") << 1 << QPoint(164 + 37 - 5, 11 + 37 - 9);
+        QTest::newRow("circle4, 73 high") << 4 << QPoint(164 + 37 - 5, 329 + 36 - 9);
+        QTest::newRow("circle6") << 6 << QPoint(164 + 37 - 5, 540 + 37 - 9);
     }
-    void labelPCentredOverTheCircle()
+    void circleMarkCentredOverTheCircle()
     {
         QFETCH(int, circle);
         QFETCH(QPoint, place);
         panel_->MarkCircle(this->circle(circle));
-        QCOMPARE(panel_->LabelP()->pos(), place);
-        QCOMPARE(panel_->LabelP()->size(), QSize(13, 24));
-        QCOMPARE(panel_->LabelP()->text(), QStringLiteral("X"));
+        QCOMPARE(panel_->circleMark()->pos(), place);
+        QCOMPARE(panel_->circleMark()->size(), QSize(13, 24));
+        QCOMPARE(panel_->circleMark()->text(), QStringLiteral("X"));
     }
 
-    void labelPFontByBrightness_data()
+    void circleMarkFontByBrightness_data()
     {
         QTest::addColumn<Colour>("colour");
         QTest::addColumn<Colour>("font");
@@ -212,27 +215,27 @@ private slots:
         QTest::newRow("green 200") << MakeColour(0, 200, 0) << kol::kWhite;
         QTest::newRow("palette black") << kol::kPaletteBlack << kol::kWhite;
     }
-    void labelPFontByBrightness()
+    void circleMarkFontByBrightness()
     {
         QFETCH(Colour, colour);
         QFETCH(Colour, font);
-        QCOMPARE(kol::LabelPFontColour(colour), font);
+        QCOMPARE(kol::CircleMarkColour(colour), font);
         panel_->setCircleColour(1, colour);
         panel_->MarkCircle(circle(2));
-        const QColor shown = panel_->LabelP()->palette().color(QPalette::WindowText);
+        const QColor shown = panel_->circleMark()->palette().color(QPalette::WindowText);
         QCOMPARE(kol::MakeColour(shown.red(), shown.green(), shown.blue()), font);
     }
 
     void markEntryAsThePickNeedsIt()
     {
-        panel_->MarkSquare(square("Panel5"));
+        panel_->MarkSquare(square("yellowSquare"));
         panel_->ClearPaletteMarks();
         QVERIFY(MarkedEntries().isEmpty());
         panel_->MarkEntry(15);
-        QCOMPARE(MarkedEntries(), QStringList{"Panel18"});
+        QCOMPARE(MarkedEntries(), QStringList{"blackSquare"});
         panel_->ClearPaletteMarks();
         panel_->MarkEntry(18 + 4);
-        QCOMPARE(MarkedEntries(), QStringList{"Shape5"});
+        QCOMPARE(MarkedEntries(), QStringList{"circle5"});
         CheckCircleMarks(5);
     }
 
@@ -241,12 +244,12 @@ private slots:
         QTest::addColumn<Colour>("picked");
         QTest::addColumn<QStringList>("marked");
         QTest::newRow("palette black: the black square")
-            << kol::kPaletteBlack << QStringList{"Panel18"};
-        QTest::newRow("square before circle") << Colour{0x00FF0000} << QStringList{"Panel7"};
-        QTest::newRow("first circle of the colour") << Colour{0x00123456} << QStringList{"Shape2"};
+            << kol::kPaletteBlack << QStringList{"blackSquare"};
+        QTest::newRow("square before circle") << Colour{0x00FF0000} << QStringList{"blueSquare"};
+        QTest::newRow("first circle of the colour") << Colour{0x00123456} << QStringList{"circle2"};
         QTest::newRow("no entry") << Colour{0x00654321} << QStringList{};
         QTest::newRow("outline black leaves the marks")
-            << kol::kOutlineBlack << QStringList{"Panel4"};
+            << kol::kOutlineBlack << QStringList{"orangeSquare"};
     }
     void pickFromThePictureMarksTheFirstEntry()
     {
@@ -254,7 +257,7 @@ private slots:
         panel_->setCircleColour(0, 0x00FF0000);
         panel_->setCircleColour(1, 0x00123456);
         panel_->setCircleColour(4, 0x00123456);
-        panel_->MarkSquare(square("Panel4"));
+        panel_->MarkSquare(square("orangeSquare"));
         kol::Canvas picture(kol::Raster(4, 4));
         kol::Surface surface;
         surface.Resize({40, 30});
@@ -266,8 +269,8 @@ private slots:
         QTEST(MarkedEntries(), "marked");
         if (picked != kol::kOutlineBlack)
             QCOMPARE(host.shown, picked);
-        if (panel_->circle(1)->Tag() == 1)
-            QCOMPARE(panel_->LabelP()->pos(), QPoint(164 + 37 - 5, 117 + 37 - 9));
+        if (panel_->circle(1)->marked())
+            QCOMPARE(panel_->circleMark()->pos(), QPoint(164 + 37 - 5, 117 + 37 - 9));
     }
 
     void circleColoursAndHints()
@@ -282,7 +285,7 @@ private slots:
 
     void marksAreDrawn()
     {
-        PaletteSquare* red = square("Panel3");
+        PaletteSquare* red = square("redSquare");
         QImage plain = red->grab().toImage();
         QCOMPARE(plain.pixelColor(0, 0), QColor(255, 0, 0));
         QCOMPARE(plain.pixelColor(27, 27), QColor(255, 0, 0));
@@ -309,15 +312,15 @@ private slots:
     {
         QSignalSpy clicks(panel_, &PalettePanel::backgroundClicked);
         QSignalSpy moves(panel_, &PalettePanel::backgroundMouseMoved);
-        QWidget* image4 = panel_->findChild<QWidget*>("Image4");
-        QVERIFY(image4);
-        QCOMPARE(image4->geometry(), panel_->rect());
-        QTest::mouseMove(image4, QPoint(5, 630));
+        QWidget* background = panel_->findChild<QWidget*>("paletteBackground");
+        QVERIFY(background);
+        QCOMPARE(background->geometry(), panel_->rect());
+        QTest::mouseMove(background, QPoint(5, 630));
         QTRY_VERIFY(moves.size() >= 1);
-        QTest::mouseClick(image4, Qt::LeftButton, {}, QPoint(5, 630));
+        QTest::mouseClick(background, Qt::LeftButton, {}, QPoint(5, 630));
         QCOMPARE(clicks.size(), 1);
         // A click on a square is not a click on the background.
-        QTest::mouseClick(square("Panel4"), Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseClick(square("orangeSquare"), Qt::LeftButton, {}, QPoint(5, 5));
         QCOMPARE(clicks.size(), 1);
     }
 };

@@ -8,8 +8,8 @@
 #include <QTextBlock>
 #include <QTextEdit>
 
-using kol::TForm3;
-using kol::TFormAbout;
+using kol::AboutWindow;
+using kol::HelpWindow;
 
 class HelpAboutTest : public QObject {
     Q_OBJECT
@@ -17,10 +17,10 @@ class HelpAboutTest : public QObject {
 private slots:
     void helpHoldsTheTwentyTwoParagraphs()
     {
-        TForm3 help;
+        HelpWindow help;
         QCOMPARE(help.windowTitle(), QStringLiteral("Справка"));
         QCOMPARE(help.size(), QSize(800, 589));
-        QTextEdit* text = help.findChild<QTextEdit*>("RichEdit1");
+        QTextEdit* text = help.findChild<QTextEdit*>("helpText");
         QVERIFY(text);
         QVERIFY(text->isReadOnly());
 
@@ -45,10 +45,10 @@ private slots:
 
     void helpRewrapsWhenResized()
     {
-        TForm3 help;
+        HelpWindow help;
         help.show();
         QVERIFY(QTest::qWaitForWindowExposed(&help));
-        QTextEdit* text = help.findChild<QTextEdit*>("RichEdit1");
+        QTextEdit* text = help.findChild<QTextEdit*>("helpText");
         QCOMPARE(text->lineWrapMode(), QTextEdit::WidgetWidth);
         const qreal wideHeight = text->document()->size().height();
         help.resize(400, 589);
@@ -59,10 +59,10 @@ private slots:
 
     void escClosesHelp()
     {
-        TForm3 help;
+        HelpWindow help;
         help.open();
         QVERIFY(QTest::qWaitForWindowActive(&help));
-        QTest::keyClick(help.findChild<QTextEdit*>("RichEdit1"), Qt::Key_Escape);
+        QTest::keyClick(help.findChild<QTextEdit*>("helpText"), Qt::Key_Escape);
         QVERIFY(!help.isVisible());
     }
 
@@ -73,19 +73,19 @@ private slots:
         QTest::addColumn<QString>("url");
         const QString mail = QStringLiteral("mailto:kolorashka@example.org");
         const QString web = QStringLiteral("https://kolorashka.example.org");
-        QTest::newRow("e-mail, left") << "Label7" << Qt::LeftButton << mail;
-        QTest::newRow("e-mail, right") << "Label7" << Qt::RightButton << mail;
-        QTest::newRow("e-mail, middle") << "Label7" << Qt::MiddleButton << mail;
-        QTest::newRow("web, left") << "Label8" << Qt::LeftButton << web;
-        QTest::newRow("web, right") << "Label8" << Qt::RightButton << web;
-        QTest::newRow("web, middle") << "Label8" << Qt::MiddleButton << web;
+        QTest::newRow("e-mail, left") << "emailLink" << Qt::LeftButton << mail;
+        QTest::newRow("e-mail, right") << "emailLink" << Qt::RightButton << mail;
+        QTest::newRow("e-mail, middle") << "emailLink" << Qt::MiddleButton << mail;
+        QTest::newRow("web, left") << "webLink" << Qt::LeftButton << web;
+        QTest::newRow("web, right") << "webLink" << Qt::RightButton << web;
+        QTest::newRow("web, middle") << "webLink" << Qt::MiddleButton << web;
     }
     void aboutLinksOpenWithAnyButton()
     {
         QFETCH(QString, label);
         QFETCH(Qt::MouseButton, button);
         QFETCH(QString, url);
-        TFormAbout about;
+        AboutWindow about;
         QList<QUrl> opened;
         about.setUrlOpener([&](const QUrl& u) {
             opened << u;
@@ -106,16 +106,16 @@ private slots:
 
     void aboutLayoutAndTexts()
     {
-        TFormAbout about;
+        AboutWindow about;
         QCOMPARE(about.windowTitle(), QStringLiteral("О программе"));
         QCOMPARE(about.size(), QSize(358, 330));
         QVERIFY(about.windowFlags() & Qt::WindowStaysOnTopHint);
-        QCOMPARE(about.findChild<QLabel*>("Label1")->text(), QStringLiteral("Колорашка"));
-        QCOMPARE(about.findChild<QLabel*>("Label2")->text(), QStringLiteral("v1.2  2016 г."));
-        for (const char* name : {"Label3", "Label5", "Label6"})
+        QCOMPARE(about.findChild<QLabel*>("title")->text(), QStringLiteral("Колорашка"));
+        QCOMPARE(about.findChild<QLabel*>("version")->text(), QStringLiteral("v1.2  2016 г."));
+        for (const char* name : {"authorCaption", "emailCaption", "webCaption"})
             QCOMPARE(about.findChild<QLabel*>(name)->geometry().right() + 1, 53);
-        QCOMPARE(about.findChild<QWidget*>("Image1")->geometry(), QRect(30, 20, 39, 39));
-        QTextEdit* note = about.findChild<QTextEdit*>("RichEdit1");
+        QCOMPARE(about.findChild<QWidget*>("icon")->geometry(), QRect(30, 20, 39, 39));
+        QTextEdit* note = about.findChild<QTextEdit*>("note");
         QVERIFY(note->isReadOnly());
         QCOMPARE(note->focusPolicy(), Qt::NoFocus);
         const QStringList lines = note->toPlainText().split(QLatin1Char('\n'));
@@ -127,10 +127,10 @@ private slots:
 
     void aboutClosesWithTheButtonAndEsc()
     {
-        TFormAbout about;
+        AboutWindow about;
         about.open();
         QVERIFY(QTest::qWaitForWindowActive(&about));
-        auto* close = about.findChild<QPushButton*>("BitBtn1");
+        auto* close = about.findChild<QPushButton*>("closeButton");
         QCOMPARE(close->text(), QStringLiteral("Закрыть"));
         QTest::mouseClick(close, Qt::LeftButton);
         QCOMPARE(about.result(), int(QDialog::Rejected));

@@ -65,9 +65,9 @@ private slots:
         QCOMPARE(panel_->geometry(), QRect(56, 106, 232, 276));
         QVERIFY(!panel_->isVisibleTo(window_));
         QCOMPARE(panel_->sizeMode(), PromptSizeMode::Normal);
-        QVERIFY(button("SpeedButton6")->isVisibleTo(panel_));
-        QVERIFY(!button("SpeedButton7")->isVisibleTo(panel_));
-        QCOMPARE(button("SpeedButton5")->geometry(), QRect(207, 7, 17, 18));
+        QVERIFY(button("enlargeButton")->isVisibleTo(panel_));
+        QVERIFY(!button("reduceButton")->isVisibleTo(panel_));
+        QCOMPARE(button("closeButton")->geometry(), QRect(207, 7, 17, 18));
         QCOMPARE(panel_->toolTip(), QStringLiteral("Подсказка по раскраске (можно перетаскивать)"));
     }
 
@@ -124,7 +124,7 @@ private slots:
         QFETCH(QSize, picture);
         QFETCH(QSize, panel);
         if (enlarged)
-            panel_->SpeedButton6Click();
+            panel_->Enlarge();
         const kol::PromptLoadResult result = panel_->LoadPromptPicture(path);
         QVERIFY2(result.ok, qPrintable(result.message));
         QCOMPARE(panel_->picture().size(), picture);
@@ -132,9 +132,9 @@ private slots:
         QCOMPARE(panel_->pos(), QPoint(56, 106));
         QCOMPARE(panel_->caption(), QString());
         QVERIFY(panel_->pictureShown());
-        QCOMPARE(panel_->findChild<QWidget*>("ImagePrompt")->geometry(),
+        QCOMPARE(panel_->findChild<QWidget*>("promptImage")->geometry(),
                  QRect(6, 6, panel.width() - 12, panel.height() - 12));
-        QCOMPARE(button("SpeedButton5")->x(), panel.width() - 25);
+        QCOMPARE(button("closeButton")->x(), panel.width() - 25);
     }
 
     void pictureDrawnFromTheTopLeft()
@@ -188,10 +188,10 @@ private slots:
         QVERIFY(panel_->LoadPromptPicture(sample).ok);
         QSignalSpy failures(panel_, &PromptPanel::loadFailed);
 
-        QTest::mouseClick(button("SpeedButton6"), Qt::LeftButton);
+        QTest::mouseClick(button("enlargeButton"), Qt::LeftButton);
         QCOMPARE(panel_->sizeMode(), PromptSizeMode::Enlarged);
-        QVERIFY(button("SpeedButton7")->isVisible());
-        QVERIFY(!button("SpeedButton6")->isVisible());
+        QVERIFY(button("reduceButton")->isVisible());
+        QVERIFY(!button("enlargeButton")->isVisible());
         QCOMPARE(panel_->size(), QSize(312, 252));
 
         // Another sample loaded while enlarged comes at the enlarged size.
@@ -199,15 +199,15 @@ private slots:
         QVERIFY(panel_->LoadPromptPicture(small).ok);
         QCOMPARE(panel_->size(), QSize(312, 212));
 
-        QTest::mouseClick(button("SpeedButton7"), Qt::LeftButton);
+        QTest::mouseClick(button("reduceButton"), Qt::LeftButton);
         QCOMPARE(panel_->sizeMode(), PromptSizeMode::Normal);
-        QVERIFY(button("SpeedButton6")->isVisible());
+        QVERIFY(button("enlargeButton")->isVisible());
         QCOMPARE(panel_->size(), QSize(162, 112));
         QCOMPARE(panel_->pos(), QPoint(56, 106));
         QCOMPARE(failures.size(), 0);
 
         WriteGarbage(small);
-        QTest::mouseClick(button("SpeedButton6"), Qt::LeftButton);
+        QTest::mouseClick(button("enlargeButton"), Qt::LeftButton);
         QCOMPARE(failures.size(), 1);
         QVERIFY(failures[0][0].toString().contains(QStringLiteral("small.bmp")));
         QCOMPARE(panel_->sizeMode(), PromptSizeMode::Enlarged);
@@ -219,7 +219,7 @@ private slots:
         panel_->show();
         QSignalSpy close(panel_, &PromptPanel::closeRequested);
         panel_->setPromptDragging(true);
-        QTest::mouseClick(button("SpeedButton5"), Qt::LeftButton);
+        QTest::mouseClick(button("closeButton"), Qt::LeftButton);
         QCOMPARE(close.size(), 1);
         QVERIFY(!panel_->PromptDragging());
     }
