@@ -1,5 +1,5 @@
 // Start-up and closing: the settings read at the first activation and at the
-// first tick of timers.settle, the closing write, the one-time first activation.
+// first tick of the settle timer, the closing write, the one-time first activation.
 #include "files/cp1251.h"
 #include "files/gif_codec.h"
 #include "fixture.h"
