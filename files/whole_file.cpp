@@ -1,10 +1,10 @@
 #include "files/whole_file.h"
 
 #include "files/file_messages.h"
+#include "files/file_replacing.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace kol {
 
@@ -42,29 +42,12 @@ std::optional<QByteArray> ReadWholeFile(const QString& path, QString* error, qin
 
 bool WriteWholeFile(const QString& path, const QByteArray& bytes, QString* error)
 {
-    QSaveFile file(path);
-    // Unbuffered, so that a short write shows here: a buffered QSaveFile flushes
-    // at commit and reports success even when that flush was cut short.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return Fail(error, CannotWriteMessage(path, file.errorString()));
-    if (file.write(bytes) != bytes.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return Fail(error, CannotWriteMessage(path, reason));
-    }
-    if (!file.commit())
-        return Fail(error, CannotWriteMessage(path, file.errorString()));
-    return true;
+    return ReplaceFile(path, bytes, FileSync::ToDisk, error);
 }
 
 bool WriteScratchFile(const QString& path, const QByteArray& bytes, QString* error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
-        return Fail(error, CannotWriteMessage(path, file.errorString()));
-    if (file.write(bytes) != bytes.size())
-        return Fail(error, CannotWriteMessage(path, file.errorString()));
-    return true;
+    return ReplaceFile(path, bytes, FileSync::None, error);
 }
 
-}  // namespace kol
+} // namespace kol

@@ -12,14 +12,13 @@ namespace kol {
 // names the file and the reason (missing, a folder, unreadable, too big).
 std::optional<QByteArray> ReadWholeFile(const QString& path, QString* error, qint64 maxBytes);
 
-// Replaces the file with bytes. The bytes go to a temporary file in the same
-// folder that is renamed over the target only when all of it was written, so
-// a failure leaves the old file as it was. On failure *error names the file.
+// Replaces the file with bytes and syncs it to disk (ReplaceFile): a failure
+// leaves the old file as it was, and a symlink in its place is replaced
+// rather than followed. On failure *error names the file and the reason.
 bool WriteWholeFile(const QString& path, const QByteArray& bytes, QString* error);
 
-// Writes a scratch file in place, without the temporary file and the sync
-// to disk of WriteWholeFile: for files the program alone reads back, such as
-// the working copy. On failure *error names the file.
+// The same without the sync to disk: for files the program alone reads back,
+// such as the working copy, which is made anew at every opening.
 bool WriteScratchFile(const QString& path, const QByteArray& bytes, QString* error);
 
-}  // namespace kol
+} // namespace kol
