@@ -14,6 +14,11 @@ QString CannotWriteMessage(const QString& path, const QString& reason)
     return QStringLiteral("Не удалось записать файл «%1»: %2").arg(path, reason);
 }
 
+QString CannotMakeFolderMessage(const QString& path, const QString& reason)
+{
+    return QStringLiteral("Не удалось создать папку «%1»: %2").arg(path, reason);
+}
+
 QString DamagedPictureReason()
 {
     return QStringLiteral("рисунок повреждён или имеет неизвестный формат");
@@ -41,4 +46,4 @@ bool Fail(QString* error, const QString& message)
     return false;
 }
 
-}  // namespace kol
+} // namespace kol

@@ -9,6 +9,8 @@ namespace kol {
 QString CannotOpenMessage(const QString& path, const QString& reason);
 // "Не удалось записать файл «path»: reason"
 QString CannotWriteMessage(const QString& path, const QString& reason);
+// "Не удалось создать папку «path»: reason"
+QString CannotMakeFolderMessage(const QString& path, const QString& reason);
 
 // Reasons shared by the decoders.
 QString DamagedPictureReason();
@@ -19,4 +21,4 @@ QString EmptyPictureReason();
 // failing function can end with `return Fail(error, ...)`.
 bool Fail(QString* error, const QString& message);
 
-}  // namespace kol
+} // namespace kol

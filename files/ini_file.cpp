@@ -33,14 +33,11 @@ QByteArray TrimBlanks(const QByteArray& text)
 
 bool IsAscii(const QByteArray& text)
 {
-    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
-// Names are nearly always ASCII, which needs no conversion.
-QString DecodeName(const QByteArray& name)
-{
-    return IsAscii(name) ? QString::fromLatin1(name) : DecodeCp1251(name);
-}
+const QByteArray kUtf8Mark = QByteArrayLiteral("\xEF\xBB\xBF");
 
 bool SameName(const QString& stored, const QString& wanted)
 {
@@ -60,11 +57,33 @@ bool IsBlankLine(const QByteArray& line)
     return TrimBlanks(line).isEmpty();
 }
 
-}  // namespace
+} // namespace
 
-// The structure of a line is all ASCII ("[", "]", "=", ";"), which
-// Windows-1251 shares, so lines are parsed as bytes and only names are decoded.
-IniFile::Line IniFile::MakeLine(QByteArray text, QByteArray ending)
+QString IniFile::Decode(const QByteArray& bytes) const
+{
+    // Names are nearly always ASCII, which needs no conversion.
+    if (IsAscii(bytes))
+        return QString::fromLatin1(bytes);
+    return encoding_ == IniEncoding::Utf8 ? QString::fromUtf8(bytes) : DecodeCp1251(bytes);
+}
+
+QByteArray IniFile::Encode(const QString& text) const
+{
+    if (encoding_ == IniEncoding::Utf8)
+        return text.toUtf8();
+    return EncodeCp1251(text).value_or(text.toUtf8());
+}
+
+void IniFile::ConvertToUtf8()
+{
+    encoding_ = IniEncoding::Utf8;
+    for (Line& line : lines_)
+        line = MakeLine(DecodeCp1251(line.text).toUtf8(), line.ending);
+}
+
+// The structure of a line is all ASCII ("[", "]", "=", ";"), which both
+// encodings share, so lines are parsed as bytes and only names are decoded.
+IniFile::Line IniFile::MakeLine(QByteArray text, QByteArray ending) const
 {
     Line line;
     line.text = std::move(text);
@@ -74,7 +93,7 @@ IniFile::Line IniFile::MakeLine(QByteArray text, QByteArray ending)
         const qsizetype close = trimmed.lastIndexOf(']');
         if (close > 0) {
             line.kind = Kind::Section;
-            line.name = DecodeName(TrimBlanks(trimmed.mid(1, close - 1)));
+            line.name = Decode(TrimBlanks(trimmed.mid(1, close - 1)));
         }
         return line;
     }
@@ -82,7 +101,7 @@ IniFile::Line IniFile::MakeLine(QByteArray text, QByteArray ending)
     if (trimmed.startsWith(';') || equals <= 0)
         return line;
     line.kind = Kind::Key;
-    line.name = DecodeName(TrimBlanks(trimmed.left(equals)));
+    line.name = Decode(TrimBlanks(trimmed.left(equals)));
     line.value = TrimBlanks(trimmed.mid(equals + 1));
     return line;
 }
@@ -92,6 +111,10 @@ IniFile IniFile::FromBytes(const QByteArray& bytes)
     IniFile ini;
     ini.exists_ = true;
     qsizetype start = 0;
+    if (bytes.startsWith(kUtf8Mark)) {
+        ini.encoding_ = IniEncoding::Utf8;
+        start = kUtf8Mark.size();
+    }
     while (start < bytes.size()) {
         qsizetype end = start;
         while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n')
@@ -101,7 +124,8 @@ IniFile IniFile::FromBytes(const QByteArray& bytes)
             ++next;
         if (next < bytes.size() && bytes[next] == '\n')
             ++next;
-        ini.lines_.push_back(MakeLine(bytes.mid(start, end - start), bytes.mid(end, next - end)));
+        ini.lines_.push_back(
+            ini.MakeLine(bytes.mid(start, end - start), bytes.mid(end, next - end)));
         start = next;
     }
     return ini;
@@ -138,13 +162,14 @@ std::optional<std::size_t> IniFile::FindKey(const Span& span, const QString& key
     return std::nullopt;
 }
 
-QString IniFile::value(const QString& section, const QString& key, const QString& defaultValue) const
+QString IniFile::value(const QString& section, const QString& key,
+                       const QString& defaultValue) const
 {
     const std::optional<Span> span = FindSection(section);
     const std::optional<std::size_t> line = span ? FindKey(*span, key) : std::nullopt;
     if (!line)
         return defaultValue.left(kMaxIniValueLength);
-    return Unquoted(DecodeCp1251(lines_[*line].value)).left(kMaxIniValueLength);
+    return Unquoted(Decode(lines_[*line].value)).left(kMaxIniValueLength);
 }
 
 bool IniFile::contains(const QString& section, const QString& key) const
@@ -168,43 +193,44 @@ std::size_t IniFile::InsertLine(std::size_t at, const QByteArray& text)
     return at;
 }
 
-bool IniFile::setValue(const QString& section, const QString& key, const QString& value, QString* error)
+bool IniFile::setValue(const QString& section, const QString& key, const QString& value,
+                       QString* error)
 {
-    const std::optional<QByteArray> encodedValue = EncodeCp1251(value);
-    const std::optional<QByteArray> encodedKey = EncodeCp1251(key);
-    const std::optional<QByteArray> encodedSection = EncodeCp1251(section);
-    if (!encodedValue || !encodedKey || !encodedSection)
-        return Fail(error, QStringLiteral("Значение «%1» ключа %2 не записано в файл настроек: "
-                                          "в кодировке Windows-1251 нет некоторых его букв")
-                               .arg(value, key));
     if (value.contains(u'\r') || value.contains(u'\n'))
         return Fail(error, QStringLiteral("Значение ключа %1 не записано в файл настроек: "
                                           "в нём есть перевод строки")
                                .arg(key));
+    if (encoding_ == IniEncoding::Cp1251 &&
+        !(EncodableInCp1251(section) && EncodableInCp1251(key) && EncodableInCp1251(value)))
+        ConvertToUtf8();
+    const QByteArray encodedValue = Encode(value);
+    const QByteArray encodedKey = Encode(key);
+    const QByteArray encodedSection = Encode(section);
 
     exists_ = true;
     std::optional<Span> span = FindSection(section);
     if (!span) {
-        const std::size_t header = InsertLine(lines_.size(), '[' + *encodedSection + ']');
+        const std::size_t header = InsertLine(lines_.size(), '[' + encodedSection + ']');
         span = Span{header, header + 1};
     }
     if (const std::optional<std::size_t> line = FindKey(*span, key)) {
         Line& found = lines_[*line];
         const QByteArray stored = TrimBlanks(found.text);
-        found = MakeLine(TrimBlanks(stored.left(stored.indexOf('='))) + '=' + *encodedValue, found.ending);
+        found = MakeLine(TrimBlanks(stored.left(stored.indexOf('='))) + '=' + encodedValue,
+                         found.ending);
         return true;
     }
     // At the end of the section, before the blank lines that part it from the next.
     std::size_t at = span->end;
     while (at > span->header + 1 && IsBlankLine(lines_[at - 1].text))
         --at;
-    InsertLine(at, *encodedKey + '=' + *encodedValue);
+    InsertLine(at, encodedKey + '=' + encodedValue);
     return true;
 }
 
 QByteArray IniFile::toBytes() const
 {
-    QByteArray bytes;
+    QByteArray bytes = encoding_ == IniEncoding::Utf8 ? kUtf8Mark : QByteArray();
     for (const Line& line : lines_)
         bytes += line.text + line.ending;
     return bytes;
@@ -215,4 +241,4 @@ bool IniFile::save(const QString& path, QString* error) const
     return WriteWholeFile(path, toBytes(), error);
 }
 
-}  // namespace kol
+} // namespace kol

@@ -1,8 +1,14 @@
 #include "files/program_folders.h"
 
+#include "files/file_messages.h"
+#include "files/system_errors.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <cerrno>
+#include <sys/stat.h>
 
 namespace kol {
 
@@ -50,12 +56,19 @@ QString WorkingCopyPath(const QString& programFolder, const QString& userName)
     return JoinPath(UserFolder(programFolder, userName), QStringLiteral("TempFile.bmp"));
 }
 
-bool EnsureUserFolder(const QString& programFolder, const QString& userName)
+bool MakeUserFolder(const QString& programFolder, const QString& userName, QString* error)
 {
     const QString folder = UserFolder(programFolder, userName);
     if (QFileInfo(folder).isDir())
         return true;
-    return QDir().mkdir(folder);
+    if (::mkdir(QFile::encodeName(folder).constData(), 0777) == 0)
+        return true;
+    return Fail(error, CannotMakeFolderMessage(folder, SystemErrorReason(errno)));
+}
+
+bool EnsureUserFolder(const QString& programFolder, const QString& userName)
+{
+    return MakeUserFolder(programFolder, userName, nullptr);
 }
 
 void RemoveWorkingCopy(const QString& programFolder, const QString& userName)
@@ -63,4 +76,4 @@ void RemoveWorkingCopy(const QString& programFolder, const QString& userName)
     QFile::remove(WorkingCopyPath(programFolder, userName));
 }
 
-}  // namespace kol
+} // namespace kol

@@ -29,11 +29,15 @@ QString UserFolder(const QString& programFolder, const QString& userName);
 QString WorkingCopyPath(const QString& programFolder, const QString& userName);
 
 // Creates the user folder when it is missing (one level, as the program
-// folder exists). Returns whether the folder exists afterwards; a failure is
-// not reported here, the following write reports it.
+// folder exists). Returns whether the folder exists afterwards; on failure
+// *error names the folder and the reason (a file of that name, no rights).
+bool MakeUserFolder(const QString& programFolder, const QString& userName, QString* error);
+
+// MakeUserFolder for the opening and the saving, which do not report it: the
+// write that follows fails and names the reason itself.
 bool EnsureUserFolder(const QString& programFolder, const QString& userName);
 
 // Deletes the working copy, as closing does. A missing file is no failure.
 void RemoveWorkingCopy(const QString& programFolder, const QString& userName);
 
-}  // namespace kol
+} // namespace kol

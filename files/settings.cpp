@@ -2,6 +2,8 @@
 
 #include "files/user_name.h"
 
+#include <algorithm>
+
 namespace kol {
 
 namespace {
@@ -64,28 +66,40 @@ int InRange(int value, int low, int high, int fallback)
     return value >= low && value <= high ? value : fallback;
 }
 
+// The stored name as the edit would take it. A control character anywhere in
+// it, even at an end that the edit would trim, means the file was not
+// written by us: a NUL or a line break can hide where the name really ends.
 QString UserNameFromSettings(const QString& stored)
 {
+    if (std::any_of(stored.begin(), stored.end(), IsControlCharacter))
+        return kGuestUserName;
     const UserNameChoice choice = ChooseUserName(stored);
     return choice.accepted ? choice.name : kGuestUserName;
 }
 
-}  // namespace
+} // namespace
 
 FirstReadSettings ReadFirstSettings(const IniFile& ini, int pictureCount, QStringList* errors)
 {
     const SettingsReader read(ini, errors);
     FirstReadSettings s;
     for (int i = 0; i < kPaletteCircles; ++i)
-        s.circleColours[i] = static_cast<Colour>(read.Number(kColourSection, CircleKey(i), static_cast<int>(kWhite))) & kWhite;
+        s.circleColours[i] = static_cast<Colour>(read.Number(kColourSection, CircleKey(i),
+                                                             static_cast<int>(kWhite))) &
+                             kWhite;
     for (int i = 0; i < kPaletteCircles; ++i)
         s.circleHints[i] = read.Text(kColourSection, HintKey(i), kDefaultCircleHint);
-    s.pencilWidthPosition = InRange(read.Number(kModeSection, QStringLiteral("PencilWidth"), 1), 1, kWidthListEntries, 1);
-    s.rubberWidthPosition = InRange(read.Number(kModeSection, QStringLiteral("RubberWidth"), 1), 1, kWidthListEntries, 1);
-    s.colourIndicator = read.TextIs(kModeSection, QStringLiteral("NColorFill"), QStringLiteral("1"), QStringLiteral("1"));
+    s.pencilWidthPosition = InRange(read.Number(kModeSection, QStringLiteral("PencilWidth"), 1), 1,
+                                    kWidthListEntries, 1);
+    s.rubberWidthPosition = InRange(read.Number(kModeSection, QStringLiteral("RubberWidth"), 1), 1,
+                                    kWidthListEntries, 1);
+    s.colourIndicator = read.TextIs(kModeSection, QStringLiteral("NColorFill"), QStringLiteral("1"),
+                                    QStringLiteral("1"));
     s.currentFile = read.Text(kFileSection, QStringLiteral("File"), QString());
-    s.pictureIndex = InRange(read.Number(kFileSection, QStringLiteral("Nfile"), 0), 0, pictureCount - 1, 0);
-    s.userName = UserNameFromSettings(read.Text(kWindowSection, QStringLiteral("Name"), kGuestUserName));
+    s.pictureIndex =
+        InRange(read.Number(kFileSection, QStringLiteral("Nfile"), 0), 0, pictureCount - 1, 0);
+    s.userName =
+        UserNameFromSettings(read.Text(kWindowSection, QStringLiteral("Name"), kGuestUserName));
     s.windowState = InRange(read.Number(kWindowSection, QStringLiteral("State"), 0), 0, 2, 0);
     return s;
 }
@@ -97,8 +111,10 @@ SecondReadSettings ReadSecondSettings(const IniFile& ini, QStringList* errors)
     s.promptVisible = read.Number(kWindowSection, QStringLiteral("PanelPromptVisible"), 0) != 0;
     s.promptLeft = read.Number(kWindowSection, QStringLiteral("PanelPromptLeft"), 12);
     s.promptTop = read.Number(kWindowSection, QStringLiteral("PanelPromptTop"), 12);
-    s.fullScreen = !read.TextIs(kWindowSection, QStringLiteral("FullScreen"), QStringLiteral("0"), QStringLiteral("0"));
-    s.menuLocked = !read.TextIs(kModeSection, QStringLiteral("MenuHide"), QStringLiteral("0"), QStringLiteral("0"));
+    s.fullScreen = !read.TextIs(kWindowSection, QStringLiteral("FullScreen"), QStringLiteral("0"),
+                                QStringLiteral("0"));
+    s.menuLocked = !read.TextIs(kModeSection, QStringLiteral("MenuHide"), QStringLiteral("0"),
+                                QStringLiteral("0"));
     return s;
 }
 
@@ -150,4 +166,4 @@ bool WriteSettingsFile(const QString& path, const AllSettings& settings, QString
     return true;
 }
 
-}  // namespace kol
+} // namespace kol

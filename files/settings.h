@@ -62,8 +62,9 @@ struct AllSettings {
 // the key and the value to *errors and that key takes its default; the other
 // keys are read as usual. Out-of-range values take the default: Nfile outside
 // 0 .. pictureCount - 1, a width position outside 1 .. 16, a State outside
-// 0 .. 2. A Name that cannot be a user folder (see IsAcceptableUserName) is
-// "Гость"; the name "Img" becomes "Img2" as when it is typed.
+// 0 .. 2. A Name that the name edit would refuse (see IsAcceptableUserName:
+// no single folder, a control character anywhere, longer than the edit
+// takes) is "Гость"; the name "Img" becomes "Img2" as when it is typed.
 FirstReadSettings ReadFirstSettings(const IniFile& ini, int pictureCount,
                                     QStringList* errors = nullptr);
 
@@ -74,8 +75,9 @@ SecondReadSettings ReadSecondSettings(const IniFile& ini, QStringList* errors = 
 // State, Name, FullScreen, PanelPromptVisible, PanelPromptLeft,
 // PanelPromptTop, PencilWidth, RubberWidth, NColorFill, MenuHide), so a new
 // file has its sections in the order FILE, COLOR, WINDOW, MODE.
-// A value Windows-1251 cannot hold keeps its old line and adds a message to
-// *errors; the other keys are set all the same.
+// A value with a line break keeps its old line and adds a message to
+// *errors; the other keys are set all the same. A value Windows-1251 cannot
+// hold is stored in a file that becomes UTF-8 (IniFile).
 void StoreSettings(IniFile& ini, const AllSettings& settings, QStringList* errors = nullptr);
 
 // Loads the file at path (keeping its other lines), stores every key and

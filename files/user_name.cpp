@@ -1,10 +1,11 @@
 #include "files/user_name.h"
 
-#include "files/cp1251.h"
 #include "files/file_names.h"
 #include "files/program_folders.h"
 
 #include <QFileInfo>
+
+#include <algorithm>
 
 namespace kol {
 
@@ -19,14 +20,38 @@ QString TrimBlanks(const QString& text)
     return text.mid(begin, end - begin);
 }
 
+bool IsControlCharacter(QChar c)
+{
+    return c < u' ' || c == u'\x7F';
+}
+
+namespace {
+
+bool IsFolderSeparator(QChar c)
+{
+    return c == u'/' || c == u'\\' || c == u':';
+}
+
+// Why IsAcceptableUserName refuses name; empty when it does not.
+QString RefusalReason(const QString& name)
+{
+    if (std::any_of(name.begin(), name.end(), IsControlCharacter))
+        return QStringLiteral("В имени не может быть управляющих знаков (перевода строки, "
+                              "табуляции и подобных).");
+    if (name.size() > kMaxUserNameLength)
+        return QStringLiteral("Имя не может быть длиннее %1 знаков.").arg(kMaxUserNameLength);
+    if (name == QLatin1String(".") || name == QLatin1String("..") ||
+        std::any_of(name.begin(), name.end(), IsFolderSeparator))
+        return QStringLiteral("Имя не может содержать знаки / \\ : и не может быть "
+                              "точкой или двумя точками.");
+    return {};
+}
+
+} // namespace
+
 bool IsAcceptableUserName(const QString& name)
 {
-    if (name == QLatin1String(".") || name == QLatin1String(".."))
-        return false;
-    for (const QChar c : name)
-        if (c == u'/' || c == u'\\' || c == u':')
-            return false;
-    return EncodableInCp1251(name);
+    return RefusalReason(name).isEmpty();
 }
 
 UserNameChoice ChooseUserName(const QString& editText)
@@ -36,15 +61,21 @@ UserNameChoice ChooseUserName(const QString& editText)
     // Img holds the templates; a user of that name gets a folder of their own.
     if (choice.name == QLatin1String("Img"))
         choice.name = QStringLiteral("Img2");
-    if (!IsAcceptableUserName(choice.name)) {
-        choice.reason = EncodableInCp1251(choice.name)
-                            ? QStringLiteral("Имя не может содержать знаки / \\ : и не может быть "
-                                             "точкой или двумя точками.")
-                            : QStringLiteral("В имени есть буквы, которые нельзя сохранить в "
-                                             "настройках (кодировка Windows-1251).");
+    choice.reason = RefusalReason(choice.name);
+    choice.accepted = choice.reason.isEmpty();
+    return choice;
+}
+
+UserNameChoice ChooseNewUserName(const QString& programFolder, const QString& editText)
+{
+    UserNameChoice choice = ChooseUserName(editText);
+    if (!choice.accepted)
         return choice;
+    QString error;
+    if (!MakeUserFolder(programFolder, choice.name, &error)) {
+        choice.accepted = false;
+        choice.reason = QStringLiteral("Имя «%1» нельзя взять. %2").arg(choice.name, error);
     }
-    choice.accepted = true;
     return choice;
 }
 
@@ -52,11 +83,12 @@ QString RenamedUserPicturePath(const QString& programFolder, const QString& newU
                                const QString& currentFile)
 {
     if (!currentFile.isEmpty()) {
-        const QString own = JoinPath(UserFolder(programFolder, newUserName), FileNameOf(currentFile));
+        const QString own =
+            JoinPath(UserFolder(programFolder, newUserName), FileNameOf(currentFile));
         if (QFileInfo(own).isFile())
             return own;
     }
     return currentFile;
 }
 
-}  // namespace kol
+} // namespace kol

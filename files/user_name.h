@@ -1,30 +1,44 @@
 #pragma once
 
+#include <QChar>
 #include <QString>
 
 // The rules for the user name, which names one folder directly inside
 // ProgramFolder.
 namespace kol {
 
+// The most characters the name edit takes; a longer stored name is refused.
+inline constexpr int kMaxUserNameLength = 50;
+
 // Removes leading and trailing blanks: spaces and control characters.
 QString TrimBlanks(const QString& text);
 
+// Characters below 0x20 and DEL: line breaks, tabs, escapes and NUL, which
+// would cut or hide part of a folder name.
+bool IsControlCharacter(QChar c);
+
 // True for a name that can stand as one folder name directly inside
-// ProgramFolder and can be kept in the settings file: no "/", "\" or ":",
-// not "." or "..", every character writable in Windows-1251. The empty name
-// is acceptable (its user folder is ProgramFolder itself).
+// ProgramFolder: no "/", "\" or ":", not "." or "..", no control character,
+// at most kMaxUserNameLength characters. The empty name is acceptable (its
+// user folder is ProgramFolder itself).
 bool IsAcceptableUserName(const QString& name);
 
 struct UserNameChoice {
     bool accepted = false;
-    QString name;    // the name to take when accepted
-    QString reason;  // why it was refused, for the user
+    QString name;   // the name to take when accepted
+    QString reason; // why it was refused, for the user
 };
 
 // Enter in the name edit: the text without leading and trailing blanks;
 // "Img" becomes "Img2" (Img is the templates' folder); a name that
 // IsAcceptableUserName refuses is refused and nothing changes.
 UserNameChoice ChooseUserName(const QString& editText);
+
+// The rename as a whole: ChooseUserName, then the new user's folder is made
+// when missing. A name whose folder cannot be made (a file of that name
+// beside Img, a program folder without write rights) is refused with the
+// reason, so that the old name stays and every later save still works.
+UserNameChoice ChooseNewUserName(const QString& programFolder, const QString& editText);
 
 // The picture to open after the user name changed: the file of the new
 // user's folder with CurrentFile's file name when that file exists (the new
@@ -34,4 +48,4 @@ UserNameChoice ChooseUserName(const QString& editText);
 QString RenamedUserPicturePath(const QString& programFolder, const QString& newUserName,
                                const QString& currentFile);
 
-}  // namespace kol
+} // namespace kol

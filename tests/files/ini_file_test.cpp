@@ -1,5 +1,4 @@
 #include "file_test_support.h"
-
 #include "files/cp1251.h"
 #include "files/ini_file.h"
 
@@ -63,7 +62,8 @@ TEST(IniFile, ValuesAreReadAsAtMost2047Characters)
 
 TEST(IniFile, BlanksAndQuotesAroundValuesDoNotCount)
 {
-    const IniFile ini = IniFile::FromBytes("[S]\n  A =  one two \t\nB=\"quoted\"\nC='x'\nD=\"\nE=\n[ T ]\nF=1\n");
+    const IniFile ini =
+        IniFile::FromBytes("[S]\n  A =  one two \t\nB=\"quoted\"\nC='x'\nD=\"\nE=\n[ T ]\nF=1\n");
     EXPECT_EQ(ini.value("s", "a", ""), "one two");
     EXPECT_EQ(ini.value("S", "B", ""), "quoted");
     EXPECT_EQ(ini.value("S", "C", ""), "x");
@@ -89,18 +89,66 @@ TEST(IniFile, NewLinesFollowTheFilesLineEnds)
     EXPECT_EQ(fresh.toBytes(), QByteArray("[FILE]\r\nFile=\r\n"));
 }
 
-// A value Windows-1251 cannot hold, or one with a line break, is refused and
-// the old line stays.
-TEST(IniFile, RefusesValuesThatWouldBeStoredDamaged)
+// A value with a line break is refused and the old line stays.
+TEST(IniFile, RefusesValuesWithLineBreaks)
 {
     IniFile ini = IniFile::FromBytes(Cp1251("[WINDOW]\r\nName=Маша\r\n"));
     const QByteArray before = ini.toBytes();
     QString error;
-    EXPECT_FALSE(ini.setValue("WINDOW", "Name", "小明", &error));
-    EXPECT_TRUE(error.contains("Name")) << error.toStdString();
     EXPECT_FALSE(ini.setValue("WINDOW", "Name", "a\r\n[MODE]\r\nMenuHide=1", &error));
+    EXPECT_TRUE(error.contains("Name")) << error.toStdString();
     EXPECT_FALSE(ini.setValue("WINDOW", "Other", "x\ny", &error));
     EXPECT_EQ(ini.toBytes(), before);
+}
+
+// A file in UTF-8 with the byte-order mark, as a Linux editor saves it.
+TEST(IniFile, ReadsUtf8WithAByteOrderMark)
+{
+    const IniFile ini = IniFile::FromBytes(test::ReadFixture("sys_utf8_bom.ini"));
+    EXPECT_EQ(ini.encoding(), IniEncoding::Utf8);
+    EXPECT_EQ(ini.value("file", "FILE", ""), "/home/jürgen/Колорашка/Zoë/Zoë.gif");
+    EXPECT_EQ(ini.value("FILE", "Nfile", ""), "1");
+    EXPECT_EQ(ini.value("COLOR", "C2_hint", ""), "天空");
+    EXPECT_EQ(ini.value("прочее", "ЧТО-ТО", ""), "своё ½");
+    EXPECT_EQ(ini.value("WINDOW", "Name", ""), "Zoë");
+    // The mark is no part of the first line: a file that starts with a section.
+    const IniFile marked = IniFile::FromBytes("\xEF\xBB\xBF[A]\nk=v\n");
+    EXPECT_EQ(marked.value("A", "k", ""), "v");
+}
+
+// While every value fits, a Windows-1251 file keeps its bytes and its line
+// ends; the first that does not turns the whole file into UTF-8 with the
+// mark, as iconv converts it, and it stays so.
+TEST(IniFile, BecomesUtf8OnlyForAValueWindows1251CannotHold)
+{
+    for (const char* fixture : {"sys_cp1251.ini", "sys_cp1251_lf.ini"}) {
+        const QByteArray original = test::ReadFixture(fixture);
+        const QByteArray lineEnd = QByteArray(fixture).contains("_lf") ? "\n" : "\r\n";
+        IniFile ini = IniFile::FromBytes(original);
+        ASSERT_TRUE(ini.setValue("WINDOW", "Name", "Маша"));
+        ASSERT_TRUE(ini.setValue("FILE", "File", "C:\\Kolorashka\\Гость\\кот.gif"));
+        EXPECT_EQ(ini.toBytes(), original) << fixture;
+        EXPECT_EQ(ini.encoding(), IniEncoding::Cp1251);
+
+        ASSERT_TRUE(ini.setValue("FILE", "File", "/home/jürgen/Колорашка/Гость/кот.gif"));
+        QByteArray expected = test::ReadFixture("sys_cp1251_as_utf8.ini");
+        expected.replace("\r\n", lineEnd);
+        expected.replace("file=C:\\Kolorashka\\Гость\\кот.gif",
+                         "file=/home/jürgen/Колорашка/Гость/кот.gif");
+        EXPECT_EQ(ini.toBytes(), expected) << fixture;
+
+        ASSERT_TRUE(ini.setValue("WINDOW", "Name", "Петя"));
+        EXPECT_EQ(ini.encoding(), IniEncoding::Utf8);
+        expected.replace("Name=Маша", "Name=Петя");
+        EXPECT_EQ(ini.toBytes(), expected) << fixture;
+        EXPECT_EQ(IniFile::FromBytes(ini.toBytes()).value("Прочее", "Что-то", ""), "своё");
+    }
+
+    // A section or key name that does not fit counts as well.
+    IniFile fresh;
+    ASSERT_TRUE(fresh.setValue("FILE", "Nfile", "1"));
+    ASSERT_TRUE(fresh.setValue("Ζ", "K", "1"));
+    EXPECT_EQ(fresh.toBytes(), QByteArray("\xEF\xBB\xBF[FILE]\r\nNfile=1\r\n[Ζ]\r\nK=1\r\n"));
 }
 
 TEST(IniFile, LoadAndSave)
@@ -134,5 +182,5 @@ TEST(Cp1251, RoundTripAndUnencodableText)
     EXPECT_EQ(DecodeCp1251("a\x98z"), QStringLiteral("a\uFFFDz"));
 }
 
-}  // namespace
-}  // namespace kol
+} // namespace
+} // namespace kol

@@ -1,11 +1,13 @@
 #include "file_test_support.h"
-
 #include "files/picture_navigation.h"
 #include "files/user_name.h"
 
-#include <gtest/gtest.h>
-
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace kol {
 namespace {
@@ -98,7 +100,13 @@ TEST(ChooseUserName, TrimsAndRefusesNamesThatAreNoSingleFolder)
         {".", false, ""},
         {" .. ", false, ""},
         {"...", true, "..."},
-        {"小明", false, ""},
+        {"小明", true, "小明"},
+        {"Zoë", true, "Zoë"},
+        {"a\tb", false, ""},
+        {"a\x1B[2Jb", false, ""},
+        {"line\nbreak", false, ""},
+        {"a\x7F", false, ""},
+        {"\x7F", false, ""},
     };
     for (const auto& c : cases) {
         const UserNameChoice choice = ChooseUserName(QString::fromUtf8(c.typed));
@@ -107,6 +115,51 @@ TEST(ChooseUserName, TrimsAndRefusesNamesThatAreNoSingleFolder)
             EXPECT_EQ(choice.name, QString::fromUtf8(c.name)) << c.typed;
         else
             EXPECT_FALSE(choice.reason.isEmpty()) << c.typed;
+    }
+    EXPECT_FALSE(ChooseUserName(QStringLiteral("notes.txt") + QChar(0) + "x").accepted);
+
+    // The edit takes 50 characters; blanks around them do not count.
+    const QString fifty(50, u'Ж');
+    EXPECT_EQ(ChooseUserName(fifty).name, fifty);
+    EXPECT_TRUE(ChooseUserName("  " + fifty + "  ").accepted);
+    const UserNameChoice longer = ChooseUserName(fifty + u'Ж');
+    EXPECT_FALSE(longer.accepted);
+    EXPECT_TRUE(longer.reason.contains("50")) << longer.reason.toStdString();
+}
+
+// The rename makes the new user's folder first; a name whose folder cannot
+// be made is refused with the reason, and nothing is changed on disk.
+TEST(ChooseNewUserName, RefusesANameWhoseFolderCannotBeMade)
+{
+    ProgramFolder folder;
+    const QString p = folder.path();
+    test::WriteBytes(p + "/afile", "parent's notes");
+    const UserNameChoice file = ChooseNewUserName(p, " afile ");
+    EXPECT_FALSE(file.accepted);
+    EXPECT_TRUE(file.reason.contains(p + "/afile")) << file.reason.toStdString();
+    EXPECT_TRUE(file.reason.contains("с таким именем уже есть файл")) << file.reason.toStdString();
+    EXPECT_EQ(test::ReadBytes(p + "/afile"), "parent's notes");
+
+    // A symlink that leads nowhere cannot be made a folder either.
+    QFile::link(p + "/nowhere", p + "/dangling");
+    EXPECT_FALSE(ChooseNewUserName(p, "dangling").accepted);
+
+    const UserNameChoice fresh = ChooseNewUserName(p, "Маша");
+    EXPECT_TRUE(fresh.accepted) << fresh.reason.toStdString();
+    EXPECT_EQ(fresh.name, "Маша");
+    EXPECT_TRUE(QFileInfo(p + "/Маша").isDir());
+    EXPECT_TRUE(ChooseNewUserName(p, "Маша").accepted);
+    EXPECT_TRUE(ChooseNewUserName(p, "").accepted);
+    EXPECT_FALSE(ChooseNewUserName(p, "a/b").accepted);
+    EXPECT_FALSE(QFileInfo::exists(p + "/a"));
+
+    // Root may write anywhere, so a folder without write rights stops only others.
+    if (::geteuid() != 0) {
+        QFile::setPermissions(p, QFile::ReadOwner | QFile::ExeOwner);
+        const UserNameChoice locked = ChooseNewUserName(p, "Петя");
+        QFile::setPermissions(p, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        EXPECT_FALSE(locked.accepted);
+        EXPECT_TRUE(locked.reason.contains("нет прав")) << locked.reason.toStdString();
     }
 }
 
@@ -126,5 +179,5 @@ TEST(RenamedUserPicturePath, NewUsersOwnCopyFirst)
     EXPECT_EQ(RenamedUserPicturePath(p, "Маша", ""), "");
 }
 
-}  // namespace
-}  // namespace kol
+} // namespace
+} // namespace kol

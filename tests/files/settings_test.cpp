@@ -1,5 +1,4 @@
 #include "file_test_support.h"
-
 #include "files/cp1251.h"
 #include "files/settings.h"
 
@@ -38,7 +37,8 @@ TEST(ReadFirstSettings, ReadsTheOriginalsFile)
 
 TEST(ReadSecondSettings, ReadsTheOriginalsFile)
 {
-    const SecondReadSettings s = ReadSecondSettings(IniFile::FromBytes(test::ReadFixture("sys_cp1251.ini")));
+    const SecondReadSettings s =
+        ReadSecondSettings(IniFile::FromBytes(test::ReadFixture("sys_cp1251.ini")));
     EXPECT_TRUE(s.promptVisible);
     EXPECT_EQ(s.promptLeft, 300);
     EXPECT_EQ(s.promptTop, -20);
@@ -70,13 +70,15 @@ TEST(ReadSettings, MissingKeysTakeTheDefaults)
 // key takes its default and the keys after it are read all the same.
 TEST(ReadSettings, NotAWholeNumberIsReportedAndTheRestIsRead)
 {
-    const IniFile ini = Ini("[COLOR]\r\nC2=12x\r\n[FILE]\r\nNfile=abc\r\n[WINDOW]\r\nName=Петя\r\nState=1\r\n"
-                            "PanelPromptLeft=1.5\r\nPanelPromptTop=40\r\n");
+    const IniFile ini =
+        Ini("[COLOR]\r\nC2=12x\r\n[FILE]\r\nNfile=abc\r\n[WINDOW]\r\nName=Петя\r\nState=1\r\n"
+            "PanelPromptLeft=1.5\r\nPanelPromptTop=40\r\n");
     QStringList errors;
     const FirstReadSettings first = ReadFirstSettings(ini, 10, &errors);
     ASSERT_EQ(errors.size(), 2);
     EXPECT_TRUE(errors[0].contains("C2") && errors[0].contains("12x")) << errors[0].toStdString();
-    EXPECT_TRUE(errors[1].contains("Nfile") && errors[1].contains("abc")) << errors[1].toStdString();
+    EXPECT_TRUE(errors[1].contains("Nfile") && errors[1].contains("abc"))
+        << errors[1].toStdString();
     EXPECT_EQ(first.circleColours[1], kWhite);
     EXPECT_EQ(first.pictureIndex, 0);
     EXPECT_EQ(first.userName, "Петя");
@@ -96,8 +98,12 @@ TEST(ReadSettings, ValuesTheProgramNeverWritesTakeTheDefaults)
         const char* text;
         int pencil, rubber, state, index;
     } cases[] = {
-        {"[MODE]\r\nPencilWidth=16\r\nRubberWidth=0\r\n[WINDOW]\r\nState=2\r\n[FILE]\r\nNfile=9\r\n", 16, 1, 2, 9},
-        {"[MODE]\r\nPencilWidth=17\r\nRubberWidth=-1\r\n[WINDOW]\r\nState=3\r\n[FILE]\r\nNfile=10\r\n", 1, 1, 0, 0},
+        {"[MODE]\r\nPencilWidth=16\r\nRubberWidth=0\r\n[WINDOW]\r\nState=2\r\n[FILE]\r\nNfile="
+         "9\r\n",
+         16, 1, 2, 9},
+        {"[MODE]\r\nPencilWidth=17\r\nRubberWidth=-1\r\n[WINDOW]\r\nState=3\r\n[FILE]\r\nNfile="
+         "10\r\n",
+         1, 1, 0, 0},
         {"[WINDOW]\r\nState=-1\r\n[FILE]\r\nNfile=-1\r\n", 1, 1, 0, 0},
     };
     for (const auto& c : cases) {
@@ -115,13 +121,45 @@ TEST(ReadSettings, AStoredUserNameMustBeOneFolderInsideTheProgramFolder)
         const char* stored;
         const char* name;
     } cases[] = {
-        {"Маша", "Маша"}, {"..", "Гость"}, {".", "Гость"}, {"a\\b", "Гость"},
+        {"Маша", "Маша"},  {"..", "Гость"}, {".", "Гость"},  {"a\\b", "Гость"},
         {"../x", "Гость"}, {"c:", "Гость"}, {"Img", "Img2"}, {"", ""},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(ReadFirstSettings(Ini(QStringLiteral("[WINDOW]\r\nName=") + c.stored + "\r\n"), 1).userName,
+        EXPECT_EQ(ReadFirstSettings(Ini(QStringLiteral("[WINDOW]\r\nName=") + c.stored + "\r\n"), 1)
+                      .userName,
                   QString(c.name))
             << c.stored;
+}
+
+// A control character anywhere in a stored name, or a name longer than the
+// edit takes, gives "Гость": the file was not written by the program.
+TEST(ReadSettings, AStoredUserNameWithControlCharactersOrTooLongIsTheGuest)
+{
+    const QByteArray fifty = EncodeCp1251(QString(50, u'ж')).value();
+    const struct {
+        QByteArray stored;
+        QString name;
+    } cases[] = {
+        {QByteArray("notes.txt\0x", 11), "Гость"},
+        {"\x1B[31mred", "Гость"},
+        {"a\x7F", "Гость"},
+        {"a\tb", "Гость"},
+        {"a\x01", "Гость"},
+        {"a\x1F", "Гость"},
+        {"\x02"
+         "a",
+         "Гость"},
+        {"a\x0B"
+         "b",
+         "Гость"},
+        {fifty, QString(50, u'ж')},
+        {fifty + "\xE6", "Гость"},
+        {QByteArray(300, 'a'), "Гость"},
+    };
+    for (const auto& c : cases) {
+        const IniFile ini = IniFile::FromBytes("[WINDOW]\r\nName=" + c.stored + "\r\n");
+        EXPECT_EQ(ReadFirstSettings(ini, 1).userName, c.name) << c.stored.toStdString();
+    }
 }
 
 AllSettings SomeSettings()
@@ -174,14 +212,35 @@ TEST(WriteSettings, ANewFileHasTheClosingOrder)
     StoreSettings(ini, AllSettings{});
     const QString text = DecodeCp1251(ini.toBytes());
     const QStringList lines = text.split("\r\n");
-    const QStringList expected{
-        "[FILE]", "File=", "Nfile=0", "[COLOR]", "C1=16777215", "C2=16777215", "C3=16777215",
-        "C4=16777215", "C5=16777215", "C6=16777215",
-        "C1_hint=" + kDefaultCircleHint, "C2_hint=" + kDefaultCircleHint, "C3_hint=" + kDefaultCircleHint,
-        "C4_hint=" + kDefaultCircleHint, "C5_hint=" + kDefaultCircleHint, "C6_hint=" + kDefaultCircleHint,
-        "[WINDOW]", "State=0", "Name=Гость", "FullScreen=0", "PanelPromptVisible=0",
-        "PanelPromptLeft=12", "PanelPromptTop=12", "[MODE]", "PencilWidth=1", "RubberWidth=1",
-        "NColorFill=1", "MenuHide=0", ""};
+    const QStringList expected{"[FILE]",
+                               "File=",
+                               "Nfile=0",
+                               "[COLOR]",
+                               "C1=16777215",
+                               "C2=16777215",
+                               "C3=16777215",
+                               "C4=16777215",
+                               "C5=16777215",
+                               "C6=16777215",
+                               "C1_hint=" + kDefaultCircleHint,
+                               "C2_hint=" + kDefaultCircleHint,
+                               "C3_hint=" + kDefaultCircleHint,
+                               "C4_hint=" + kDefaultCircleHint,
+                               "C5_hint=" + kDefaultCircleHint,
+                               "C6_hint=" + kDefaultCircleHint,
+                               "[WINDOW]",
+                               "State=0",
+                               "Name=Гость",
+                               "FullScreen=0",
+                               "PanelPromptVisible=0",
+                               "PanelPromptLeft=12",
+                               "PanelPromptTop=12",
+                               "[MODE]",
+                               "PencilWidth=1",
+                               "RubberWidth=1",
+                               "NColorFill=1",
+                               "MenuHide=0",
+                               ""};
     EXPECT_EQ(lines, expected);
 }
 
@@ -195,29 +254,47 @@ TEST(WriteSettings, RewritingTheOriginalsFileKeepsItsUnknownLines)
     ASSERT_TRUE(WriteSettingsFile(path, SomeSettings()));
     const QByteArray once = test::ReadBytes(path);
     EXPECT_TRUE(once.startsWith(EncodeCp1251("; Колорашка\r\n[file]\r\nfile=/home/u/").value()));
-    EXPECT_TRUE(once.contains(EncodeCp1251("\r\n[Прочее]\r\nЧто-то=своё\r\n\r\n[WINDOW]\r\n").value()));
+    EXPECT_TRUE(
+        once.contains(EncodeCp1251("\r\n[Прочее]\r\nЧто-то=своё\r\n\r\n[WINDOW]\r\n").value()));
     EXPECT_TRUE(once.contains("NFILE=3\r\n"));
     EXPECT_FALSE(QByteArray(once).replace("\r\n", "").contains('\n'));
     ASSERT_TRUE(WriteSettingsFile(path, SomeSettings()));
     EXPECT_EQ(test::ReadBytes(path), once);
 }
 
-// A hint Windows-1251 cannot hold keeps its old line; the rest is written.
-TEST(WriteSettings, AnUnencodableValueKeepsItsOldLine)
+// A program folder under /home/jürgen and a hint in Chinese are stored, and
+// the file reads back; a hint with a line break keeps its old line.
+TEST(WriteSettings, ValuesWindows1251CannotHoldAreStored)
 {
     test::ProgramFolder folder;
     const QString path = folder.Path("Img/sys.ini");
-    ASSERT_TRUE(WriteSettingsFile(path, SomeSettings()));
+    test::WriteBytes(path, test::ReadFixture("sys_cp1251.ini"));
     AllSettings changed = SomeSettings();
+    changed.first.currentFile = "/home/jürgen/Колорашка/Zoë/Zoë.gif";
+    changed.first.userName = "Zoë";
     changed.first.circleHints[4] = "天空";
-    changed.first.pictureIndex = 7;
+    changed.first.circleHints[5] = "две\nстроки";
     QStringList errors;
     ASSERT_TRUE(WriteSettingsFile(path, changed, &errors));
     ASSERT_EQ(errors.size(), 1);
-    EXPECT_TRUE(errors[0].contains("C5_hint"));
+    EXPECT_TRUE(errors[0].contains("C6_hint"));
+    EXPECT_TRUE(test::ReadBytes(path).startsWith("\xEF\xBB\xBF; Колорашка\r\n"));
     const FirstReadSettings back = ReadFirstSettings(IniFile::Load(path).value(), 10);
-    EXPECT_EQ(back.circleHints[4], "Небо");
-    EXPECT_EQ(back.pictureIndex, 7);
+    EXPECT_EQ(back.currentFile, "/home/jürgen/Колорашка/Zoë/Zoë.gif");
+    EXPECT_EQ(back.userName, "Zoë");
+    EXPECT_EQ(back.circleHints[4], "天空");
+    EXPECT_EQ(back.circleHints[5], kDefaultCircleHint);
+}
+
+TEST(ReadFirstSettings, ReadsAUtf8File)
+{
+    const FirstReadSettings s =
+        ReadFirstSettings(IniFile::FromBytes(test::ReadFixture("sys_utf8_bom.ini")), 5);
+    EXPECT_EQ(s.currentFile, "/home/jürgen/Колорашка/Zoë/Zoë.gif");
+    EXPECT_EQ(s.pictureIndex, 1);
+    EXPECT_EQ(s.circleColours[0], 255u);
+    EXPECT_EQ(s.circleHints[1], "天空");
+    EXPECT_EQ(s.userName, "Zoë");
 }
 
 TEST(WriteSettings, FailuresNameTheFileAndKeepTheOldOne)
@@ -241,5 +318,5 @@ TEST(WriteSettings, FailuresNameTheFileAndKeepTheOldOne)
     EXPECT_FALSE(errors.isEmpty());
 }
 
-}  // namespace
-}  // namespace kol
+} // namespace
+} // namespace kol
