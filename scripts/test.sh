@@ -13,4 +13,7 @@ ctest --test-dir "$top/build" --output-on-failure --timeout 600 -j "$(nproc)"
 
 "$top/scripts/build.sh" "$top/build-asan" -DKOL_SANITIZE=ON -DKOL_BUILD_UI=ON \
   -DKOL_BUILD_BENCH=OFF
-ctest --test-dir "$top/build-asan" --output-on-failure --timeout 900 -j "$(nproc)"
+# The one leak left at exit by libdbus-1, outside our code, is suppressed by
+# name; any other leak still fails.
+LSAN_OPTIONS="suppressions=$top/scripts/lsan-suppressions.txt${LSAN_OPTIONS:+:$LSAN_OPTIONS}" \
+  ctest --test-dir "$top/build-asan" --output-on-failure --timeout 900 -j "$(nproc)"

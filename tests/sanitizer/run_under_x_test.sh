@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# Starts the sanitizer build of the program on a real X server (Xvfb with
+# openbox), closes it the way a user does (Alt+F4) and passes only when it
+# exits cleanly: the sanitizers end a run that leaked or misbehaved with a
+# failure code. Usage: run_under_x_test.sh PROGRAM PICTURES_FOLDER
+set -euo pipefail
+program=$1
+pictures=$2
+for tool in Xvfb openbox xdotool; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "$tool is missing; skipped"
+    exit 77
+  fi
+done
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do
+    kill "$pid" 2>/dev/null || true
+  done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Xvfb picks a free display and writes its number to fd 3.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" \
+  >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 300); do
+  [ -s "$work/display" ] && break
+  sleep 0.1
+done
+read -r display <"$work/display"
+export DISPLAY=:$display
+openbox >"$work/openbox.log" 2>&1 &
+pids+=($!)
+
+mkdir "$work/program"
+cp -R "$pictures" "$work/program/Img"
+cd "$work/program"
+QT_QPA_PLATFORM=xcb "$program" >"$work/program.log" 2>&1 &
+program_pid=$!
+
+window=$(timeout 60 xdotool search --sync --name "^Колорашка v" | head -n 1)
+# Let the start finish (the first tick and the delayed indicator) before closing.
+sleep 2
+xdotool windowactivate --sync "$window" key alt+F4
+
+status=0
+for _ in $(seq 600); do
+  kill -0 "$program_pid" 2>/dev/null || break
+  sleep 0.1
+done
+if kill -0 "$program_pid" 2>/dev/null; then
+  echo "the program did not end after Alt+F4"
+  kill "$program_pid"
+  status=1
+fi
+wait "$program_pid" || status=$?
+grep -v "XGetInputFocus returned" "$work/program.log" || true
+echo "exit status $status"
+exit "$status"
