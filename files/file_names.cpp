@@ -2,9 +2,19 @@
 
 namespace kol {
 
+namespace {
+
+// Where the file name of path begins.
+qsizetype FileNameStart(const QString& path)
+{
+    return path.lastIndexOf(QLatin1Char('/')) + 1;
+}
+
+} // namespace
+
 QString FileNameOf(const QString& path)
 {
-    return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+    return path.mid(FileNameStart(path));
 }
 
 QString ExtensionOf(const QString& path)
@@ -16,12 +26,12 @@ QString ExtensionOf(const QString& path)
 
 bool HasExtension(const QString& path, const QString& extension)
 {
-    return ExtensionOf(path) == extension;
+    return ExtensionOf(path).compare(extension, Qt::CaseInsensitive) == 0;
 }
 
 QString ReplaceExtension(const QString& text, const QString& from, const QString& to)
 {
-    const qsizetype at = text.indexOf(from);
+    const qsizetype at = text.indexOf(from, FileNameStart(text), Qt::CaseInsensitive);
     if (at < 0)
         return text;
     return text.left(at + 1) + to.mid(1);

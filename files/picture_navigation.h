@@ -22,7 +22,7 @@ QString ListPicturePath(const QString& programFolder, const QString& userName,
 
 // The first start (no settings file), for the first template name N: N in
 // the user folder, else N with the other extension in the user folder
-// (".bmp" <-> ".gif", replaced at the first occurrence), else the template.
+// (".bmp" <-> ".gif" in any letter case, in the file name), else the template.
 // Empty when the list is empty (templateName empty): nothing is opened.
 QString FirstStartPicturePath(const QString& programFolder, const QString& userName,
                               const QString& templateName);

@@ -25,7 +25,7 @@ struct OpenedPicture {
     Raster picture;
     // The new CurrentFile: the coloured copy in the user folder (the file
     // name with extension ".gif"); empty when the extension of the opened
-    // path is none of ".bmp", ".gif", ".jpg" (letter case counting).
+    // path is none of ".bmp", ".gif", ".jpg" (in any letter case).
     QString currentFile;
     // "Колорашка v1.2   -   файл:  <coloured copy name>   (<w> x <h>)"
     QString caption;

@@ -14,8 +14,8 @@
 namespace kol {
 
 // The automatic save's target for CurrentFile: the file name of CurrentFile
-// (".bmp" and ".jpg" replaced by ".gif" at their first occurrence in the
-// whole text) in the user folder. Empty when CurrentFile is empty or has
+// (".bmp" and ".jpg", in any letter case, replaced by ".gif" at their first
+// occurrence in the file name) in the user folder. Empty when CurrentFile is empty or has
 // another extension: then nothing is saved.
 QString ColouredCopyTarget(const QString& currentFile, const QString& userFolder);
 

@@ -10,9 +10,10 @@ namespace {
 
 QStringList SortedEntries(const QDir& folder, const QString& pattern)
 {
-    // Every kind of entry, hidden and system ones too, matched in exact case.
-    const QDir::Filters kinds = QDir::AllEntries | QDir::Hidden | QDir::System |
-                                QDir::NoDotAndDotDot | QDir::CaseSensitive;
+    // Every kind of entry, hidden and system ones too, the pattern matched in
+    // any letter case: templates copied from elsewhere are often "CAR.BMP".
+    const QDir::Filters kinds =
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
     QStringList names = folder.entryList({pattern}, kinds, QDir::Unsorted);
     // Plain character order: the same on every machine, whatever the locale.
     std::sort(names.begin(), names.end());

@@ -8,7 +8,8 @@ namespace kol {
 inline constexpr int kMaxTemplates = 10000;
 
 // Names (with extension, without folder) of the entries of imgFolder that
-// match "*.bmp", followed by those that match "*.gif", letter case counting.
+// match "*.bmp", followed by those that match "*.gif", in any letter case
+// ("CAR.BMP" and "Fish.Gif" are templates too).
 // Entries of every kind are taken: hidden and system files and folders too.
 // Each pattern's names are sorted by their characters so that the list and
 // a stored list position mean the same from run to run. At most maxNames in

@@ -50,6 +50,26 @@ TEST(ListPicturePath, PrefersTheColouredCopy)
     EXPECT_EQ(ListPicturePath(p, "Маша", ""), "");
 }
 
+// A template named in capitals has its coloured copy with ".gif", and a user
+// whose name looks like a picture ("a.bmp") keeps the folder's name.
+TEST(ListPicturePath, FindsTheColouredCopyOfCapitalsAndOfUsersNamedLikePictures)
+{
+    ProgramFolder folder;
+    const QString p = folder.path();
+    for (const QString user : {"Маша", "a.bmp", "b.gif"}) {
+        QDir(p).mkdir(user);
+        test::WriteBytes(p + "/" + user + "/CAR.gif", "a");
+        test::WriteBytes(p + "/" + user + "/cat.gif", "a");
+        EXPECT_EQ(ListPicturePath(p, user, "CAR.BMP"), p + "/" + user + "/CAR.gif")
+            << user.toStdString();
+        EXPECT_EQ(ListPicturePath(p, user, "cat.bmp"), p + "/" + user + "/cat.gif")
+            << user.toStdString();
+    }
+    test::WriteBytes(p + "/Маша/Fish.Gif", "a");
+    EXPECT_EQ(ListPicturePath(p, "Маша", "Fish.Gif"), p + "/Маша/Fish.Gif");
+    EXPECT_EQ(ListPicturePath(p, "Маша", "Owl.Bmp"), p + "/Img/Owl.Bmp");
+}
+
 // The first start: N itself in the user folder, then N with the other
 // extension, then the template.
 TEST(FirstStartPicturePath, TriesBothExtensionsInTheUserFolder)
@@ -65,6 +85,16 @@ TEST(FirstStartPicturePath, TriesBothExtensionsInTheUserFolder)
     EXPECT_EQ(FirstStartPicturePath(p, "Гость", "cat.bmp"), p + "/Гость/cat.bmp");
     EXPECT_EQ(FirstStartPicturePath(p, "Гость", "dog.bmp"), p + "/Img/dog.bmp");
     EXPECT_EQ(FirstStartPicturePath(p, "Гость", ""), "");
+}
+
+TEST(FirstStartPicturePath, OtherExtensionInAnyCaseAndOnlyInTheFileName)
+{
+    ProgramFolder folder;
+    const QString p = folder.path();
+    QDir(p).mkdir("a.bmp");
+    test::WriteBytes(p + "/a.bmp/CAR.gif", "a");
+    EXPECT_EQ(FirstStartPicturePath(p, "a.bmp", "CAR.BMP"), p + "/a.bmp/CAR.gif");
+    EXPECT_EQ(FirstStartPicturePath(p, "a.bmp", "dog.bmp"), p + "/Img/dog.bmp");
 }
 
 TEST(StartPicturePath, TheStoredFileWhenItExistsElseTheTemplate)

@@ -1,15 +1,17 @@
 #include "file_test_support.h"
-
 #include "files/bmp_codec.h"
+#include "files/file_names.h"
 #include "files/gif_codec.h"
 #include "files/picture_decoding.h"
+#include "files/picture_navigation.h"
 #include "files/picture_opening.h"
+#include "files/picture_saving.h"
 #include "files/program_folders.h"
-
-#include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
+
+#include <gtest/gtest.h>
 
 namespace kol {
 namespace {
@@ -165,19 +167,86 @@ TEST(OpenPicture, CaptionOfAnEightHundredBySixHundredTemplate)
     EXPECT_TRUE(opened->caption.endsWith("cat.gif   (800 x 600)"));
 }
 
-// An extension in capitals, or any other: the picture opens unchanged, but
-// there is no coloured copy, no name in the caption and no sample.
-TEST(OpenPicture, OtherExtensionsOpenWithoutColouredCopy)
+// An extension in capitals is the same extension: the template is made black
+// and white and has its coloured copy and sample. Any other extension opens
+// the picture unchanged, with no coloured copy, no name in the caption and no
+// sample.
+TEST(OpenPicture, ExtensionsInAnyCaseAndOtherExtensions)
 {
     ProgramFolder folder;
-    for (const QString name : {"CAT.BMP", "cat.Gif", "cat.picture"}) {
-        const QString path = folder.AddTemplate(name.startsWith("cat.G") ? "template.gif" : "template8.bmp", name);
+    const struct {
+        const char* name;
+        const char* fixture;
+        bool converted;
+        const char* copy;
+    } cases[] = {
+        {"CAT.BMP", "template8.bmp", true, "CAT.gif"},
+        {"cat.Gif", "template.gif", true, "cat.Gif"},
+        {"photo.JPG", "template.jpg", true, "photo.gif"},
+        {"cat.picture", "template8.bmp", false, ""},
+    };
+    for (const auto& c : cases) {
+        const QString path = folder.AddTemplate(c.fixture, c.name);
         const auto opened = OpenPictureFile(path, {folder.path(), kGuest});
-        ASSERT_TRUE(opened) << name.toStdString();
-        EXPECT_FALSE(opened->convertedToBlackAndWhite);
-        EXPECT_TRUE(opened->currentFile.isEmpty());
-        EXPECT_TRUE(opened->samplePath.isEmpty());
-        EXPECT_EQ(opened->caption, QStringLiteral("Колорашка v1.2   -   файл:     (40 x 30)"));
+        ASSERT_TRUE(opened) << c.name;
+        EXPECT_EQ(opened->convertedToBlackAndWhite, c.converted) << c.name;
+        const QString copy = c.copy;
+        if (copy.isEmpty()) {
+            EXPECT_TRUE(opened->currentFile.isEmpty()) << c.name;
+            EXPECT_TRUE(opened->samplePath.isEmpty()) << c.name;
+        } else {
+            EXPECT_EQ(opened->currentFile, folder.Path(kGuest + "/" + copy)) << c.name;
+            EXPECT_EQ(opened->samplePath, folder.Path("Img/Help/" + BaseNameOf(copy) + ".bmp"))
+                << c.name;
+        }
+        EXPECT_EQ(opened->caption,
+                  QStringLiteral("Колорашка v1.2   -   файл:  %1   (40 x 30)").arg(copy));
+    }
+}
+
+// The round a picture makes when the child leaves it and comes back: opened
+// from the list, coloured, saved, found again and opened with its colours.
+// Neither a template in capitals, nor a user named like a picture, nor a
+// program folder named like one may lose the colouring on the way.
+TEST(OpenPicture, TheColouringComesBackWhateverTheNames)
+{
+    QTemporaryDir top;
+    const struct {
+        const char* programFolder;
+        const char* user;
+        const char* templateName;
+    } cases[] = {
+        {"plain", "Гость", "CAR.BMP"},        {"plain", "Гость", "Fish.Gif"},
+        {"plain", "a.bmp", "cat.bmp"},        {"plain", "b.gif", "cat.gif"},
+        {"pictures.gif", "Гость", "cat.bmp"}, {"pictures.bmp", "a.jpg", "CAR.BMP"},
+    };
+    for (const auto& c : cases) {
+        const QString programFolder =
+            top.filePath(QString(c.programFolder) + "/" + c.user + "-" + c.templateName);
+        QDir().mkpath(programFolder + "/Img/Help");
+        const QString name = c.templateName;
+        QFile::copy(
+            test::FixturePath(HasExtension(name, kBmpExtension) ? "template8.bmp" : "template.gif"),
+            programFolder + "/Img/" + name);
+        const QString where = QStringLiteral("%1 %2 %3").arg(c.programFolder, c.user, name);
+
+        const QString first = ListPicturePath(programFolder, c.user, name);
+        ASSERT_EQ(first, programFolder + "/Img/" + name) << where.toStdString();
+        auto opened = OpenPictureFile(first, {programFolder, c.user});
+        ASSERT_TRUE(opened) << where.toStdString();
+        Raster coloured = opened->picture;
+        coloured.setPixel(20, 15, MakeColour(0, 128, 255));
+        ASSERT_TRUE(SaveColouredCopy(coloured, opened->currentFile, programFolder, c.user))
+            << where.toStdString();
+
+        const QString again = ListPicturePath(programFolder, c.user, name);
+        EXPECT_EQ(again, opened->currentFile) << where.toStdString();
+        const auto reopened = OpenPictureFile(again, {programFolder, c.user});
+        ASSERT_TRUE(reopened) << where.toStdString();
+        EXPECT_EQ(reopened->picture, coloured) << where.toStdString();
+        EXPECT_EQ(reopened->currentFile, opened->currentFile) << where.toStdString();
+        EXPECT_EQ(reopened->samplePath, programFolder + "/Img/Help/" + BaseNameOf(name) + ".bmp")
+            << where.toStdString();
     }
 }
 

@@ -49,8 +49,10 @@ TEST(ColouredCopyTarget, FileNameOfCurrentFileInTheUserFolder)
         {"/p/Гость/cat.gif", "/p/Маша/cat.gif"},
         {"/elsewhere/cat.bmp", "/p/Маша/cat.gif"},
         {"/elsewhere/cat.jpg", "/p/Маша/cat.gif"},
-        {"/a.bmp.d/cat.bmp", "/p/Маша/a.gif"},
-        {"/p/cat.GIF", ""},
+        {"/a.bmp.d/cat.bmp", "/p/Маша/cat.gif"},
+        {"/p/pictures.gif/a.bmp/cat.bmp", "/p/Маша/cat.gif"},
+        {"/p/Гость/CAR.BMP", "/p/Маша/CAR.gif"},
+        {"/p/cat.GIF", "/p/Маша/cat.GIF"},
         {"/p/cat.png", ""},
         {"", ""},
     };
@@ -83,7 +85,7 @@ TEST(SaveColouredCopy, ReopensPixelForPixel)
 TEST(SaveColouredCopy, NoTargetWritesNothingAndSucceeds)
 {
     ProgramFolder folder;
-    for (const QString currentFile : {"", "cat.GIF", "cat"}) {
+    for (const QString currentFile : {"", "cat.png", "cat"}) {
         QString error;
         EXPECT_TRUE(SaveColouredCopy(ColouredPicture(), currentFile, folder.path(), kGuest, &error));
         EXPECT_TRUE(error.isEmpty());
@@ -165,7 +167,9 @@ TEST(SaveAsPicture, WritesTheFormatOfKindAndExtension)
         {SaveAsKind::ColourBmp, "a.bmp", Written::Bmp24},
         {SaveAsKind::ColourBmp, "a.jpg", Written::Jpeg},
         {SaveAsKind::ColourBmp, "a.png", Written::Nothing},
-        {SaveAsKind::ColourBmp, "a.BMP", Written::Nothing},
+        {SaveAsKind::ColourBmp, "a.BMP", Written::Bmp24},
+        {SaveAsKind::ColourGif, "a.Gif", Written::Gif},
+        {SaveAsKind::Monochrome, "a.BMP", Written::Bmp1},
         {SaveAsKind::ColourBmp, "a", Written::Nothing},
         {SaveAsKind::Monochrome, "a.bmp", Written::Bmp1},
         {SaveAsKind::Monochrome, "a.gif", Written::Nothing},

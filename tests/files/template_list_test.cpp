@@ -14,19 +14,22 @@ void Touch(const QString& path)
     test::WriteBytes(path, "x");
 }
 
-// BMP names, then GIF names, each sorted; exact case; entries of any kind.
-TEST(ScanTemplates, BmpNamesThenGifNamesOfEveryKindInExactCase)
+// BMP names, then GIF names, each sorted by plain character order; the
+// extension in any letter case; entries of any kind.
+TEST(ScanTemplates, BmpNamesThenGifNamesOfEveryKindInAnyCase)
 {
     QTemporaryDir dir;
     for (const char* name : {"zebra.bmp", "ant.gif", "cat.bmp", ".hidden.bmp", "Big.bmp", "dog.GIF",
-                             "photo.jpg", "sys.ini", "emu.gifx", "b.bmp.txt"})
+                             "CAR.BMP", "Fish.Gif", "Owl.bMp", "photo.jpg", "sys.ini", "emu.gifx",
+                             "b.bmp.txt", "pictures.gif.txt"})
         Touch(dir.filePath(name));
     QDir(dir.path()).mkdir("folder.gif");
     QDir(dir.path()).mkdir("Help");
     QFile::link(dir.filePath("missing"), dir.filePath("broken.bmp"));
 
-    const QStringList expected{".hidden.bmp", "Big.bmp", "broken.bmp", "cat.bmp", "zebra.bmp",
-                               "ant.gif",     "folder.gif"};
+    const QStringList expected{".hidden.bmp", "Big.bmp", "CAR.BMP",   "Owl.bMp",
+                               "broken.bmp",  "cat.bmp", "zebra.bmp", "Fish.Gif",
+                               "ant.gif",     "dog.GIF", "folder.gif"};
     EXPECT_EQ(ScanTemplates(dir.path()), expected);
 }
 
