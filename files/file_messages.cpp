@@ -39,6 +39,11 @@ QString EmptyPictureReason()
     return QStringLiteral("в рисунке нет ни одной точки");
 }
 
+QString NotEnoughMemoryReason()
+{
+    return QStringLiteral("не хватает памяти");
+}
+
 bool Fail(QString* error, const QString& message)
 {
     if (error)

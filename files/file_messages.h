@@ -16,6 +16,7 @@ QString CannotMakeFolderMessage(const QString& path, const QString& reason);
 QString DamagedPictureReason();
 QString TooLargePictureReason(qint64 width, qint64 height);
 QString EmptyPictureReason();
+QString NotEnoughMemoryReason();
 
 // Sets *error to message when error is not null; returns false so that a
 // failing function can end with `return Fail(error, ...)`.

@@ -23,7 +23,7 @@ QString GifFailureReason(int gifError)
     if (gifError == D_GIF_ERR_READ_FAILED)
         return QStringLiteral("файл GIF обрывается раньше конца рисунка");
     if (gifError == E_GIF_ERR_NOT_ENOUGH_MEM || gifError == D_GIF_ERR_NOT_ENOUGH_MEM)
-        return QStringLiteral("не хватает памяти");
+        return NotEnoughMemoryReason();
     return DamagedPictureReason();
 }
 

@@ -187,7 +187,7 @@ QString ReasonOf(Failure failure, std::int64_t width, std::int64_t height)
     case Failure::Empty:
         return EmptyPictureReason();
     case Failure::NoMemory:
-        return QStringLiteral("не хватает памяти");
+        return NotEnoughMemoryReason();
     case Failure::None:
     case Failure::Library:
         break;

@@ -11,6 +11,8 @@
 #include <QBuffer>
 #include <QImageReader>
 
+#include <new>
+
 namespace kol {
 
 namespace {
@@ -47,22 +49,8 @@ std::optional<Raster> DecodeWithQt(const QByteArray& data, QString* error, std::
     return ToRaster(image);
 }
 
-}  // namespace
-
-PictureFormat DetectPictureFormat(const QString& path, const QByteArray& data)
-{
-    const QString extension = ExtensionOf(path).toLower();
-    if (extension == kBmpExtension)
-        return PictureFormat::Bmp;
-    if (extension == kGifExtension)
-        return PictureFormat::Gif;
-    if (extension == kJpgExtension || extension == QLatin1String(".jpeg"))
-        return PictureFormat::Jpeg;
-    return FormatOfContent(data);
-}
-
-std::optional<DecodedPicture> DecodePicture(const QString& path, const QByteArray& data,
-                                            QString* error, std::int64_t maxPixels)
+std::optional<DecodedPicture> DecodeByFormat(const QString& path, const QByteArray& data,
+                                             QString* error, std::int64_t maxPixels)
 {
     DecodedPicture decoded;
     decoded.format = DetectPictureFormat(path, data);
@@ -86,6 +74,33 @@ std::optional<DecodedPicture> DecodePicture(const QString& path, const QByteArra
         return std::nullopt;
     decoded.raster = std::move(*raster);
     return decoded;
+}
+
+} // namespace
+
+PictureFormat DetectPictureFormat(const QString& path, const QByteArray& data)
+{
+    const QString extension = ExtensionOf(path).toLower();
+    if (extension == kBmpExtension)
+        return PictureFormat::Bmp;
+    if (extension == kGifExtension)
+        return PictureFormat::Gif;
+    if (extension == kJpgExtension || extension == QLatin1String(".jpeg"))
+        return PictureFormat::Jpeg;
+    return FormatOfContent(data);
+}
+
+std::optional<DecodedPicture> DecodePicture(const QString& path, const QByteArray& data,
+                                            QString* error, std::int64_t maxPixels)
+{
+    // A picture within the size bound can still need more memory than there
+    // is; that is a picture that cannot be opened, not the end of the program.
+    try {
+        return DecodeByFormat(path, data, error, maxPixels);
+    } catch (const std::bad_alloc&) {
+        Fail(error, NotEnoughMemoryReason());
+        return std::nullopt;
+    }
 }
 
 std::optional<DecodedPicture> ReadPictureFile(const QString& path, QString* error)

@@ -10,6 +10,8 @@
 
 #include <QFile>
 
+#include <new>
+
 namespace kol {
 
 namespace {
@@ -84,8 +86,10 @@ void MakeBlackAndWhite(Raster& raster)
         pixel[i] = pixel[i] == kWhitePixel ? kWhitePixel : kOutlinePixel;
 }
 
-std::optional<OpenedPicture> OpenPictureFile(const QString& path, const PictureFolders& folders,
-                                             QString* error)
+namespace {
+
+std::optional<OpenedPicture> OpenWithinMemory(const QString& path, const PictureFolders& folders,
+                                              QString* error)
 {
     std::optional<DecodedPicture> decoded = ReadPictureFile(path, error);
     if (!decoded)
@@ -107,6 +111,21 @@ std::optional<OpenedPicture> OpenPictureFile(const QString& path, const PictureF
                                     opened.picture.height());
     opened.samplePath = PromptSamplePath(opened.currentFile, folders.programFolder);
     return opened;
+}
+
+} // namespace
+
+std::optional<OpenedPicture> OpenPictureFile(const QString& path, const PictureFolders& folders,
+                                             QString* error)
+{
+    // Decoding, converting and writing the working copy each hold the picture
+    // once more; running out of memory on the way is a failed opening.
+    try {
+        return OpenWithinMemory(path, folders, error);
+    } catch (const std::bad_alloc&) {
+        Fail(error, CannotOpenMessage(path, NotEnoughMemoryReason()));
+        return std::nullopt;
+    }
 }
 
 }  // namespace kol

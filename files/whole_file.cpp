@@ -6,37 +6,82 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <new>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace kol {
+
+namespace {
+
+std::optional<QByteArray> Refuse(QString* error, const QString& path, const QString& reason)
+{
+    Fail(error, CannotOpenMessage(path, reason));
+    return std::nullopt;
+}
+
+QString NoRegularFileReason()
+{
+    return QStringLiteral("это не обычный файл");
+}
+
+QString TooBigFileReason()
+{
+    return QStringLiteral("файл слишком велик");
+}
+
+// Opens without blocking: should the name have become a FIFO since it was
+// looked at, the open returns at once and the type check below refuses it.
+int OpenForReading(const QString& path)
+{
+    return ::open(QFile::encodeName(path).constData(),
+                  O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+}
+
+} // namespace
 
 std::optional<QByteArray> ReadWholeFile(const QString& path, QString* error, qint64 maxBytes)
 {
     const QFileInfo info(path);
-    if (!info.exists()) {
-        Fail(error, CannotOpenMessage(path, QStringLiteral("файл не найден")));
-        return std::nullopt;
+    if (!info.exists())
+        return Refuse(error, path, QStringLiteral("файл не найден"));
+    if (info.isDir())
+        return Refuse(error, path, QStringLiteral("это папка, а не файл"));
+    if (!info.isFile())
+        return Refuse(error, path, NoRegularFileReason());
+    if (info.size() > maxBytes)
+        return Refuse(error, path, TooBigFileReason());
+
+    const int descriptor = OpenForReading(path);
+    if (descriptor < 0)
+        return Refuse(error, path, qt_error_string(errno));
+    QFile file;
+    if (!file.open(descriptor, QIODevice::ReadOnly | QIODevice::Unbuffered,
+                   QFileDevice::AutoCloseHandle)) {
+        ::close(descriptor);
+        return Refuse(error, path, file.errorString());
     }
-    if (info.isDir()) {
-        Fail(error, CannotOpenMessage(path, QStringLiteral("это папка, а не файл")));
-        return std::nullopt;
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0)
+        return Refuse(error, path, qt_error_string(errno));
+    if (!S_ISREG(status.st_mode))
+        return Refuse(error, path, NoRegularFileReason());
+    if (status.st_size > maxBytes)
+        return Refuse(error, path, TooBigFileReason());
+
+    QByteArray bytes;
+    try {
+        // One byte more than the file says it holds shows a file that holds more.
+        bytes = file.read(status.st_size + 1);
+    } catch (const std::bad_alloc&) {
+        return Refuse(error, path, NotEnoughMemoryReason());
     }
-    if (info.size() > maxBytes) {
-        Fail(error, CannotOpenMessage(path, QStringLiteral("файл слишком велик")));
-        return std::nullopt;
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        Fail(error, CannotOpenMessage(path, file.errorString()));
-        return std::nullopt;
-    }
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        Fail(error, CannotOpenMessage(path, file.errorString()));
-        return std::nullopt;
-    }
-    if (bytes.size() > maxBytes) {
-        Fail(error, CannotOpenMessage(path, QStringLiteral("файл слишком велик")));
-        return std::nullopt;
-    }
+    if (file.error() != QFileDevice::NoError)
+        return Refuse(error, path, file.errorString());
+    if (bytes.size() > status.st_size)
+        return Refuse(error, path, NoRegularFileReason());
     return bytes;
 }
 
