@@ -38,7 +38,7 @@ constexpr std::uint32_t kAlphaBitFields = 6;
 struct BmpHeader {
     std::uint32_t pixelOffset = 0;
     std::int64_t width = 0;
-    std::int64_t height = 0;  // without its sign: negative heights store rows top down
+    std::int64_t height = 0; // without its sign: negative heights store rows top down
     int bitsPerPixel = 0;
     std::uint32_t compression = kUncompressed;
 };
@@ -62,11 +62,13 @@ std::optional<BmpHeader> ParseHeader(const QByteArray& data)
     }
     // The Windows headers of every version, and the long OS/2 one.
     constexpr std::uint32_t kKnownSizes[] = {40, 52, 56, 64, 108, 124};
-    if (std::find(std::begin(kKnownSizes), std::end(kKnownSizes), infoSize) == std::end(kKnownSizes) ||
+    if (std::find(std::begin(kKnownSizes), std::end(kKnownSizes), infoSize) ==
+            std::end(kKnownSizes) ||
         data.size() < kFileHeaderSize + static_cast<qsizetype>(infoSize))
         return std::nullopt;
     header.width = static_cast<std::int32_t>(LittleEndian32(data, 18));
-    header.height = std::abs(static_cast<std::int64_t>(static_cast<std::int32_t>(LittleEndian32(data, 22))));
+    header.height =
+        std::abs(static_cast<std::int64_t>(static_cast<std::int32_t>(LittleEndian32(data, 22))));
     header.bitsPerPixel = LittleEndian16(data, 28);
     header.compression = LittleEndian32(data, 30);
     return header;
@@ -154,7 +156,7 @@ QImage MonochromeImage(const Raster& raster)
     return image;
 }
 
-}  // namespace
+} // namespace
 
 int BmpBitsPerPixel(const QByteArray& data)
 {
@@ -219,6 +221,15 @@ bool WriteBmpFile(const QString& path, const Raster& raster, QString* error)
     return WriteImage(path, RasterView(raster), error);
 }
 
+std::optional<QByteArray> EncodeMonochromeBmp(const Raster& raster, QString* error)
+{
+    if (raster.empty()) {
+        Fail(error, EmptyPictureReason());
+        return std::nullopt;
+    }
+    return EncodeImage(MonochromeImage(raster), error);
+}
+
 bool WriteMonochromeBmpFile(const QString& path, const Raster& raster, QString* error)
 {
     if (raster.empty())
@@ -226,4 +237,4 @@ bool WriteMonochromeBmpFile(const QString& path, const Raster& raster, QString* 
     return WriteImage(path, MonochromeImage(raster), error);
 }
 
-}  // namespace kol
+} // namespace kol

@@ -37,8 +37,12 @@ std::optional<QByteArray> EncodeBmp(const Raster& raster, QString* error = nullp
 // path only when complete. On failure *error names the file.
 bool WriteBmpFile(const QString& path, const Raster& raster, QString* error = nullptr);
 
-// A 1-bit BMP with the colours black and white: outline black 0x00000000
-// stays black, every other pixel is written white.
+// The bytes of a 1-bit BMP with the colours black and white: outline black
+// 0x00000000 stays black, every other pixel is written white.
+std::optional<QByteArray> EncodeMonochromeBmp(const Raster& raster, QString* error = nullptr);
+
+// EncodeMonochromeBmp's bytes written through a temporary file that replaces
+// path only when complete. On failure *error names the file.
 bool WriteMonochromeBmpFile(const QString& path, const Raster& raster, QString* error = nullptr);
 
-}  // namespace kol
+} // namespace kol

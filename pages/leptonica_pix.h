@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QImage>
+
+#include <memory>
+
+// Leptonica's picture type, as its headers declare it, so that our headers
+// need not include the whole of Leptonica.
+struct Pix;
+
+namespace kol {
+
+struct PixRelease {
+    void operator()(Pix* pix) const;
+};
+
+// A Leptonica picture that is destroyed with its owner.
+using PixPtr = std::unique_ptr<Pix, PixRelease>;
+
+// The image as 8-bit grey by luminance (ITU-R BT.601 weights), transparent
+// parts laid over white paper.
+PixPtr GreyPixOf(const QImage& image);
+
+// A 1-bit picture (1 = black) as a two-colour image: index 0 white, 1 black.
+QImage MonoImageOf(Pix* pix);
+
+// The two-colour image made by MonoImageOf, back as a 1-bit picture.
+PixPtr PixOfMono(const QImage& mono);
+
+} // namespace kol
