@@ -17,12 +17,16 @@ program_packages=(
   qt6-svg-dev                      # Qt Svg: the artwork and our pictures
   qt6-translations-l10n            # Qt's own dialogs in Russian
   libgif-dev libjpeg-dev           # GIF and JPEG files
+  libleptonica-dev                 # the page conversion: threshold, specks, thinning
+  qt6-pdf-dev                      # Qt Pdf: the pages of a PDF colouring book
+  qt6-image-formats-plugins        # WebP and TIFF colouring pages
   fonts-dejavu-core                # a font for the window's texts
 )
 test_packages=(
   libgtest-dev libgmock-dev      # the unit tests
   libbenchmark-dev libopencv-dev # the benchmark and its reference fill
   netpbm                         # reads our pictures back in a test
+  imagemagick                    # reads a written template back in a test
   dpkg-dev file                  # the package's dependencies, taken from the shared libraries
   desktop-file-utils appstream   # checks of the desktop entry and the metainfo
   xvfb openbox                   # the desktop tests: an X server and a window manager,
