@@ -71,6 +71,7 @@ void Pencil::DrawBand(const Band& band)
 void Pencil::BeginStroke(Point p, Modifiers keys)
 {
     pencilDown_ = true;
+    strokeMoved_ = false;
     last_ = p;
     lineMode_ = keys.alt;
     bandShown_ = false;
@@ -94,6 +95,11 @@ Touch Pencil::StrokeMove(Modifiers keys, PencilMode mode, Point p)
 
     Touch touch = Touch::kUnchanged;
     if (pencilDown_) {
+        if (!strokeMoved_ && keys.alt && !lineMode_) {
+            lineMode_ = true;
+            lineStart_ = lineEnd_ = last_;
+        }
+        strokeMoved_ = true;
         touch = Touch::kTouched;
         const Colour colour = keys.shift ? kEraserColour : kPencilColour;
         const int width = keys.shift ? eraserWidth_ : pencilWidth_;

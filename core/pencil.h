@@ -50,7 +50,10 @@ public:
     // Draws nothing.
     void BeginStroke(Point p, Modifiers keys);
     // Every mouse move over the window surface: moves the eraser outline and,
-    // while a stroke is in progress, draws its next step (kTouched).
+    // while a stroke is in progress, draws its next step (kTouched). Alt held
+    // at the first move of a stroke makes it a straight line from the press,
+    // as if Alt had been held at the press: window managers that take Alt with
+    // a press for moving windows never pass such a press on.
     Touch StrokeMove(Modifiers keys, PencilMode mode, Point p);
     // Release while a straight line is in progress.
     LineEnd FinishLine(Modifiers keys, Point p);
@@ -107,6 +110,8 @@ private:
     int pencilWidth_ = 1;
     int eraserWidth_ = 1;
     bool pencilDown_ = false;
+    // The stroke has had a move since its press.
+    bool strokeMoved_ = false;
     Point last_;
     bool lineMode_ = false;
     Point lineStart_;

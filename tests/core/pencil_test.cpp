@@ -203,8 +203,9 @@ TEST_F(PencilTest, EraserStrokesNeverBakeTheOutlineIn)
          {{.shift = true}, {15, 9}},
          {{.shift = true}, {16, 20}},
          {{.shift = true}, {30, 25}}},
+        // Alt comes after the first move, so that a freehand stroke stays one.
         {{{.shift = true}, {5, 5}},
-         {{.shift = true, .alt = true}, {9, 7}},
+         {{.shift = true}, {9, 7}},
          {{.shift = true, .alt = true}, {15, 9}},
          {{.shift = true}, {16, 20}},
          {{.shift = true, .alt = true}, {30, 25}}},
@@ -251,6 +252,31 @@ TEST_F(PencilTest, AltDragShowsABandAndTheReleaseWithAltDrawsTheLine)
     EXPECT_EQ(pencil.LineEndX(), At(7, 1).x);
     EXPECT_EQ(pencil.FinishLine({.alt = true}, At(7, 2)), LineEnd::kCommitted);
     EXPECT_EQ(Shown(), (Rows{"##......", "..####..", "......#.", "........"}));
+}
+
+// Alt pressed after the button and before the first move makes the stroke the
+// same line as Alt held at the press; pressed later, the stroke stays freehand.
+TEST_F(PencilTest, AltBeforeTheFirstMoveMakesTheStrokeALine)
+{
+    Open({"........", "........", "........", "........"});
+    pencil.BeginStroke(At(0, 0), {});
+    pencil.StrokeMove({.alt = true}, PencilMode::kOn, At(3, 3));
+    EXPECT_TRUE(pencil.LineMode());
+    EXPECT_EQ(pencil.LineStartX(), At(0, 0).x);
+    EXPECT_EQ(Shown(), (Rows{"#.......", ".#......", "..#.....", "........"}));
+    pencil.StrokeMove({.alt = true}, PencilMode::kOn, At(7, 1));
+    EXPECT_EQ(pencil.FinishLine({.alt = true}, At(7, 2)), LineEnd::kCommitted);
+    EXPECT_EQ(Shown(), (Rows{"##......", "..####..", "......#.", "........"}));
+}
+
+TEST_F(PencilTest, AltAfterTheFirstMoveKeepsTheStrokeFreehand)
+{
+    Open({"........", "........", "........", "........"});
+    pencil.BeginStroke(At(0, 0), {});
+    pencil.StrokeMove({}, PencilMode::kOn, At(3, 0));
+    pencil.StrokeMove({.alt = true}, PencilMode::kOn, At(3, 3));
+    EXPECT_FALSE(pencil.LineMode());
+    EXPECT_EQ(Shown(), (Rows{"####....", "...#....", "...#....", "........"}));
 }
 
 TEST_F(PencilTest, ReleaseAfterAltWasLetGoCancelsTheLine)

@@ -265,9 +265,16 @@ class Desktop:
         except Exception as failure:
             print('no screenshot: %s' % failure)
 
+    def wait_for_screen(self, what, test, timeout=WAIT):
+        """The first screenshot that passes test(screenshot)."""
+        def probe():
+            shot = self.screenshot()
+            return shot if test(shot) else None
+        return wait_for(what, probe, timeout)
+
     def wait_for_pixel(self, x, y, colour, timeout=WAIT):
-        return wait_for('%r at (%d, %d)' % (colour, x, y),
-                        lambda: self.screenshot().pixel(x, y) == colour, timeout)
+        return self.wait_for_screen('%r at (%d, %d)' % (colour, x, y),
+                                    lambda shot: shot.pixel(x, y) == colour, timeout)
 
     # Windows of the program.
     def program_windows(self, title=None):

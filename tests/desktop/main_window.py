@@ -59,6 +59,11 @@ class MainWindow:
         left = w - (DESIGN_CLIENT[0] - design[0]) if anchored_right else design[0]
         return centre((x + left, y + design[1], design[2], design[3]))
 
+    def palette_circle(self, index):
+        """The middle of palette circle `index` (0 to 5) of the right bar."""
+        x, y, w, _ = self.client_area()
+        return centre((x + w - RIGHT_BAR + 164, y + TOP_BAR + 11 + 106 * index, 74, 74))
+
     def click_zoom(self):
         self.desktop.click(*self.top_bar_control(ZOOM, anchored_right=True))
 
@@ -93,3 +98,19 @@ class MainWindow:
                        for dy in range(-radius, radius + 1)):
                     return (x, y)
         raise AssertionError('no white area near the middle of the picture')
+
+
+def zoomed_mismatches(window, shot, picture):
+    """The points of the picture area where a screenshot of the first zoom
+    step (x2, scrolled to the top-left corner) does not show the picture's
+    pixel at half its place, give or take one pixel of rounding. The
+    picture starts inside the grey frame, 3 pixels from the area's corner."""
+    left, top, width, height = window.picture_area()
+    wrong = []
+    for y in range(3, height - 3, 13):
+        for x in range(3, width - 3, 13):
+            near = {picture[(y - 3) // 2 + dy][(x - 3) // 2 + dx]
+                    for dy in (-1, 0, 1) for dx in (-1, 0, 1)}
+            if shot.pixel(left + x, top + y) not in near:
+                wrong.append((x, y))
+    return wrong

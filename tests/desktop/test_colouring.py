@@ -5,7 +5,7 @@ import os
 import unittest
 
 from desktop import DesktopTest, read_gif, start_program, wait_for, wait_for_exit
-from main_window import FRAME_GREY, START_COLOUR, MainWindow
+from main_window import FRAME_GREY, START_COLOUR, MainWindow, zoomed_mismatches
 
 GUEST = 'Гость'
 
@@ -25,7 +25,7 @@ class ColouringScenario(DesktopTest):
         # At x2 the picture's top-left corner sits at the picture area's,
         # inside the grey frame.
         window.click_zoom()
-        left, top, width, height = window.picture_area()
+        left, top, _, _ = window.picture_area()
         desktop.wait_for_pixel(left + 2, top + 2, FRAME_GREY)
         zoomed = desktop.screenshot()
 
@@ -34,16 +34,7 @@ class ColouringScenario(DesktopTest):
                           and window.file_name())
         _, _, coloured = read_gif(os.path.join(folder.user_folder(GUEST), first))
         self.assertGreater(sum(row.count(START_COLOUR) for row in coloured), 1000)
-        # Each screen pixel shows the saved picture's pixel at half its
-        # place, give or take the rounding of one pixel.
-        wrong = []
-        for y in range(3, height - 3, 13):
-            for x in range(3, width - 3, 13):
-                near = {coloured[(y - 3) // 2 + dy][(x - 3) // 2 + dx]
-                        for dy in (-1, 0, 1) for dx in (-1, 0, 1)}
-                if zoomed.pixel(left + x, top + y) not in near:
-                    wrong.append((x, y))
-        self.assertEqual(wrong, [])
+        self.assertEqual(zoomed_mismatches(window, zoomed, coloured), [])
 
         desktop.key('alt+F4')
         self.assertEqual(wait_for_exit(desktop), 0)
