@@ -10,6 +10,13 @@ program=${KOLORASHKA_PROGRAM:-$here/../lib/kolorashka/kolorashka}
 pictures=${KOLORASHKA_PICTURES:-$here/../share/kolorashka/Img}
 folder=${KOLORASHKA_FOLDER:-${XDG_DATA_HOME:-$HOME/.local/share}/kolorashka}
 
+# The program answers these on the terminal and needs no program folder for it.
+for argument in "$@"; do
+  case "$argument" in
+    -h | --help | --help-all | -v | --version) exec -a kolorashka "$program" "$@" ;;
+  esac
+done
+
 mkdir -p "$folder"
 if [ ! -e "$folder/Img" ]; then
   # Copy beside the final place and rename, so that an interrupted first
@@ -23,4 +30,4 @@ if [ ! -e "$folder/Img" ]; then
   mv -T "$partial" "$folder/Img"
 fi
 cd "$folder"
-exec "$program"
+exec -a kolorashka "$program" "$@"

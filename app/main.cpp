@@ -1,5 +1,5 @@
+#include "command_line.h"
 #include "ui/application/application_windows.h"
-#include "ui/main_window/window_design.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -8,17 +8,19 @@
 #include <QTranslator>
 
 // The program folder is the current directory at start; the program reads no
-// arguments and no environment of its own.
+// environment of its own, and of arguments only --help and --version.
 int main(int argc, char* argv[])
 {
+    kol::NameTheProgram();
+    kol::AnswerOnTerminal(argc, argv);
     QApplication app(argc, argv);
-    QApplication::setApplicationName(kol::kProgramTitle);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/ui/icon.svg")));
     // Every text of the program is Russian, so Qt's own dialogs are too.
     QTranslator qtTexts;
     if (qtTexts.load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtTexts);
+    kol::RefuseUnknownArguments(app);
     kol::ApplicationWindows windows;
     windows.main.show();
     return QApplication::exec();

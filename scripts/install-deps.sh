@@ -2,8 +2,9 @@
 # Installs the Debian packages that are missing, and runs nothing when all of
 # them are there.
 #   install-deps.sh           what building and running the program needs
+#   install-deps.sh --package that, and what making the Debian package needs
 #   install-deps.sh --test    that, and what the tests, the benchmark and the
-#                             package check need
+#                             check of the package need
 #   install-deps.sh --fuzz    that, and clang for the fuzzing build
 # (the options can be combined). Only real package names belong in the lists:
 # dpkg-query never reports a virtual package (one that others only provide)
@@ -22,12 +23,15 @@ program_packages=(
   qt6-image-formats-plugins        # WebP and TIFF colouring pages
   fonts-dejavu-core                # a font for the window's texts
 )
+package_packages=(
+  dpkg-dev file # the package's dependencies, taken from the shared libraries
+)
 test_packages=(
   libgtest-dev libgmock-dev      # the unit tests
   libbenchmark-dev libopencv-dev # the benchmark and its reference fill
   netpbm                         # reads our pictures back in a test
   imagemagick                    # reads a written template back in a test
-  dpkg-dev file                  # the package's dependencies, taken from the shared libraries
+  librsvg2-bin                   # draws the icon for comparison
   desktop-file-utils appstream   # checks of the desktop entry and the metainfo
   xvfb openbox                   # the desktop tests: an X server and a window manager,
   xdotool x11-apps               # real input, screenshots (xwd),
@@ -41,10 +45,11 @@ fuzz_packages=(
 packages=("${program_packages[@]}")
 for option in "$@"; do
   case "$option" in
-    --test) packages+=("${test_packages[@]}") ;;
+    --package) packages+=("${package_packages[@]}") ;;
+    --test) packages+=("${package_packages[@]}" "${test_packages[@]}") ;;
     --fuzz) packages+=("${fuzz_packages[@]}") ;;
     *)
-      echo "usage: $0 [--test] [--fuzz]" >&2
+      echo "usage: $0 [--package] [--test] [--fuzz]" >&2
       exit 2
       ;;
   esac

@@ -1,15 +1,21 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything (the program, its tests and the
-# benchmark), and runs every test through CTest; then runs every test once more
-# under AddressSanitizer and UndefinedBehaviorSanitizer, which catch a read
-# outside a picture or a window used after it was deleted that a plain run
-# would not notice.
+# benchmark), runs every test through CTest and checks the Debian package; then
+# runs every test once more under AddressSanitizer and UndefinedBehaviorSanitizer,
+# which catch a read outside a picture or a window used after it was deleted
+# that a plain run would not notice.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/install-deps.sh" --test
 "$top/scripts/build.sh" "$top/build" -DKOL_BUILD_TESTS=ON -DKOL_BUILD_BENCH=ON
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$top/build" --output-on-failure --timeout 600 -j "$(nproc)"
+
+# The Debian package (a Release build of the program alone, in build-release/),
+# where this machine has Debian's package tools.
+if command -v dpkg-deb >/dev/null; then
+  "$top/tests/package/check_package.sh"
+fi
 
 "$top/scripts/build.sh" "$top/build-asan" -DKOL_SANITIZE=ON -DKOL_BUILD_UI=ON \
   -DKOL_BUILD_BENCH=OFF

@@ -1,0 +1,105 @@
+#!/usr/bin/env bash
+# The package on a machine, as a family uses it:
+#   fresh_machine_check.sh <kolorashka_*.deb> [screenshot.xwd]
+# Run as root, best on a fresh Debian 12 (a new virtual machine, or
+# `docker run -it -v "$PWD":/src debian:12`). It installs the package with
+# apt, as a parent would, makes a new user with an empty home, starts
+# "Колорашка" from its menu entry (gio launch, as a desktop's menu does) on an
+# X server with openbox, colours the picture with a real click, closes the
+# window, and removes the package: the child's coloured picture must stay in
+# the home. The user and the X server are taken away at the end.
+set -uo pipefail
+deb=$(readlink -f "$1")
+screenshot=${2:-}
+app_id=io.github.kolorashka.kolorashka
+user=kolorashka-check
+display=:$((90 + RANDOM % 100))
+failed=0
+fail() {
+  echo "FAILED: $*"
+  failed=1
+}
+[ "$(id -u)" -eq 0 ] || {
+  echo "run as root" >&2
+  exit 2
+}
+
+export DEBIAN_FRONTEND=noninteractive
+apt-get update -qq
+# The desktop around the program: an X server, a window manager, a menu's
+# launcher, and tools that give real input and read the window's properties.
+apt-get install -y -qq xvfb openbox xdotool x11-utils x11-apps libglib2.0-bin netpbm >/dev/null
+apt-get install -y -qq "$deb" >/dev/null || {
+  echo "FAILED: apt-get install $deb"
+  exit 1
+}
+
+userdel -r "$user" >/dev/null 2>&1
+useradd -m "$user"
+home=$(getent passwd "$user" | cut -d: -f6)
+as_user() {
+  runuser -u "$user" -- env -i HOME="$home" USER="$user" PATH=/usr/bin:/bin \
+    LANG=C.UTF-8 DISPLAY="$display" "$@"
+}
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+started=()
+cleanup() {
+  # The program and openbox end with the X server's connection.
+  kill "${started[@]}" "$xvfb" 2>/dev/null
+  wait "${started[@]}" "$xvfb" 2>/dev/null
+  for _ in $(seq 20); do
+    pgrep -u "$user" >/dev/null || break
+    sleep 0.5
+  done
+  userdel -r "$user" >/dev/null 2>&1
+}
+trap cleanup EXIT
+sleep 2
+as_user openbox >/dev/null 2>&1 &
+started+=($!)
+
+# From the menu: the desktop entry, started as a desktop's menu starts it.
+as_user gio launch "/usr/share/applications/$app_id.desktop" >/dev/null 2>&1 &
+started+=($!)
+window=
+for _ in $(seq 60); do
+  window=$(as_user xdotool search --name '^Колорашка v' 2>/dev/null | head -1)
+  [ -n "$window" ] && break
+  sleep 0.5
+done
+if [ -z "$window" ]; then
+  fail "no window of Колорашка appeared"
+  exit 1
+fi
+sleep 2
+title=$(as_user xdotool getwindowname "$window")
+grep -q 'car.gif' <<<"$title" || fail "the first picture is not car: $title"
+wm_class=$(as_user xprop -id "$window" WM_CLASS)
+grep -q '"kolorashka"' <<<"$wm_class" ||
+  fail "WM_CLASS does not match StartupWMClass=kolorashka: $wm_class"
+folder=$home/.local/share/kolorashka
+[ -d "$folder/Img/Help" ] || fail "the launcher made no program folder in the home"
+
+# A click in the middle of the picture fills an area with the start colour.
+eval "$(as_user xdotool getwindowgeometry --shell "$window")"
+as_user xdotool mousemove --window "$window" $((WIDTH / 3)) $((HEIGHT / 2)) click 1
+sleep 1
+[ -n "$screenshot" ] && as_user xwd -root -silent >"$screenshot"
+as_user xdotool windowactivate --sync "$window" key alt+F4
+for _ in $(seq 20); do
+  as_user xdotool search --name '^Колорашка v' >/dev/null 2>&1 || break
+  sleep 0.5
+done
+saved=$folder/Гость/car.gif
+[ -s "$saved" ] || fail "closing saved no coloured car in $saved"
+# The start colour, 0x008000, is in the saved picture.
+giftopnm "$saved" 2>/dev/null | ppmhist -noheader 2>/dev/null | grep -qE '^ +0 +128 +0[[:space:]]' ||
+  fail "the click coloured nothing in $saved"
+
+apt-get remove -y -qq kolorashka >/dev/null || fail "apt-get remove kolorashka"
+[ ! -e /usr/bin/kolorashka ] || fail "the program is still installed"
+[ -s "$saved" ] || fail "removing the package took the child's picture"
+
+[ $failed -eq 0 ] && echo "the package installs, starts from its menu entry and leaves the pictures"
+exit $failed
