@@ -3,7 +3,8 @@
 # It installs under /usr; its dependencies come from the shared libraries the
 # program links (dpkg-shlibdeps, from dpkg-dev). The Qt plugins the program
 # loads (the X11 platform, the SVG icon engine) come with libqt6gui6 and
-# libqt6svg6, which those dependencies already name.
+# libqt6svg6, which those dependencies already name; the WebP and TIFF readers
+# of the colouring pages are plugins of a package of their own, named here.
 
 # Debian keeps the license of a package in /usr/share/doc/<package>/copyright.
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION share/doc/kolorashka RENAME copyright)
@@ -35,6 +36,7 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-image-formats-plugins)
 # Qt's own dialogs in Russian, like the program.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
 
