@@ -13,7 +13,6 @@ deb=$(readlink -f "$1")
 screenshot=${2:-}
 app_id=io.github.kolorashka.kolorashka
 user=kolorashka-check
-display=:$((90 + RANDOM % 100))
 failed=0
 fail() {
   echo "FAILED: $*"
@@ -37,31 +36,47 @@ apt-get install -y -qq "$deb" >/dev/null || {
 userdel -r "$user" >/dev/null 2>&1
 useradd -m "$user"
 home=$(getent passwd "$user" | cut -d: -f6)
-as_user() {
-  runuser -u "$user" -- env -i HOME="$home" USER="$user" PATH=/usr/bin:/bin \
-    LANG=C.UTF-8 DISPLAY="$display" "$@"
-}
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
 started=()
+xvfb=
 cleanup() {
-  # The program and openbox end with the X server's connection.
-  kill "${started[@]}" "$xvfb" 2>/dev/null
-  wait "${started[@]}" "$xvfb" 2>/dev/null
+  # The program ends with the X server's connection.
+  kill "${started[@]}" $xvfb 2>/dev/null
+  wait "${started[@]}" $xvfb 2>/dev/null
   for _ in $(seq 20); do
     pgrep -u "$user" >/dev/null || break
     sleep 0.5
   done
-  userdel -r "$user" >/dev/null 2>&1
+  userdel -r "$user" >/dev/null 2>&1 || echo "could not remove the user $user" >&2
 }
 trap cleanup EXIT
-sleep 2
-as_user openbox >/dev/null 2>&1 &
-started+=($!)
+# Xvfb takes a display no other server holds and says which.
+displays=$(mktemp)
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$displays" >/dev/null 2>&1 &
+xvfb=$!
+for _ in $(seq 50); do
+  [ -s "$displays" ] && break
+  sleep 0.2
+done
+display=:$(head -1 "$displays")
+rm -f "$displays"
+as_user() {
+  runuser -u "$user" -- env -i HOME="$home" USER="$user" PATH=/usr/bin:/bin \
+    LANG=C.UTF-8 DISPLAY="$display" "$@"
+}
+# In the background, as a process of its own that can be ended by its id.
+start_as_user() {
+  (exec runuser -u "$user" -- env -i HOME="$home" USER="$user" PATH=/usr/bin:/bin \
+    LANG=C.UTF-8 DISPLAY="$display" "$@" >/dev/null 2>&1) &
+  started+=($!)
+}
+[ "$display" != : ] || {
+  echo "FAILED: Xvfb did not start"
+  exit 1
+}
+start_as_user openbox
 
 # From the menu: the desktop entry, started as a desktop's menu starts it.
-as_user gio launch "/usr/share/applications/$app_id.desktop" >/dev/null 2>&1 &
-started+=($!)
+start_as_user gio launch "/usr/share/applications/$app_id.desktop"
 window=
 for _ in $(seq 60); do
   window=$(as_user xdotool search --name '^Колорашка v' 2>/dev/null | head -1)
