@@ -1,6 +1,7 @@
 #include "files/jpeg_codec.h"
 
 #include "files/file_messages.h"
+#include "files/jpeg_scans.h"
 #include "files/whole_file.h"
 
 #include <csetjmp>
@@ -15,9 +16,6 @@ namespace kol {
 
 namespace {
 
-// Progressive files with thousands of tiny scans take minutes to decode;
-// real pictures have about ten.
-constexpr int kMaxScans = 500;
 // Beyond this the library would need temporary files, which it does not
 // have here, and so it fails instead of taking all memory.
 constexpr long kMaxLibraryMemory = 1024L * 1024 * 1024;
@@ -56,10 +54,19 @@ void EmitMessage(j_common_ptr info, int level)
     ++info->err->num_warnings;
 }
 
+// The library calls the monitor as it goes through the scans; it stops the
+// decoding once there are more scans than the picture may have, should the
+// count before decoding have missed some.
+struct ScanLimit {
+    jpeg_progress_mgr base;
+    int maxScans = kMaxJpegScans;
+};
+
 void LimitScans(j_common_ptr info)
 {
+    const auto* limit = reinterpret_cast<const ScanLimit*>(info->progress);
     if (info->is_decompressor &&
-        reinterpret_cast<j_decompress_ptr>(info)->input_scan_number > kMaxScans)
+        reinterpret_cast<j_decompress_ptr>(info)->input_scan_number > limit->maxScans)
         Abort(info, Failure::TooManyScans);
 }
 
@@ -98,15 +105,15 @@ Failure DecodeInto(const QByteArray& data, Raster* raster, std::int64_t maxPixel
 {
     jpeg_decompress_struct info;
     ErrorManager errors;
-    jpeg_progress_mgr progress{};
-    progress.progress_monitor = LimitScans;
+    ScanLimit progress{};
+    progress.base.progress_monitor = LimitScans;
     InstallErrorManager(*reinterpret_cast<jpeg_common_struct*>(&info), errors);
     if (setjmp(errors.jump)) {
         jpeg_destroy_decompress(&info);
         return errors.failure;
     }
     jpeg_create_decompress(&info);
-    info.progress = &progress;
+    info.progress = &progress.base;
     info.mem->max_memory_to_use = kMaxLibraryMemory;
     jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(data.constData()),
                  static_cast<unsigned long>(data.size()));
@@ -118,6 +125,13 @@ Failure DecodeInto(const QByteArray& data, Raster* raster, std::int64_t maxPixel
         failure = Failure::Empty;
     else if (!PictureSizeAllowed(*width, *height, maxPixels))
         failure = Failure::TooLarge;
+    // Every scan is another pass over the whole picture: a file with more
+    // scans than its size allows is refused before any of them is decoded.
+    progress.maxScans = MaxJpegScans(*width * *height);
+    if (failure == Failure::None &&
+        CountJpegScans(reinterpret_cast<const unsigned char*>(data.constData()),
+                       static_cast<std::size_t>(data.size())) > progress.maxScans)
+        failure = Failure::TooManyScans;
     if (failure != Failure::None) {
         jpeg_destroy_decompress(&info);
         return failure;

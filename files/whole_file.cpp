@@ -2,6 +2,7 @@
 
 #include "files/file_messages.h"
 #include "files/file_replacing.h"
+#include "files/system_errors.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -56,7 +57,7 @@ std::optional<QByteArray> ReadWholeFile(const QString& path, QString* error, qin
 
     const int descriptor = OpenForReading(path);
     if (descriptor < 0)
-        return Refuse(error, path, qt_error_string(errno));
+        return Refuse(error, path, SystemErrorReason(errno));
     QFile file;
     if (!file.open(descriptor, QIODevice::ReadOnly | QIODevice::Unbuffered,
                    QFileDevice::AutoCloseHandle)) {
@@ -65,7 +66,7 @@ std::optional<QByteArray> ReadWholeFile(const QString& path, QString* error, qin
     }
     struct stat status {};
     if (::fstat(descriptor, &status) != 0)
-        return Refuse(error, path, qt_error_string(errno));
+        return Refuse(error, path, SystemErrorReason(errno));
     if (!S_ISREG(status.st_mode))
         return Refuse(error, path, NoRegularFileReason());
     if (status.st_size > maxBytes)
