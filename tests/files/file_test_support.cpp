@@ -46,6 +46,29 @@ Raster ReferencePicture(const QString& ppmName)
     return ToRaster(image);
 }
 
+Raster Bmp16Picture(Bmp16Layout layout)
+{
+    Raster picture(40, 30, kWhite);
+    for (int x = 3; x <= 36; ++x) {
+        picture.setPixel(x, 3, kOutlineBlack);
+        picture.setPixel(x, 26, kOutlineBlack);
+    }
+    for (int y = 3; y <= 26; ++y) {
+        picture.setPixel(3, y, kOutlineBlack);
+        picture.setPixel(36, y, kOutlineBlack);
+    }
+    const auto square = [&](int left, int top, Colour colour) {
+        for (int y = top; y < top + 5; ++y)
+            for (int x = left; x < left + 5; ++x)
+                picture.setPixel(x, y, colour);
+    };
+    square(8, 8, MakeColour(255, 0, 0));
+    square(15, 8, MakeColour(0, 255, 0));
+    square(22, 8, MakeColour(0, 0, 255));
+    square(8, 16, MakeColour(132, layout == Bmp16Layout::Rgb555 ? 66 : 65, 132));
+    return picture;
+}
+
 int MaxChannelDifference(const Raster& a, const Raster& b)
 {
     if (a.width() != b.width() || a.height() != b.height())

@@ -19,6 +19,14 @@ void WriteBytes(const QString& path, const QByteArray& bytes);
 // ImageMagick's reading of a fixture (NAME.ppm), as a raster.
 Raster ReferencePicture(const QString& ppmName);
 
+// The two 16-bit layouts of BMP: five bits for each channel, or six for green.
+enum class Bmp16Layout { Rgb555, Rgb565 };
+
+// What the 16-bit fixtures show (make_bmp16_fixtures.sh): white paper, a black
+// frame, full red, green and blue squares and a purple one, #844284, whose 5
+// and 6 bits widen to 132,66,132 in 5-5-5 and to 132,65,132 in 5-6-5.
+Raster Bmp16Picture(Bmp16Layout layout);
+
 // The largest difference of one channel between two rasters of the same
 // size; -1 when the sizes differ.
 int MaxChannelDifference(const Raster& a, const Raster& b);

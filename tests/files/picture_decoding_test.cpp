@@ -1,15 +1,18 @@
 #include "file_test_support.h"
-
+#include "files/bmp16_decoding.h"
 #include "files/bmp_codec.h"
 #include "files/gif_codec.h"
 #include "files/jpeg_codec.h"
 #include "files/picture_decoding.h"
+
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
 namespace kol {
 namespace {
 
+using test::Bmp16Layout;
 using test::ReadFixture;
 using test::ReferencePicture;
 
@@ -43,10 +46,6 @@ INSTANTIATE_TEST_SUITE_P(
                       FixtureCase{"template8.bmp", "template8.ppm", 8, 0},
                       FixtureCase{"template8_rle.bmp", "template8_rle.ppm", 8, 0},
                       FixtureCase{"os2_8.bmp", "os2_8.ppm", 8, 0},
-                      // Five bits per channel widen to eight in slightly different ways.
-                      FixtureCase{"template16_555.bmp", "template16_555.ppm", 16, 8},
-                      FixtureCase{"template16_555_plain.bmp", "template16_555_plain.ppm", 16, 8},
-                      FixtureCase{"template16_565.bmp", "template16_565.ppm", 16, 8},
                       FixtureCase{"template24.bmp", "template24.ppm", 24, 0},
                       FixtureCase{"template32.bmp", "template32.ppm", 32, 0},
                       FixtureCase{"template.gif", "template.ppm", 0, 0},
@@ -64,6 +63,64 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
+struct Bmp16Case {
+    const char* file;
+    Bmp16Layout layout;
+};
+
+// Every 16-bit BMP decodes to its known content, each channel at full
+// scale: the paper is exactly white, so a 16-bit template stays a template.
+class DecodeBmp16Fixture : public ::testing::TestWithParam<Bmp16Case> {};
+
+TEST_P(DecodeBmp16Fixture, ShowsItsKnownContentAtFullScale)
+{
+    const Bmp16Case& c = GetParam();
+    QString error;
+    const auto decoded = DecodePicture(c.file, ReadFixture(c.file), &error);
+    ASSERT_TRUE(decoded) << error.toStdString();
+    EXPECT_EQ(decoded->bmpBitsPerPixel, 16);
+    EXPECT_EQ(decoded->raster.pixel(0, 0), kWhite);
+    EXPECT_EQ(decoded->raster, test::Bmp16Picture(c.layout));
+    for (std::size_t i = 0; i < decoded->raster.pixelCount(); ++i)
+        ASSERT_EQ(decoded->raster.data()[i] >> 24, 0xFFu) << "top byte at " << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, DecodeBmp16Fixture,
+                         ::testing::Values(
+                             // ImageMagick: bit masks in a V5 and in a V4 header.
+                             Bmp16Case{"bmp16_555_v5.bmp", Bmp16Layout::Rgb555},
+                             Bmp16Case{"bmp16_565_v5.bmp", Bmp16Layout::Rgb565},
+                             Bmp16Case{"bmp16_555_v4.bmp", Bmp16Layout::Rgb555},
+                             Bmp16Case{"bmp16_565_v4.bmp", Bmp16Layout::Rgb565},
+                             // ImageMagick 6's bmp3: a 40-byte header that announces bit masks
+                             // and leaves them out.
+                             Bmp16Case{"bmp16_555_bmp3.bmp", Bmp16Layout::Rgb555},
+                             Bmp16Case{"bmp16_565_bmp3.bmp", Bmp16Layout::Rgb565},
+                             // Python: no masks (5-5-5), masks after a 40-byte header, and a
+                             // 56-byte header with an alpha bit and the rows top down.
+                             Bmp16Case{"bmp16_555_rgb.bmp", Bmp16Layout::Rgb555},
+                             Bmp16Case{"bmp16_565_fields40.bmp", Bmp16Layout::Rgb565},
+                             Bmp16Case{"bmp16_1555_v3_top_down.bmp", Bmp16Layout::Rgb555}),
+                         [](const auto& info) {
+                             return QFileInfo(info.param.file).completeBaseName().toStdString();
+                         });
+
+// Bit replication: a channel's bits repeated until they fill eight.
+TEST(WidenChannel, RepeatsTheBitsToFullScale)
+{
+    const struct {
+        std::uint32_t value;
+        int bits;
+        int widened;
+    } cases[] = {
+        {31, 5, 255}, {63, 6, 255}, {0, 5, 0},   {0, 6, 0},     {16, 5, 132},    {16, 6, 65},
+        {1, 5, 8},    {1, 1, 255},  {5, 3, 182}, {200, 8, 200}, {1023, 10, 255}, {512, 10, 128},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(WidenChannel(c.value, c.bits), c.widened)
+            << c.value << " of " << c.bits << " bits";
+}
+
 TEST(DetectPictureFormat, ExtensionFirstInAnyCaseThenContent)
 {
     const QByteArray gif = ReadFixture("template.gif");
@@ -77,7 +134,7 @@ TEST(DetectPictureFormat, ExtensionFirstInAnyCaseThenContent)
 
 TEST(BmpBitsPerPixel, ReadsBothHeaderFormsAndRefusesOtherData)
 {
-    EXPECT_EQ(BmpBitsPerPixel(ReadFixture("template16_565.bmp")), 16);
+    EXPECT_EQ(BmpBitsPerPixel(ReadFixture("bmp16_565_v5.bmp")), 16);
     EXPECT_EQ(BmpBitsPerPixel(ReadFixture("os2_8.bmp")), 8);
     EXPECT_EQ(BmpBitsPerPixel(ReadFixture("template.gif")), 0);
     EXPECT_EQ(BmpBitsPerPixel("BM\0\0"), 0);
@@ -139,33 +196,69 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         HostileCase{"EmptyBmp", "template8.bmp", [](QByteArray& d) { d.clear(); }},
         HostileCase{"TruncatedBmpHeader", "template8.bmp", [](QByteArray& d) { d.truncate(20); }},
-        HostileCase{"TruncatedBmpRows", "template24.bmp", [](QByteArray& d) { d.truncate(d.size() / 2); }},
-        HostileCase{"TruncatedRle8Bmp", "template8_rle.bmp", [](QByteArray& d) { d.truncate(d.size() * 9 / 10); }},
-        HostileCase{"TruncatedRle4Bmp", "template4_rle.bmp", [](QByteArray& d) { d.truncate(d.size() - 3); }},
-        HostileCase{"HugeBmp", "template24.bmp", [](QByteArray& d) { PutLittleEndian32(d, 18, 100000); PutLittleEndian32(d, 22, 100000); }},
-        HostileCase{"ZeroWidthBmp", "template24.bmp", [](QByteArray& d) { PutLittleEndian32(d, 18, 0); }},
-        HostileCase{"NegativeWidthBmp", "template24.bmp", [](QByteArray& d) { PutLittleEndian32(d, 18, -40); }},
-        HostileCase{"BmpPaletteOffsetPastEnd", "template8.bmp", [](QByteArray& d) { PutLittleEndian32(d, 10, 0x7FFFFFF0); }},
+        HostileCase{"TruncatedBmpRows", "template24.bmp",
+                    [](QByteArray& d) { d.truncate(d.size() / 2); }},
+        HostileCase{"TruncatedRle8Bmp", "template8_rle.bmp",
+                    [](QByteArray& d) { d.truncate(d.size() * 9 / 10); }},
+        HostileCase{"Truncated16BitBmp", "bmp16_565_fields40.bmp",
+                    [](QByteArray& d) { d.truncate(d.size() - 2); }},
+        HostileCase{"TruncatedRle4Bmp", "template4_rle.bmp",
+                    [](QByteArray& d) { d.truncate(d.size() - 3); }},
+        HostileCase{"HugeBmp", "template24.bmp",
+                    [](QByteArray& d) {
+                        PutLittleEndian32(d, 18, 100000);
+                        PutLittleEndian32(d, 22, 100000);
+                    }},
+        HostileCase{"ZeroWidthBmp", "template24.bmp",
+                    [](QByteArray& d) { PutLittleEndian32(d, 18, 0); }},
+        HostileCase{"NegativeWidthBmp", "template24.bmp",
+                    [](QByteArray& d) { PutLittleEndian32(d, 18, -40); }},
+        HostileCase{"BmpPaletteOffsetPastEnd", "template8.bmp",
+                    [](QByteArray& d) { PutLittleEndian32(d, 10, 0x7FFFFFF0); }},
         HostileCase{"EmptyGif", "template.gif", [](QByteArray& d) { d.truncate(6); }},
-        HostileCase{"TruncatedGif", "template.gif", [](QByteArray& d) { d.truncate(d.size() / 2); }},
-        HostileCase{"HugeGif", "template.gif", [](QByteArray& d) { PutLittleEndian16(d, 6, 65535); PutLittleEndian16(d, 8, 65535); }},
-        HostileCase{"ZeroSizeGif", "template.gif", [](QByteArray& d) {
-            PutLittleEndian16(d, 6, 0); PutLittleEndian16(d, 8, 0);
-            PutLittleEndian16(d, kGifImageDescriptor + 5, 0); PutLittleEndian16(d, kGifImageDescriptor + 7, 0); }},
-        HostileCase{"GifWithoutPalette", "template.gif", [](QByteArray& d) {
-            // Clears the global-palette flag; the image has no palette of its own.
-            d[10] = static_cast<char>(d[10] & 0x7F); d.remove(13, 3 * 64); }},
-        HostileCase{"GifLzwGarbage", "template.gif", [](QByteArray& d) {
-            for (qsizetype i = kGifImageDescriptor + 12; i < d.size() - 2; ++i) d[i] = static_cast<char>(0xFF); }},
-        HostileCase{"GifIndexOutsidePalette", "template.gif", [](QByteArray& d) {
-            // A palette of 2 colours for pixels that use up to 64.
-            d[10] = static_cast<char>((d[10] & 0xF8) | 0); }},
+        HostileCase{"TruncatedGif", "template.gif",
+                    [](QByteArray& d) { d.truncate(d.size() / 2); }},
+        HostileCase{"HugeGif", "template.gif",
+                    [](QByteArray& d) {
+                        PutLittleEndian16(d, 6, 65535);
+                        PutLittleEndian16(d, 8, 65535);
+                    }},
+        HostileCase{"ZeroSizeGif", "template.gif",
+                    [](QByteArray& d) {
+                        PutLittleEndian16(d, 6, 0);
+                        PutLittleEndian16(d, 8, 0);
+                        PutLittleEndian16(d, kGifImageDescriptor + 5, 0);
+                        PutLittleEndian16(d, kGifImageDescriptor + 7, 0);
+                    }},
+        HostileCase{"GifWithoutPalette", "template.gif",
+                    [](QByteArray& d) {
+                        // Clears the global-palette flag; the image has no palette of its own.
+                        d[10] = static_cast<char>(d[10] & 0x7F);
+                        d.remove(13, 3 * 64);
+                    }},
+        HostileCase{"GifLzwGarbage", "template.gif",
+                    [](QByteArray& d) {
+                        for (qsizetype i = kGifImageDescriptor + 12; i < d.size() - 2; ++i)
+                            d[i] = static_cast<char>(0xFF);
+                    }},
+        HostileCase{"GifIndexOutsidePalette", "template.gif",
+                    [](QByteArray& d) {
+                        // A palette of 2 colours for pixels that use up to 64.
+                        d[10] = static_cast<char>((d[10] & 0xF8) | 0);
+                    }},
         HostileCase{"EmptyJpeg", "template.jpg", [](QByteArray& d) { d.truncate(2); }},
-        HostileCase{"TruncatedJpeg", "template.jpg", [](QByteArray& d) { d.truncate(d.size() * 2 / 3); }},
-        HostileCase{"HugeJpeg", "template.jpg", [](QByteArray& d) {
-            const qsizetype frame = JpegMarker(d, 0xC0); PutBigEndian16(d, frame + 5, 60000); PutBigEndian16(d, frame + 7, 60000); }},
-        HostileCase{"ZeroHeightJpeg", "template.jpg", [](QByteArray& d) { PutBigEndian16(d, JpegMarker(d, 0xC0) + 5, 0); }},
-        HostileCase{"JpegWithoutComponents", "template.jpg", [](QByteArray& d) { d[JpegMarker(d, 0xC0) + 9] = 0; }}),
+        HostileCase{"TruncatedJpeg", "template.jpg",
+                    [](QByteArray& d) { d.truncate(d.size() * 2 / 3); }},
+        HostileCase{"HugeJpeg", "template.jpg",
+                    [](QByteArray& d) {
+                        const qsizetype frame = JpegMarker(d, 0xC0);
+                        PutBigEndian16(d, frame + 5, 60000);
+                        PutBigEndian16(d, frame + 7, 60000);
+                    }},
+        HostileCase{"ZeroHeightJpeg", "template.jpg",
+                    [](QByteArray& d) { PutBigEndian16(d, JpegMarker(d, 0xC0) + 5, 0); }},
+        HostileCase{"JpegWithoutComponents", "template.jpg",
+                    [](QByteArray& d) { d[JpegMarker(d, 0xC0) + 9] = 0; }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DecodeLimits, PicturesAboveTheBoundAreRefusedBeforeDecoding)

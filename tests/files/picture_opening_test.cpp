@@ -20,11 +20,16 @@ using test::ProgramFolder;
 
 const QString kGuest = QStringLiteral("Гость");
 
-Raster Decoded(const QString& fixture)
+// What a fixture shows, known from outside our decoders: ImageMagick's
+// reading of it (NAME.ppm, NAME_jpg.ppm), or for the 16-bit BMPs the picture
+// they were made from.
+Raster KnownContent(const QString& fixture)
 {
-    const auto decoded = DecodePicture(fixture, test::ReadFixture(fixture));
-    EXPECT_TRUE(decoded) << fixture.toStdString();
-    return decoded ? decoded->raster : Raster();
+    if (fixture.startsWith("bmp16_"))
+        return test::Bmp16Picture(fixture.contains("565") ? test::Bmp16Layout::Rgb565
+                                                          : test::Bmp16Layout::Rgb555);
+    const QString base = QFileInfo(fixture).completeBaseName();
+    return test::ReferencePicture(fixture.endsWith(".jpg") ? base + "_jpg.ppm" : base + ".ppm");
 }
 
 Raster BlackAndWhite(Raster raster)
@@ -53,7 +58,7 @@ TEST_P(OpenTemplate, DecidesBlackAndWhiteAndWritesTheWorkingCopy)
     const auto opened = OpenPictureFile(path, {folder.path(), kGuest}, &error);
     ASSERT_TRUE(opened) << error.toStdString();
 
-    const Raster original = Decoded(c.fixture);
+    const Raster original = KnownContent(c.fixture);
     EXPECT_EQ(opened->convertedToBlackAndWhite, c.converted);
     EXPECT_EQ(opened->picture, c.converted ? BlackAndWhite(original) : original);
     if (c.converted)
@@ -80,9 +85,10 @@ INSTANTIATE_TEST_SUITE_P(
                       TemplateCase{"template8.bmp", "eight.bmp", true},
                       TemplateCase{"template8_rle.bmp", "eight_rle.bmp", true},
                       TemplateCase{"os2_8.bmp", "os2.bmp", true},
-                      TemplateCase{"template16_555.bmp", "sixteen_555.bmp", true},
-                      TemplateCase{"template16_555_plain.bmp", "sixteen_plain.bmp", true},
-                      TemplateCase{"template16_565.bmp", "sixteen_565.bmp", true},
+                      TemplateCase{"bmp16_555_v5.bmp", "sixteen_555.bmp", true},
+                      TemplateCase{"bmp16_565_v4.bmp", "sixteen_565.bmp", true},
+                      TemplateCase{"bmp16_565_bmp3.bmp", "sixteen_565_bmp3.bmp", true},
+                      TemplateCase{"bmp16_555_rgb.bmp", "sixteen_plain.bmp", true},
                       TemplateCase{"template24.bmp", "twentyfour.bmp", false},
                       TemplateCase{"template32.bmp", "thirtytwo.bmp", false},
                       TemplateCase{"template.gif", "cat.gif", true},
@@ -114,7 +120,6 @@ TEST(OpenPicture, OnlyPicturesBelowImgAreConverted)
     ProgramFolder folder;
     QDir(folder.path()).mkpath("elsewhere");
     QDir(folder.path()).mkpath(kGuest);
-    const Raster coloured = Decoded("template.gif");
     const struct {
         QString path;
         bool converted;
@@ -154,7 +159,7 @@ TEST(OpenPicture, ProgramFolderBelowAFolderNamedImg)
 
     const auto opened = OpenPictureFile(copy, {programFolder, kGuest});
     ASSERT_TRUE(opened);
-    EXPECT_EQ(opened->picture, Decoded("template.gif"));
+    EXPECT_EQ(opened->picture, KnownContent("template.gif"));
 }
 
 TEST(OpenPicture, CaptionOfAnEightHundredBySixHundredTemplate)
