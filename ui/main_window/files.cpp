@@ -75,14 +75,20 @@ void MainWindow::ReloadUncoloured()
 
 bool MainWindow::Save()
 {
+    QString error;
+    if (SaveQuietly(&error))
+        return true;
+    guardReport_(error);
+    return false;
+}
+
+bool MainWindow::SaveQuietly(QString* error)
+{
     RemovePreviews();
     SetCursor(Cursor::kBusy);
-    QString error;
     const bool saved = SaveColouredCopy(picture_.raster(), files.currentFile, files.programFolder,
-                                        UserName(), &error);
+                                        UserName(), error);
     SetCursor(Cursor::kNormal);
-    if (!saved)
-        guardReport_(error);
     return saved;
 }
 

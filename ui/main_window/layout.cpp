@@ -1,7 +1,9 @@
 // The window's regions and the controls of its top bar, at their design places.
+#include "files/user_name.h"
 #include "ui/main_window/main_window.h"
 #include "ui/main_window/window_design.h"
 #include "ui/palette/colour_indicator.h"
+#include "ui/palette/edit_char_filter.h"
 #include "ui/palette/palette_panel.h"
 #include "ui/widgets/bar_panel.h"
 #include "ui/widgets/click_label.h"
@@ -89,6 +91,7 @@ void MainWindow::BuildTopBar()
     topBar.nameCaption->setFont(BoldFont(17));
     SetTextColour(topBar.nameCaption, Qt::yellow);
     topBar.userName = new ClickLabel(kGuestName, topBar.panel);
+    topBar.userName->setMinimumWidth(kUserNameMinimumWidth);
     topBar.userName->setFont(BoldFont(17));
     SetTextColour(topBar.userName, Qt::white);
     topBar.nameEdit = new QLineEdit(topBar.panel);
@@ -96,6 +99,13 @@ void MainWindow::BuildTopBar()
     // The name becomes a folder name; file systems allow 255 bytes, and a
     // child's name is far shorter.
     topBar.nameEdit->setMaxLength(kMaxUserNameLength);
+    // Line breaks, tabs and other control characters never stand in a folder
+    // name; a paste loses them.
+    InstallEditCharRule(topBar.nameEdit, [](QChar c) -> std::optional<QChar> {
+        if (IsControlCharacter(c))
+            return std::nullopt;
+        return c;
+    });
     topBar.nameEdit->hide();
 
     topBar.pencilLabel = ModeLabel(QStringLiteral("Карандаш"), topBar.panel);

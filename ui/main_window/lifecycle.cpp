@@ -82,12 +82,15 @@ void MainWindow::closeEvent(QCloseEvent* event)
         event->ignore();
 }
 
-// Gives false when the window must stay open: the picture could not be saved.
+// Gives false when the window must stay open: the picture could not be saved
+// and the user chose to stay. Leaving without the save is always offered, so
+// that a folder that cannot be written never keeps the window open.
 bool MainWindow::PrepareToClose()
 {
     if (state_.closing)
         return true;
-    if (!Save())
+    QString error;
+    if (!SaveQuietly(&error) && !hooks_.closeWithoutSaving(error))
         return false;
     overPicture.prompt->RestorePromptPosition();
     state_.closing = true;

@@ -28,6 +28,8 @@ MainWindowHooks WithDefaults(MainWindowHooks hooks, QWidget* window)
         hooks.tellUser = [window](const QString& message) {
             QMessageBox::warning(window, kProgramTitle, message);
         };
+    if (!hooks.closeWithoutSaving)
+        hooks.closeWithoutSaving = CloseWithoutSavingBox(window);
     if (!hooks.chooseOpenFile)
         hooks.chooseOpenFile = ShowOpenPictureDialog;
     if (!hooks.chooseSaveFile)

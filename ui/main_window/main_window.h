@@ -41,6 +41,9 @@ struct MainWindowHooks {
     // Tells the user why something they asked for was not done (a refused
     // user name); the default is a warning box.
     ErrorReport tellUser;
+    // A closing whose picture could not be saved: true closes without saving;
+    // the default is an error box with "Закрыть без сохранения" and "Отмена".
+    GoOnQuestion closeWithoutSaving;
     // Shows a window modally and gives its result; the default runs exec().
     std::function<int(QDialog&)> runModal;
     // The open and save dialogs; the defaults show them with a preview.
@@ -228,6 +231,8 @@ private:
     void LoadPromptPicture();
 
     // Files (files.cpp).
+    // The automatic save without its error box; the failure's message in *error.
+    bool SaveQuietly(QString* error);
     bool SaveAsWrite(SaveAsKind kind, const QString& path, QString* error);
     void TakeOpenedPicture(OpenedPicture& opened);
     void ForgetSavedOffsets();
@@ -243,6 +248,7 @@ private:
     void OpenFirstStartPicture();
     void ReadSecondSettings();
     void ApplySecondSettings(const SecondReadSettings& settings);
+    QPoint StoredPromptPlace(const SecondReadSettings& settings) const;
     AllSettings CollectSettings() const;
     void WriteSettings();
     void ReportAll(const QStringList& messages);

@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QScreen>
 
 namespace kol {
 namespace {
@@ -111,13 +112,26 @@ void MainWindow::ReadSecondSettings()
     ReportAll(errors);
 }
 
+// The stored place of the prompt, kept on the screens: a file edited by hand (or
+// left by a window on a screen that has gone) must not hide the panel far away.
+QPoint MainWindow::StoredPromptPlace(const SecondReadSettings& settings) const
+{
+    const QScreen* display = screen();
+    if (!display)
+        return {settings.promptLeft, settings.promptTop};
+    const QRect desktop = display->virtualGeometry();
+    const QRect inClient(clientArea->mapFromGlobal(desktop.topLeft()), desktop.size());
+    return PromptPlaceOnScreen({settings.promptLeft, settings.promptTop},
+                               overPicture.prompt->size(), inClient);
+}
+
 void MainWindow::ApplySecondSettings(const SecondReadSettings& settings)
 {
     if (settings.promptVisible) {
         overPicture.prompt->show();
         menus.prompt->setChecked(true);
     }
-    overPicture.prompt->setPromptPosition({settings.promptLeft, settings.promptTop});
+    overPicture.prompt->setPromptPosition(StoredPromptPlace(settings));
     if (settings.fullScreen)
         ToggleFullScreen();
     if (settings.menuLocked)

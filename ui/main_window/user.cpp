@@ -43,10 +43,12 @@ void MainWindow::StartNameEdit()
 
 // Enter in the name edit: a refused name is explained and changes nothing; an
 // accepted one saves the picture under the old name first, then opens the new
-// user's own copy of it, or takes the picture over to the new user.
+// user's own copy of it, or takes the picture over to the new user. A name is
+// taken only when its folder exists or could be made, so that every save
+// after the rename can work.
 void MainWindow::AcceptNameEdit()
 {
-    const UserNameChoice choice = ChooseUserName(topBar.nameEdit->text());
+    const UserNameChoice choice = ChooseNewUserName(files.programFolder, topBar.nameEdit->text());
     if (!choice.accepted) {
         CancelNameEdit();
         hooks_.tellUser(choice.reason);

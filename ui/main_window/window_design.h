@@ -10,7 +10,9 @@ inline const QString kProgramTitle = QStringLiteral("Колорашка");
 inline const QString kDesignCaption = QStringLiteral("Колорашка v1.2");
 inline const QString kGuestName = QStringLiteral("Гость");
 
-inline constexpr int kMaxUserNameLength = 50;
+// The user name label is never narrower than this, so that an empty name can
+// still be clicked.
+inline constexpr int kUserNameMinimumWidth = 40;
 
 // The bars around the picture area.
 inline constexpr int kTopBar = 41;

@@ -5,7 +5,9 @@
 namespace kol {
 
 // A label of the top bar that answers a click and reports the mouse coming
-// and going (the user name underlines itself on hover).
+// and going (the user name underlines itself on hover). An empty label with
+// an underlined font draws the underline across its width, so that hovering
+// an empty name still shows where to click.
 class ClickLabel : public QLabel {
     Q_OBJECT
 public:
@@ -21,6 +23,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 };
 
 } // namespace kol

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 
 namespace kol {
 
@@ -11,6 +12,23 @@ ErrorReport CriticalBoxReport(QWidget* parent)
     QPointer<QWidget> owner(parent);
     return [owner](const QString& message) {
         QMessageBox::critical(owner.data(), QApplication::applicationName(), message);
+    };
+}
+
+GoOnQuestion CloseWithoutSavingBox(QWidget* parent)
+{
+    QPointer<QWidget> owner(parent);
+    return [owner](const QString& message) {
+        QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), message,
+                        QMessageBox::NoButton, owner.data());
+        QPushButton* close =
+            box.addButton(QStringLiteral("Закрыть без сохранения"), QMessageBox::DestructiveRole);
+        QPushButton* cancel = box.addButton(QStringLiteral("Отмена"), QMessageBox::RejectRole);
+        box.setInformativeText(QStringLiteral("Рисунок не сохранён."));
+        box.setDefaultButton(cancel);
+        box.setEscapeButton(cancel);
+        box.exec();
+        return box.clickedButton() == close;
     };
 }
 

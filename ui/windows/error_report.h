@@ -17,6 +17,15 @@ using ErrorReport = std::function<void(const QString& message)>;
 // The standard error box ("critical") over the given window.
 ErrorReport CriticalBoxReport(QWidget* parent);
 
+// Shows why something failed and asks whether to go on all the same; true
+// means go on.
+using GoOnQuestion = std::function<bool(const QString& message)>;
+
+// The error box of a closing whose picture could not be saved: the message,
+// "Закрыть без сохранения" (true) and "Отмена" (false, also Esc and the
+// box's close button).
+GoOnQuestion CloseWithoutSavingBox(QWidget* parent);
+
 // Runs one event handler to its end. An error it raises is shown with its
 // message and the program goes on, as a desktop program should.
 template <class Handler> void RunGuarded(const ErrorReport& report, Handler&& handler)

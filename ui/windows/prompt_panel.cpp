@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace kol {
 
@@ -186,6 +187,23 @@ PromptLoadResult PromptPanel::SwitchSizeMode(PromptSizeMode mode)
     if (!result.ok)
         emit loadFailed(result.message);
     return result;
+}
+
+namespace {
+
+int ClampedInto(int value, int low, int length, int size)
+{
+    // 64 bits: a screen edge plus a panel size can pass the ends of int.
+    const std::int64_t high = std::max<std::int64_t>(low, std::int64_t{low} + length - size);
+    return static_cast<int>(std::clamp<std::int64_t>(value, low, high));
+}
+
+} // namespace
+
+QPoint PromptPlaceOnScreen(QPoint stored, QSize panel, const QRect& screen)
+{
+    return {ClampedInto(stored.x(), screen.left(), screen.width(), panel.width()),
+            ClampedInto(stored.y(), screen.top(), screen.height(), panel.height())};
 }
 
 void PromptPanel::setPromptPosition(QPoint topLeft)

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPoint>
 #include <QPointF>
+#include <QRect>
 #include <QSize>
 
 class QToolButton;
@@ -17,6 +18,12 @@ enum class PromptSizeMode { Normal, Enlarged };
 // large samples (w or h above 200) at half size, or full size when enlarged, at most
 // 450 x 425; small samples at full size, or doubled when enlarged.
 QSize PromptPanelSize(QSize sample, PromptSizeMode mode);
+
+// A stored place of the prompt brought onto the screen: the panel's top-left corner, in
+// its parent's coordinates, moved just enough for the whole panel to lie on the screen
+// (given in the same coordinates); a panel larger than the screen keeps its top-left
+// corner on it. Any int is taken, the ends of the range included, without overflow.
+QPoint PromptPlaceOnScreen(QPoint stored, QSize panel, const QRect& screen);
 
 // The result of loading a sample: ok, or a failure with a message for the user.
 struct PromptLoadResult {

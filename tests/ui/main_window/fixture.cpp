@@ -91,6 +91,10 @@ RunningProgram::RunningProgram()
     MainWindowHooks hooks;
     hooks.reportError = [this](const QString& message) { errors.append(message); };
     hooks.tellUser = [this](const QString& message) { notices.append(message); };
+    hooks.closeWithoutSaving = [this](const QString& message) {
+        closeQuestions.append(message);
+        return closeWithoutSavingAnswer;
+    };
     hooks.runModal = [this](QDialog& dialog) { return modalAnswer(dialog); };
     hooks.chooseOpenFile = [this](QWidget*, const QString& folder) {
         lastOpenFolder = folder;

@@ -61,6 +61,10 @@ public:
     // What the boxes showed.
     QStringList errors;
     QStringList notices;
+    // The questions of a closing whose save failed, and the answer to them:
+    // true is "Закрыть без сохранения", false "Отмена".
+    QStringList closeQuestions;
+    bool closeWithoutSavingAnswer = false;
     // The answers the dialogs give.
     std::function<int(QDialog&)> modalAnswer = [](QDialog&) { return int(QDialog::Rejected); };
     QString openAnswer;

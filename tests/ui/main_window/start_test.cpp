@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -127,6 +128,44 @@ private slots:
         QCOMPARE(ValueOf(written, QStringLiteral("MenuHide")), QStringLiteral("0"));
         QCOMPARE(ValueOf(written, QStringLiteral("PanelPromptLeft")), QStringLiteral("300"));
         QCOMPARE(ValueOf(written, QStringLiteral("State")), QStringLiteral("2"));
+    }
+
+    void storedPromptPlacesAtTheEndsOfIntComeOntoTheScreen_data()
+    {
+        QTest::addColumn<QString>("left");
+        QTest::addColumn<QString>("top");
+        QTest::newRow("right, above")
+            << QStringLiteral("2147483647") << QStringLiteral("-2147483648");
+        QTest::newRow("left, below")
+            << QStringLiteral("-2147483648") << QStringLiteral("2147483647");
+        QTest::newRow("far right, far below")
+            << QStringLiteral("2147483647") << QStringLiteral("2147483647");
+    }
+
+    // A hand-edited place far outside any screen: the panel is shown on the
+    // screen, and the place written at closing is that one.
+    void storedPromptPlacesAtTheEndsOfIntComeOntoTheScreen()
+    {
+        QFETCH(QString, left);
+        QFETCH(QString, top);
+        WriteSettings(QStringLiteral("[WINDOW]\r\nPanelPromptVisible=1\r\nPanelPromptLeft=") +
+                      left + QStringLiteral("\r\nPanelPromptTop=") + top + QStringLiteral("\r\n"));
+        Start();
+        QVERIFY(WaitFor([&] { return !main().timers.promptHold->isActive(); }));
+        PromptPanel* prompt = main().overPicture.prompt;
+        QVERIFY(main().PromptShown());
+        const QRect onScreen(prompt->mapToGlobal(QPoint(0, 0)), prompt->size());
+        const QRect screen = main().screen()->virtualGeometry();
+        QVERIFY2(screen.contains(onScreen), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                           .arg(onScreen.x())
+                                                           .arg(onScreen.y())
+                                                           .arg(onScreen.width())
+                                                           .arg(onScreen.height())));
+        const QPoint place = prompt->pos();
+        QVERIFY(program().Close());
+        const QString written = WrittenSettings();
+        QCOMPARE(ValueOf(written, QStringLiteral("PanelPromptLeft")), QString::number(place.x()));
+        QCOMPARE(ValueOf(written, QStringLiteral("PanelPromptTop")), QString::number(place.y()));
     }
 
     void aValueThatIsNotANumberIsReportedAndTheStartGoesOn()

@@ -1,0 +1,141 @@
+// Saves that must keep working whatever the program folder holds, and the
+// way out when one cannot: long template names, symlinks, folders that cannot
+// be written at closing.
+#include "files/gif_codec.h"
+#include "fixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTest>
+#include <QToolButton>
+
+#include <unistd.h>
+
+using namespace kol;
+using namespace kol::test;
+
+namespace {
+
+const QString kGuest = QStringLiteral("Гость");
+constexpr Colour kRed = 0x000000FF;
+constexpr QPoint kInA(15, 30);
+constexpr QPoint kInC(75, 30);
+
+QByteArray ReadFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class MainWindowSavingTest : public MainWindowTestCase {
+    Q_OBJECT
+
+private:
+    QWindow* Window() { return main().windowHandle(); }
+    void ClickThroughWindow(QWidget* control)
+    {
+        QTest::mouseClick(Window(), Qt::LeftButton, {},
+                          control->mapTo(&main(), control->rect().center()));
+    }
+    void Next() { ClickThroughWindow(main().topBar.next); }
+    void Previous() { ClickThroughWindow(main().topBar.previous); }
+
+private slots:
+    void init() { folder_ = std::make_unique<ProgramFolder>(); }
+    void cleanup() { Stop(); }
+
+    // A template named with 125 Russian letters: every save works, not only
+    // the first, so leaving the picture, coming back and closing all go on.
+    void aTemplateWithALongNameIsSavedAtEveryStep()
+    {
+        const QString name = QString(125, u'ж');
+        folder().AddFixture(QStringLiteral("areas.bmp"), QStringLiteral("Img/") + name + ".bmp");
+        folder().AddFixture(QStringLiteral("ring.gif"), QStringLiteral("Img/ring.gif"));
+        Start();
+        FillWith(0, kInA);
+        Next();
+        Previous();
+        QCOMPARE(Pixel(kInA), kRed);
+        FillWith(0, kInC);
+        Next();
+        Previous();
+        QCOMPARE(program().errors, QStringList());
+        QCOMPARE(Pixel(kInA), kRed);
+        QCOMPARE(Pixel(kInC), kRed);
+        QVERIFY(program().Close());
+        QCOMPARE(program().closeQuestions, QStringList());
+    }
+
+    // The guest's coloured copy is a symlink to a picture elsewhere: the
+    // save replaces the link and the picture elsewhere stays as it was.
+    void aSaveReplacesASymlinkAndLeavesItsTargetAlone()
+    {
+        folder().AddFixture(QStringLiteral("areas.bmp"), QStringLiteral("Img/areas.bmp"));
+        folder().AddFixture(QStringLiteral("ring.gif"), QStringLiteral("Img/ring.gif"));
+        QTemporaryDir elsewhere;
+        const QString target = elsewhere.filePath(QStringLiteral("family.gif"));
+        QVERIFY(QFile::copy(FixturePath(QStringLiteral("ring.gif")), target));
+        const QByteArray before = ReadFile(target);
+        QDir().mkpath(folder().file(kGuest));
+        QVERIFY(QFile::link(target, folder().file(kGuest + QStringLiteral("/areas.gif"))));
+
+        Start();
+        FillWith(0, kInA);
+        Next();
+        QCOMPARE(program().errors, QStringList());
+        QCOMPARE(ReadFile(target), before);
+        QVERIFY(!QFileInfo(folder().file(kGuest + QStringLiteral("/areas.gif"))).isSymLink());
+        QCOMPARE(
+            DecodeGif(folder().Read(kGuest + QStringLiteral("/areas.gif"))).value().pixel(15, 30),
+            kRed);
+    }
+
+    void aFailedSaveAtClosingOffersToCloseWithoutSaving_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("a folder in the coloured copy's place") << QStringLiteral("folder");
+        QTest::newRow("a file in the user folder's place") << QStringLiteral("file");
+        if (::geteuid() != 0)
+            QTest::newRow("a user folder without write rights") << QStringLiteral("rights");
+    }
+
+    // "Отмена" keeps the window open with the colouring; "Закрыть без
+    // сохранения" closes it all the same, with the settings written.
+    void aFailedSaveAtClosingOffersToCloseWithoutSaving()
+    {
+        QFETCH(QString, how);
+        folder().AddFixture(QStringLiteral("areas.bmp"), QStringLiteral("Img/areas.bmp"));
+        Start();
+        FillWith(0, kInA);
+        const QString userFolder = folder().file(kGuest);
+        if (how == QStringLiteral("folder")) {
+            QDir().mkpath(userFolder + QStringLiteral("/areas.gif"));
+        } else if (how == QStringLiteral("file")) {
+            QDir(userFolder).removeRecursively();
+            folder().AddText(kGuest, "not a folder");
+        } else {
+            QFile::setPermissions(userFolder, QFile::ReadOwner | QFile::ExeOwner);
+        }
+
+        program().closeWithoutSavingAnswer = false;
+        QVERIFY(!program().Close());
+        QCOMPARE(program().closeQuestions.size(), 1);
+        QVERIFY2(program().closeQuestions[0].contains(QStringLiteral("areas.gif")),
+                 qPrintable(program().closeQuestions[0]));
+        QVERIFY(main().isVisible());
+        QCOMPARE(Pixel(kInA), kRed);
+
+        program().closeWithoutSavingAnswer = true;
+        QVERIFY(program().Close());
+        QCOMPARE(program().closeQuestions.size(), 2);
+        QCOMPARE(program().errors, QStringList());
+        QVERIFY(folder().Read(QStringLiteral("Img/sys.ini")).contains("Name="));
+        QFile::setPermissions(userFolder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+};
+
+QTEST_MAIN(MainWindowSavingTest)
+#include "saving_test.moc"

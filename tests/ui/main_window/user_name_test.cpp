@@ -1,0 +1,214 @@
+// The user name as a child and a parent meet it: clicked and typed through the
+// window, pasted, stored in sys.ini by hand, and empty.
+#include "files/cp1251.h"
+#include "files/user_name.h"
+#include "fixture.h"
+#include "ui/main_window/window_design.h"
+#include "ui/widgets/click_label.h"
+
+#include <QClipboard>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLineEdit>
+#include <QTest>
+#include <QToolButton>
+
+using namespace kol;
+using namespace kol::test;
+
+namespace {
+
+const QString kGuest = QStringLiteral("Гость");
+constexpr QPoint kInA(15, 30);
+
+// How many pixels of a widget's picture have exactly this colour.
+int PixelsOfColour(QWidget* widget, QColor colour)
+{
+    const QImage image = widget->grab().toImage();
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y) == colour)
+                ++count;
+    return count;
+}
+
+} // namespace
+
+class MainWindowUserNameTest : public MainWindowTestCase {
+    Q_OBJECT
+
+private:
+    QWindow* Window() { return main().windowHandle(); }
+    // A window point inside a control, x pixels from its left edge.
+    QPoint PointIn(QWidget* control, int x)
+    {
+        return control->mapTo(&main(), QPoint(x, control->height() / 2));
+    }
+    // A click as the desktop sends it: to the window, at a point, so that Qt
+    // gives it to the control under the cursor.
+    void ClickAt(QPoint inWindow) { QTest::mouseClick(Window(), Qt::LeftButton, {}, inWindow); }
+    void ClickName() { ClickAt(PointIn(main().topBar.userName, 10)); }
+    // Typing through the window, one character a key, into the focused edit.
+    void Type(const QString& text)
+    {
+        for (const QChar c : text) {
+            QTest::sendKeyEvent(QTest::Press, Window(), Qt::Key_unknown, QString(c), {});
+            QTest::sendKeyEvent(QTest::Release, Window(), Qt::Key_unknown, QString(c), {});
+        }
+    }
+    void Paste(const QString& text)
+    {
+        QGuiApplication::clipboard()->setText(text);
+        QTest::keyClick(Window(), Qt::Key_V, Qt::ControlModifier);
+    }
+    void Enter() { QTest::keyClick(Window(), Qt::Key_Return); }
+    // The name edit starts with the old name; a child selects it and types.
+    void TypeNewName(const QString& text)
+    {
+        QTest::keyClick(Window(), Qt::Key_A, Qt::ControlModifier);
+        Type(text);
+    }
+    void StartWithStoredName(const QByteArray& name)
+    {
+        folder().AddText(QStringLiteral("Img/sys.ini"), "[WINDOW]\r\nName=" + name + "\r\n");
+        Start();
+    }
+
+private slots:
+    void init()
+    {
+        folder_ = std::make_unique<ProgramFolder>();
+        folder_->AddFixture(QStringLiteral("areas.bmp"), QStringLiteral("Img/areas.bmp"));
+        folder_->AddFixture(QStringLiteral("ring.gif"), QStringLiteral("Img/ring.gif"));
+    }
+
+    void cleanup() { Stop(); }
+
+    // A name that names a file beside Img: its folder cannot be made, so the
+    // rename is refused with the reason, and saving, leaving the picture and
+    // closing go on working under the old name.
+    void aNameWhoseFolderCannotBeMadeIsRefusedWithTheReason()
+    {
+        folder().AddText(QStringLiteral("afile"), "parent's notes");
+        Start();
+        FillWith(0, kInA);
+        ClickName();
+        QVERIFY(!main().topBar.nameEdit->isHidden());
+        TypeNewName(QStringLiteral("afile"));
+        Enter();
+
+        QCOMPARE(program().notices.size(), 1);
+        QVERIFY2(program().notices[0].contains(QStringLiteral("с таким именем уже есть файл")),
+                 qPrintable(program().notices[0]));
+        QVERIFY(program().notices[0].contains(folder().file(QStringLiteral("afile"))));
+        QCOMPARE(main().UserName(), kGuest);
+        QVERIFY(main().topBar.nameEdit->isHidden());
+        QCOMPARE(folder().Read(QStringLiteral("afile")), QByteArray("parent's notes"));
+
+        ClickAt(PointIn(main().topBar.next, 20));
+        QCOMPARE(program().errors, QStringList());
+        QVERIFY(folder().Exists(kGuest + QStringLiteral("/areas.gif")));
+        QVERIFY(program().Close());
+        QCOMPARE(program().closeQuestions, QStringList());
+    }
+
+    // Control characters never reach the name: a paste loses them.
+    void aPastedNameLosesItsControlCharacters()
+    {
+        Start();
+        ClickName();
+        QTest::keyClick(Window(), Qt::Key_A, Qt::ControlModifier);
+        Paste(QStringLiteral("Ма\x1B[2Jша\tВ\x7F\r\n"));
+        QCOMPARE(main().topBar.nameEdit->text(), QStringLiteral("Ма[2JшаВ"));
+        Enter();
+        QCOMPARE(program().notices, QStringList());
+        QCOMPARE(main().UserName(), QStringLiteral("Ма[2JшаВ"));
+        QVERIFY(QFileInfo(folder().file(QStringLiteral("Ма[2JшаВ"))).isDir());
+    }
+
+    // Letters Windows-1251 has no place for make a name like any other; the
+    // settings file then keeps it in UTF-8, and the next start reads it back.
+    void aNameWithLettersOutsideWindows1251IsTakenAndComesBack()
+    {
+        Start();
+        FillWith(0, kInA);
+        ClickName();
+        TypeNewName(QStringLiteral("Zoë 小明"));
+        Enter();
+        QCOMPARE(program().notices, QStringList());
+        QCOMPARE(main().UserName(), QStringLiteral("Zoë 小明"));
+        QVERIFY(program().Close());
+        QCOMPARE(program().errors, QStringList());
+        const QByteArray written = folder().Read(QStringLiteral("Img/sys.ini"));
+        QVERIFY(written.startsWith("\xEF\xBB\xBF"));
+        QVERIFY(written.contains(QStringLiteral("Name=Zoë 小明\r\n").toUtf8()));
+
+        program_.reset();
+        Start();
+        QCOMPARE(main().UserName(), QStringLiteral("Zoë 小明"));
+        QCOMPARE(Pixel(kInA), Colour{0x000000FF});
+    }
+
+    void aStoredNameThatIsNoNameIsTheGuest_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::newRow("NUL") << QByteArray("notes.txt\0x", 11);
+        QTest::newRow("escape") << QByteArray("\x1B[31mred");
+        QTest::newRow("DEL") << QByteArray("a\x7F");
+        QTest::newRow("tab") << QByteArray("a\tb");
+        QTest::newRow("300 letters") << EncodeCp1251(QString(300, u'я')).value();
+        QTest::newRow("51 letters") << EncodeCp1251(QString(kMaxUserNameLength + 1, u'я')).value();
+    }
+
+    // A name in sys.ini that the edit would never have taken is the guest: the
+    // parent's notes.txt is left alone, and the window still closes.
+    void aStoredNameThatIsNoNameIsTheGuest()
+    {
+        QFETCH(QByteArray, stored);
+        folder().AddText(QStringLiteral("notes.txt"), "parent's notes");
+        StartWithStoredName(stored);
+        QCOMPARE(main().UserName(), kGuest);
+        FillWith(0, kInA);
+        QVERIFY(program().Close());
+        QCOMPARE(program().closeQuestions, QStringList());
+        QCOMPARE(folder().Read(QStringLiteral("notes.txt")), QByteArray("parent's notes"));
+        QVERIFY(folder().Exists(kGuest + QStringLiteral("/areas.gif")));
+    }
+
+    void aStoredNameOfFiftyLettersIsTaken()
+    {
+        const QString fifty(kMaxUserNameLength, u'я');
+        StartWithStoredName(EncodeCp1251(fifty).value());
+        QCOMPARE(main().UserName(), fifty);
+    }
+
+    // The empty name keeps its meaning (the user folder is the program folder
+    // itself), but its label can still be found: hovering underlines it and a
+    // click opens the edit.
+    void anEmptyNameCanBeHoveredAndChangedAgain()
+    {
+        StartWithStoredName("");
+        QCOMPARE(main().UserName(), QString());
+        ClickLabel* label = main().topBar.userName;
+        QVERIFY(label->width() >= kUserNameMinimumWidth);
+        QCOMPARE(PixelsOfColour(label, Qt::white), 0);
+
+        QTest::mouseMove(Window(), PointIn(main().topBar.next, 20));
+        QTest::mouseMove(Window(), PointIn(label, 20));
+        QVERIFY(WaitFor([&] { return label->font().underline(); }, 1000));
+        QVERIFY(PixelsOfColour(label, Qt::white) >= kUserNameMinimumWidth / 2);
+        QTest::mouseMove(Window(), PointIn(main().topBar.next, 20));
+        QVERIFY(WaitFor([&] { return !label->font().underline(); }, 1000));
+
+        ClickAt(PointIn(label, 20));
+        QVERIFY(!main().topBar.nameEdit->isHidden());
+        Type(QStringLiteral("Petya"));
+        Enter();
+        QCOMPARE(main().UserName(), QStringLiteral("Petya"));
+    }
+};
+
+QTEST_MAIN(MainWindowUserNameTest)
+#include "user_name_test.moc"
