@@ -52,7 +52,6 @@ void MainWindow::PressOnPicture(Qt::MouseButton button, Modifiers keys, Point p)
 {
     const bool left = button == Qt::LeftButton;
     const bool right = button == Qt::RightButton;
-    gesture_.pictureTouched = false;
     CancelNameEdit();
     if (PencilModeOn() && keys.ctrl && (left || right))
         TogglePencilMode();
@@ -72,6 +71,9 @@ void MainWindow::PressOnPicture(Qt::MouseButton button, Modifiers keys, Point p)
     }
     if (left && !keys.ctrl && !keys.alt && !PencilModeOn()) {
         gesture_.pictureTouched = true;
+        // An outline left by pencil mode (switched off with Shift held) is
+        // inverted picture; the fill must meet the picture's own outline.
+        HideEraserOutline();
         colouring_.FillArea(p, keys.shift ? Replace::kYes : Replace::kNo);
     }
     if (right && !PencilModeOn() && (keys.ctrl || !view_.Zoomed())) {
@@ -80,7 +82,7 @@ void MainWindow::PressOnPicture(Qt::MouseButton button, Modifiers keys, Point p)
     }
     if (left && keys.ctrl && !keys.alt) {
         if (colouring_.BeginColorCopy(p, keys) == Touch::kTouched)
-            gesture_.pictureTouched = true;
+            gesture_.copyTouched = true;
     } else {
         colouring_.ResetCopiedColor();
     }
@@ -129,13 +131,33 @@ void MainWindow::ReleaseOnPicture(Qt::MouseButton button, Modifiers keys, Point 
         pencil_.FinishLine(keys, p) == LineEnd::kCancelled)
         gesture_.pictureTouched = false;
     EndGesture();
-    if (button == Qt::LeftButton && keys.ctrl && colouring_.CopiedColor() != kOutlineBlack &&
-        colouring_.FinishColorCopy(p, keys) == CopyEnd::kStopped)
+    const bool stopped = CopyDropStopped(button, keys, p);
+    const bool touched = gesture_.pictureTouched || gesture_.copyTouched;
+    gesture_.pictureTouched = false;
+    gesture_.copyTouched = false;
+    if (stopped && !touched)
         return;
     PaintPicture();
     ApplyBackgroundRule();
-    if (gesture_.pictureTouched)
+    if (touched)
         RecordUndoPicture();
+}
+
+// A left release with Ctrl drops the copied colour, whatever the press was;
+// true when the drop stopped on outline black. A drop touches the picture.
+// One that stops paints nothing and takes back the copy press's touch, but
+// what the gesture drew before it (a fill at the press, a stroke) stays to
+// be recorded.
+bool MainWindow::CopyDropStopped(Qt::MouseButton button, Modifiers keys, Point p)
+{
+    if (button != Qt::LeftButton || !keys.ctrl || colouring_.CopiedColor() == kOutlineBlack)
+        return false;
+    if (colouring_.FinishColorCopy(p, keys) == CopyEnd::kPainted) {
+        gesture_.pictureTouched = true;
+        return false;
+    }
+    gesture_.copyTouched = false;
+    return true;
 }
 
 void MainWindow::EndGesture()
@@ -149,6 +171,18 @@ void MainWindow::EndGesture()
         SetCursor(Cursor::kNormal);
 }
 
+// A modal window opened while a button is held (help by F1, the open
+// dialog by Ctrl+O, an error box) takes the mouse, and the release never
+// comes back: the gesture ends here. What it drew stays to be recorded.
+bool MainWindow::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowBlocked) {
+        clientArea->ForgetPress();
+        Guarded([this] { EndGesture(); });
+    }
+    return QMainWindow::event(event);
+}
+
 void MainWindow::HideEraserOutline()
 {
     if (pencil_.HideEraserOutline())
@@ -156,13 +190,12 @@ void MainWindow::HideEraserOutline()
 }
 
 // The eraser outline and the rubber band are drawn into the picture itself
-// while they show. They come out before the picture is saved, replaced or
-// stepped through the undo ring, so that they never stay in it.
+// while they show. They come out before the picture is saved, cleaned up or
+// stepped through the undo ring, so that they never stay in it; a stroke in
+// progress goes on, and its next move shows them again.
 void MainWindow::RemovePreviews()
 {
-    const bool bandRemoved = pencil_.EndStroke();
-    const bool outlineRemoved = pencil_.HideEraserOutline();
-    if (bandRemoved || outlineRemoved)
+    if (pencil_.RemovePreviews())
         PaintPicture();
 }
 

@@ -18,6 +18,7 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <initializer_list>
 
 namespace kol {
 namespace {
@@ -121,6 +122,20 @@ void MainWindow::BuildTopBar()
 
     for (QToolButton* button : {topBar.previous, topBar.next, topBar.zoomOut, topBar.zoomIn})
         button->setIconSize(kDesign.prevButton.size());
+    TrackHoverOverBars();
+}
+
+// A move over a bar, its buttons or its labels ends the gesture on the
+// picture (ControlMouseMove). Qt gives a move without a button only to a
+// widget that tracks the mouse; these controls track it and leave the move
+// to their parents, up to the client area.
+void MainWindow::TrackHoverOverBars()
+{
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             topBar.panel, bars.bottom, bars.left, topBar.previous, topBar.next, topBar.nameCaption,
+             topBar.userName, topBar.pencilLabel, topBar.eraserLabel, topBar.zoomOut,
+             topBar.zoomIn})
+        control->setMouseTracking(true);
 }
 
 // Lays the bars out around the picture area and keeps the right-anchored

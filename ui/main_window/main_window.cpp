@@ -54,7 +54,7 @@ Raster InitialPicture()
 
 MainWindow::MainWindow(MainWindowHooks hooks, QWidget* parent)
     : QMainWindow(parent), hooks_(WithDefaults(std::move(hooks), this)),
-      colouring_(picture_, surface_, view_, *this), pencil_(picture_, view_)
+      colouring_(picture_, surface_, view_, *this, &pencil_), pencil_(picture_, view_)
 {
     guardReport_ = [this](const QString& message) {
         SetCursor(Cursor::kNormal);

@@ -55,8 +55,14 @@ struct MainWindowHooks {
 // pencil and the colour copy keep.
 struct GestureState {
     // The gesture changed, or may have changed, the picture: the release
-    // records an undo snapshot.
+    // records an undo snapshot. It stays set until a release records it, so
+    // that a second button's press and release in the middle of a stroke
+    // records what the stroke drew.
     bool pictureTouched = false;
+    // The press was a colour copy's: the picture counts as touched for the
+    // drop to come. A drop that stops on outline black takes back this touch
+    // and only this one.
+    bool copyTouched = false;
     bool panning = false;
     // The cursor at the previous move, measured from the window's outer
     // top-left corner; -1 for none, so that a new pan never jumps.
@@ -182,6 +188,7 @@ public:
     void ShowAbout();
 
 protected:
+    bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -191,6 +198,7 @@ private:
     // Building the window from its design (layout.cpp, menu.cpp).
     void BuildSurfaceAndBars();
     void BuildTopBar();
+    void TrackHoverOverBars();
     void BuildMenu();
     void BuildTimers();
     void ConnectControls();
@@ -215,6 +223,7 @@ private:
     void PressOnPicture(Qt::MouseButton button, Modifiers keys, Point p);
     void MoveOverPicture(Modifiers keys, Point p, QPoint globalCursor);
     void ReleaseOnPicture(Qt::MouseButton button, Modifiers keys, Point p);
+    bool CopyDropStopped(Qt::MouseButton button, Modifiers keys, Point p);
     void PanMove(QPoint outerCursor);
     void ApplyPencilWidth();
     void ApplyEraserWidth();

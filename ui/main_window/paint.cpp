@@ -75,7 +75,12 @@ void MainWindow::SurfaceResized()
 
 void MainWindow::SetPicture(Raster raster)
 {
+    // A stroke does not go on into another picture, nor is anything it drew
+    // recorded there.
+    pencil_.EndStroke();
     RemovePreviews();
+    gesture_.pictureTouched = false;
+    gesture_.copyTouched = false;
     picture_.raster() = std::move(raster);
 }
 

@@ -33,6 +33,9 @@ public:
 
     // The raster shown; it must stay alive and keep the widget's size.
     void SetRaster(const Raster* raster) { raster_ = raster; }
+    // A modal window took the mouse while a button was held: the release of
+    // the press will not come here.
+    void ForgetPress() { pressedHere_ = false; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -107,6 +107,11 @@ RunningProgram::RunningProgram()
     windows_ = std::make_unique<ApplicationWindows>(std::move(hooks));
     main().show();
     WaitFor([this] { return main().activated() && main().settingsApplied(); });
+    // A new window under a cursor that stays still gets no move; the cursor
+    // starts off the window with no button held, so that the first move of
+    // a test is one, whatever the test before left.
+    QTestPrivate::qtestMouseButtons = Qt::NoButton;
+    QTest::mouseMove(main().windowHandle(), QPoint(-5, -5));
 }
 
 RunningProgram::~RunningProgram()
@@ -133,11 +138,15 @@ QPoint RunningProgram::PointOfPixel(int px, int py)
 
 namespace {
 
-void SendMouse(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButton button,
+// A mouse event at a client point goes to the top-level window, as the
+// desktop sends it, and Qt hands it to the widget under the cursor, or to the
+// one that holds the mouse since a press. A move carries the buttons held.
+void SendMouse(MainWindow& main, QTest::MouseAction action, QPoint at, Qt::MouseButton button,
                Qt::MouseButtons held, Qt::KeyboardModifiers keys)
 {
-    QMouseEvent event(type, QPointF(at), QPointF(widget->mapToGlobal(at)), button, held, keys);
-    QApplication::sendEvent(widget, &event);
+    if (action == QTest::MouseMove)
+        QTestPrivate::qtestMouseButtons = held;
+    QTest::mouseEvent(action, main.windowHandle(), button, keys, main.clientArea->mapTo(&main, at));
 }
 
 QWidget* KeyTarget(MainWindow& main)
@@ -153,17 +162,17 @@ QWidget* KeyTarget(MainWindow& main)
 
 void RunningProgram::Press(QPoint at, Qt::MouseButton button, Qt::KeyboardModifiers keys)
 {
-    SendMouse(main().clientArea, QEvent::MouseButtonPress, at, button, button, keys);
+    SendMouse(main(), QTest::MousePress, at, button, button, keys);
 }
 
 void RunningProgram::Move(QPoint at, Qt::MouseButtons held, Qt::KeyboardModifiers keys)
 {
-    SendMouse(main().clientArea, QEvent::MouseMove, at, Qt::NoButton, held, keys);
+    SendMouse(main(), QTest::MouseMove, at, Qt::NoButton, held, keys);
 }
 
 void RunningProgram::Release(QPoint at, Qt::MouseButton button, Qt::KeyboardModifiers keys)
 {
-    SendMouse(main().clientArea, QEvent::MouseButtonRelease, at, button, Qt::NoButton, keys);
+    SendMouse(main(), QTest::MouseRelease, at, button, Qt::NoButton, keys);
 }
 
 void RunningProgram::Click(QPoint at, Qt::MouseButton button, Qt::KeyboardModifiers keys)

@@ -3,12 +3,15 @@
 #include "fixture.h"
 #include "ui/palette/palette_panel.h"
 #include "ui/palette/palette_square.h"
+#include "ui/widgets/bar_panel.h"
 #include "ui/widgets/click_label.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
+#include <QTimer>
+#include <QToolButton>
 
 using namespace kol;
 using namespace kol::test;
@@ -33,12 +36,55 @@ enum class Gesture {
     PressThenCtrlAtRelease,
     PencilPressWithoutMotion,
     CancelledLine,
+    AltPressCtrlRelease,
+    CtrlAltPressCtrlRelease,
+    FillThenDropOnOutline,
+    WideStrokeDroppedOnItself,
 };
+
+// A command a child may give by key while the mouse button is still down.
+enum class Command { Undo, Redo, Save, ClearColours };
 
 } // namespace
 
 class MainWindowGesturesTest : public MainWindowTestCase {
     Q_OBJECT
+
+    // A client point over one of the controls around the picture.
+    QPoint PointOver(const QString& control)
+    {
+        const TopBar& top = main().topBar;
+        auto centre = [this](QWidget* widget) {
+            return widget->mapTo(main().clientArea, widget->rect().center());
+        };
+        if (control == "bottom bar")
+            return centre(main().bars.bottom);
+        if (control == "left bar")
+            return centre(main().bars.left);
+        if (control == "top bar")
+            return top.previous->mapTo(main().clientArea, QPoint(-4, 4));
+        if (control == "palette background")
+            return main().bars.palette->mapTo(main().clientArea, QPoint(5, 630));
+        const std::pair<const char*, QWidget*> named[] = {
+            {"previous", top.previous},        {"next", top.next},
+            {"zoom in", top.zoomIn},           {"name caption", top.nameCaption},
+            {"user name", top.userName},       {"pencil label", top.pencilLabel},
+            {"eraser label", top.eraserLabel},
+        };
+        for (const auto& [name, widget] : named)
+            if (control == name)
+                return centre(widget);
+        return {};
+    }
+
+    // Chooses a width in a width list as a click on its item does.
+    static void ChooseWidth(QComboBox* list, int width)
+    {
+        const int index = list->findText(QString::number(width));
+        QVERIFY(index >= 0);
+        list->setCurrentIndex(index);
+        emit list->activated(index);
+    }
 
 private slots:
     void init()
@@ -199,6 +245,14 @@ private slots:
         QTest::newRow("pencil press without motion")
             << int(Gesture::PencilPressWithoutMotion) << true;
         QTest::newRow("line released after Alt") << int(Gesture::CancelledLine) << false;
+        QTest::newRow("Alt press, Ctrl at the release fills")
+            << int(Gesture::AltPressCtrlRelease) << true;
+        QTest::newRow("Ctrl + Alt press, Ctrl at the release fills")
+            << int(Gesture::CtrlAltPressCtrlRelease) << true;
+        QTest::newRow("fill at the press, dropped on an outline")
+            << int(Gesture::FillThenDropOnOutline) << true;
+        QTest::newRow("wide stroke, dropped on its own black")
+            << int(Gesture::WideStrokeDroppedOnItself) << true;
     }
 
     void aSnapshotIsRecordedExactlyWhenTheGestureMayHaveChangedThePicture()
@@ -239,8 +293,183 @@ private slots:
             program().Move(At({20, 40}), Qt::LeftButton, Qt::AltModifier);
             program().Release(At({20, 40}), Qt::LeftButton);
             break;
+        case Gesture::AltPressCtrlRelease:
+        case Gesture::CtrlAltPressCtrlRelease: {
+            const Qt::KeyboardModifiers press =
+                static_cast<Gesture>(gesture) == Gesture::AltPressCtrlRelease
+                    ? Qt::AltModifier
+                    : Qt::ControlModifier | Qt::AltModifier;
+            program().Press(At(kInA), Qt::LeftButton, press);
+            QCOMPARE(Pixel(kInA), kWhite);
+            program().Release(At(kInB), Qt::LeftButton, Qt::ControlModifier);
+            QCOMPARE(Pixel(kInB), kStartColour);
+            break;
+        }
+        case Gesture::FillThenDropOnOutline:
+            program().Press(At(kInA), Qt::LeftButton);
+            program().Release(At(kOnOutline), Qt::LeftButton, Qt::ControlModifier);
+            QCOMPARE(Pixel(kInA), kStartColour);
+            break;
+        case Gesture::WideStrokeDroppedOnItself:
+            main().TogglePencilMode();
+            ChooseWidth(main().topBar.pencilWidths, 17);
+            program().Press(At({45, 10}), Qt::LeftButton);
+            program().Move(At({45, 50}), Qt::LeftButton);
+            program().Release(At({45, 30}), Qt::LeftButton, Qt::ControlModifier);
+            QCOMPARE(Pixel({45, 30}), kOutlineBlack);
+            QCOMPARE(Pixel({38, 30}), kOutlineBlack);
+            break;
         }
         QCOMPARE(main().undoRing().UndoIndex(), snapshot ? 1 : 0);
+        if (!snapshot)
+            return;
+        // What the gesture did is taken back by one undo.
+        main().menus.undo->trigger();
+        QVERIFY(main().picture() == ThreeAreas());
+    }
+
+    // The eraser outline inverts the picture under it (red shows as cyan);
+    // a colour copy or a pick pressed while it shows takes the picture's red.
+    void aCopyOrAPickUnderTheEraserOutlineTakesThePicturesColour_data()
+    {
+        QTest::addColumn<bool>("pick");
+        QTest::newRow("Ctrl + Shift + left: copy") << false;
+        QTest::newRow("Ctrl + Shift + right: pick") << true;
+    }
+
+    void aCopyOrAPickUnderTheEraserOutlineTakesThePicturesColour()
+    {
+        QFETCH(bool, pick);
+        const QPoint kUnderOutline(18, 30);
+        FillWith(0, kInA);
+        Select(4);
+        main().TogglePencilMode();
+        ChooseWidth(main().topBar.eraserWidths, 17);
+        program().Move(At(kUnderOutline), Qt::NoButton, Qt::ShiftModifier);
+        QVERIFY(main().pencil().EraserFrameShown());
+        QCOMPARE(
+            main().windowSurface().DisplayedColour(At(kUnderOutline).x(), At(kUnderOutline).y()),
+            Colour(0x00FFFF00));
+
+        const Qt::KeyboardModifiers keys = Qt::ControlModifier | Qt::ShiftModifier;
+        if (pick) {
+            program().Click(At(kUnderOutline), Qt::RightButton, keys);
+            QCOMPARE(main().selectedColour(), kRed);
+            QVERIFY(main().bars.palette->square(0)->marked());
+            return;
+        }
+        program().Press(At(kUnderOutline), Qt::LeftButton, keys);
+        QCOMPARE(main().CopiedColor(), kRed);
+        program().Release(At(kInC), Qt::LeftButton, Qt::ControlModifier);
+        QCOMPARE(Pixel(kInC), kRed);
+        QCOMPARE(Pixel(kInA), kRed);
+        QCOMPARE(main().selectedColour(), kBlue);
+    }
+
+    // Undo, redo, a save or a clean-up given while the button is held takes
+    // the rubber band out for itself; the line goes on and is drawn at the
+    // release, from its start to the release point.
+    void aCommandDuringALineLetsTheLineGoOn_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::newRow("Ctrl+Z") << int(Command::Undo);
+        QTest::newRow("Ctrl+X") << int(Command::Redo);
+        QTest::newRow("Ctrl+S") << int(Command::Save);
+        QTest::newRow("clean-up") << int(Command::ClearColours);
+    }
+
+    void aCommandDuringALineLetsTheLineGoOn()
+    {
+        QFETCH(int, command);
+        FillWith(0, kInB);
+        if (static_cast<Command>(command) == Command::Redo)
+            main().menus.undo->trigger();
+        main().TogglePencilMode();
+        program().Press(At({10, 20}), Qt::LeftButton, Qt::AltModifier);
+        program().Move(At({20, 40}), Qt::LeftButton, Qt::AltModifier);
+        QCOMPARE(Pixel({15, 30}), kOutlineBlack);
+        switch (static_cast<Command>(command)) {
+        case Command::Undo:
+            program().Key(Qt::Key_Z, Qt::ControlModifier);
+            QCOMPARE(Pixel(kInB), kWhite);
+            break;
+        case Command::Redo:
+            program().Key(Qt::Key_X, Qt::ControlModifier);
+            QCOMPARE(Pixel(kInB), kRed);
+            break;
+        case Command::Save:
+            program().Key(Qt::Key_S, Qt::ControlModifier);
+            QVERIFY(folder().Exists(QStringLiteral("Гость/areas.gif")));
+            break;
+        case Command::ClearColours:
+            main().menus.clearColours->trigger();
+            QCOMPARE(Pixel(kInB), kWhite);
+            break;
+        }
+        QCOMPARE(Pixel({15, 30}), kWhite);
+        QVERIFY(main().pencil().PencilDown());
+        const int before = main().undoRing().UndoIndex();
+
+        program().Move(At({20, 50}), Qt::LeftButton, Qt::AltModifier);
+        program().Release(At({20, 50}), Qt::LeftButton, Qt::AltModifier);
+        for (int k = 1; k < 10; ++k)
+            QCOMPARE(Pixel({10 + k, 20 + 3 * k}), kOutlineBlack);
+        QCOMPARE(Pixel({15, 30}), kWhite);
+        QCOMPARE(main().undoRing().UndoIndex(), before + 1);
+    }
+
+    // A second button pressed and let go in the middle of a stroke ends it;
+    // what the stroke drew is still recorded, and one undo takes it back.
+    void aSecondButtonInTheMiddleOfAStrokeKeepsItsSnapshot()
+    {
+        main().TogglePencilMode();
+        program().Press(At({10, 20}), Qt::LeftButton);
+        program().Move(At({10, 40}), Qt::LeftButton);
+        program().Press(At({10, 40}), Qt::RightButton);
+        program().Release(At({10, 40}), Qt::RightButton);
+        program().Release(At({10, 40}), Qt::LeftButton);
+        QCOMPARE(Pixel({10, 30}), kOutlineBlack);
+        QCOMPARE(main().undoRing().UndoIndex(), 1);
+        main().menus.undo->trigger();
+        QVERIFY(main().picture() == ThreeAreas());
+    }
+
+    // The help window opened by F1 in the middle of a stroke takes the mouse;
+    // the release never reaches the picture, and the stroke must not go on
+    // drawing under a cursor that no button holds.
+    void aModalWindowOpenedDuringAStrokeEndsIt()
+    {
+        program().modalAnswer = [](QDialog& dialog) {
+            QTimer::singleShot(0, &dialog, [&dialog] { dialog.reject(); });
+            return dialog.exec();
+        };
+        main().TogglePencilMode();
+        program().Press(At({10, 20}), Qt::LeftButton);
+        program().Move(At({10, 30}), Qt::LeftButton);
+        program().Key(Qt::Key_F1);
+        QVERIFY(!main().pencil().PencilDown());
+        program().Move(At({20, 30}));
+        program().Move(At({20, 50}));
+        QCOMPARE(Pixel({10, 25}), kOutlineBlack);
+        QCOMPARE(Pixel({20, 40}), kWhite);
+        program().Click(At({50, 30}), Qt::RightButton);
+        QCOMPARE(main().undoRing().UndoIndex(), 1);
+    }
+
+    // A freehand stroke goes on after an undo from its last point.
+    void anUndoDuringAFreehandStrokeLetsItGoOn()
+    {
+        FillWith(0, kInB);
+        main().TogglePencilMode();
+        program().Press(At({10, 20}), Qt::LeftButton);
+        program().Move(At({10, 30}), Qt::LeftButton);
+        program().Key(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(Pixel(kInB), kWhite);
+        program().Move(At({10, 40}), Qt::LeftButton);
+        program().Release(At({10, 40}), Qt::LeftButton);
+        QCOMPARE(Pixel({10, 35}), kOutlineBlack);
+        // The undo took back what the stroke drew before it.
+        QCOMPARE(Pixel({10, 25}), kWhite);
     }
 
     // A pressed button keeps the moves on the client area; a move over a bar
@@ -257,6 +486,32 @@ private slots:
         program().Release(At({20, 40}), Qt::LeftButton);
         QCOMPARE(Pixel({15, 20}), kOutlineBlack);
         QCOMPARE(Pixel({20, 30}), kWhite);
+    }
+
+    // Qt gives a move without a button only to a widget that tracks the
+    // mouse. Every control around the picture must get it: reaching one with
+    // Shift held takes the eraser outline away.
+    void aHoverOntoAControlAroundThePictureEndsTheGesture_data()
+    {
+        QTest::addColumn<QString>("control");
+        for (const char* name :
+             {"bottom bar", "left bar", "top bar", "previous", "next", "zoom in", "name caption",
+              "user name", "pencil label", "eraser label", "palette background"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+
+    void aHoverOntoAControlAroundThePictureEndsTheGesture()
+    {
+        QFETCH(QString, control);
+        main().TogglePencilMode();
+        ChooseWidth(main().topBar.eraserWidths, 17);
+        program().Move(At(kInA), Qt::NoButton, Qt::ShiftModifier);
+        QVERIFY(main().pencil().EraserFrameShown());
+        const QPoint point = PointOver(control);
+        QCOMPARE(main().clientArea->childAt(point) != nullptr, true);
+        program().Move(point, Qt::NoButton, Qt::ShiftModifier);
+        QVERIFY(!main().pencil().EraserFrameShown());
+        QVERIFY(main().picture() == ThreeAreas());
     }
 
     void aPressWhileTheNameIsEditedCancelsTheEdit()

@@ -34,11 +34,12 @@ private:
     // Zooms from fit to the given level with Ctrl and the wheel.
     void ZoomTo(int level)
     {
-        program().Move(Centre());
-        program().Wheel(Centre(), 120);
+        const QPoint centre = Centre();
+        program().Move(centre);
+        program().Wheel(centre, 120);
         program().KeyDown(Qt::Key_Control);
         for (int i = 0; i < level; ++i)
-            program().Wheel(Centre(), 120, Qt::ControlModifier);
+            program().Wheel(centre, 120, Qt::ControlModifier);
         program().KeyUp(Qt::Key_Control);
         QCOMPARE(view().Zoomed(), true);
         QCOMPARE(main().ZoomLevel(), level);
@@ -155,8 +156,8 @@ private slots:
 
     void aRightDragPansUpToTheLimits()
     {
-        main().topBar.zoomIn->click();
         const QPoint start = Centre();
+        main().topBar.zoomIn->click();
         program().Move(start);
         program().Press(start, Qt::RightButton);
         QVERIFY(main().gesture().panning);
@@ -169,7 +170,7 @@ private slots:
         program().Move(start + QPoint(900, 900), Qt::RightButton);
         QCOMPARE(view().ScrollX(), 0);
         QCOMPARE(view().ScrollY(), 0);
-        program().Release(start, Qt::RightButton);
+        program().Release(start + QPoint(900, 900), Qt::RightButton);
         QVERIFY(!main().gesture().panning);
 
         program().Move(start);
@@ -182,10 +183,11 @@ private slots:
         program().Click(Centre() + QPoint(30, 30), Qt::RightButton);
         QCOMPARE(main().selectedColour(), kWhite);
         QVERIFY(!main().gesture().panning);
+        const QPoint centre = Centre();
         main().topBar.zoomIn->click();
-        program().Press(Centre(), Qt::RightButton);
+        program().Press(centre, Qt::RightButton);
         QVERIFY(main().gesture().panning);
-        program().Release(Centre(), Qt::RightButton);
+        program().Release(centre, Qt::RightButton);
     }
 
     void aResizeWhileDeeplyZoomedEndsAtTwiceAndLevelZero()
