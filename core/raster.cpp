@@ -63,11 +63,21 @@ void Raster::fill(Colour c)
 
 RowSpan Raster::TakeChangedRows(const void* reader) const
 {
-    RowSpan rows = changed_;
-    if (reader != reader_)
+    Record* record = &records_[0];
+    for (Record& r : records_) {
+        if (r.reader == reader) {
+            record = &r;
+            break;
+        }
+        if (r.lastTaken < record->lastTaken)
+            record = &r;
+    }
+    RowSpan rows = record->rows;
+    if (record->reader != reader)
         rows = {0, INT_MAX};
-    reader_ = reader;
-    changed_ = {};
+    record->reader = reader;
+    record->rows = {};
+    record->lastTaken = ++takes_;
     rows.top = std::max(rows.top, 0);
     rows.bottom = std::min(rows.bottom, height_ - 1);
     return rows;

@@ -2,6 +2,7 @@
 
 #include "colour.h"
 
+#include <array>
 #include <climits>
 #include <cstddef>
 #include <vector>
@@ -22,10 +23,10 @@ struct RowSpan {
 // written is read back unchanged. Origin at the top left, y grows downwards.
 // Reads outside give kNoColour and writes outside do nothing.
 //
-// The raster keeps the rows written since its reader last asked (see
-// TakeChangedRows): every access that can write (the non-const row(),
-// data(), setPixel, fill, reset, assignment) counts its rows as changed, so
-// that no caller can forget to say what it changed.
+// The raster keeps, for each of a few readers, the rows written since that
+// reader last asked (see TakeChangedRows): every access that can write (the
+// non-const row(), data(), setPixel, fill, reset, assignment) counts its rows
+// as changed, so that no caller can forget to say what it changed.
 class Raster {
 public:
     Raster() = default;
@@ -78,14 +79,21 @@ public:
     void fill(Colour c);
 
     // Counts every row as changed, as if all of them had been written.
-    void MarkAllChanged() { changed_ = {0, INT_MAX}; }
+    void MarkAllChanged()
+    {
+        for (Record& r : records_)
+            r.rows = {0, INT_MAX};
+    }
 
     // The rows written since `reader` last took them (clipped to the raster),
-    // and from now on none. A raster has one reader that draws it somewhere
-    // and keeps what it drew (the window surface): when another reader took
-    // the rows in between, or this one never did, every row counts as
-    // changed. Taking them changes nothing else of the raster.
+    // and from now on none. A reader keeps something made from the raster
+    // (the window surface what it drew, the undo ring its last snapshot); the
+    // raster keeps a record for up to kReaders of them. A reader that never
+    // took the rows, or whose record was given to a newer reader, is told
+    // that every row changed. Taking them changes nothing else of the raster.
     RowSpan TakeChangedRows(const void* reader) const;
+
+    static constexpr int kReaders = 3;
 
     // Rasters are equal when their sizes and pixels are; what changed is no
     // part of it.
@@ -98,19 +106,29 @@ private:
     std::size_t Index(int x, int y) const { return static_cast<std::size_t>(y) * width_ + x; }
     void MarkChanged(int top, int bottom)
     {
-        if (top < changed_.top)
-            changed_.top = top;
-        if (bottom > changed_.bottom)
-            changed_.bottom = bottom;
+        for (Record& r : records_) {
+            if (top < r.rows.top)
+                r.rows.top = top;
+            if (bottom > r.rows.bottom)
+                r.rows.bottom = bottom;
+        }
     }
+
+    // What one reader has not yet been told; `lastTaken` orders the readers
+    // so that a new one takes the record unused for longest.
+    struct Record {
+        const void* reader = nullptr;
+        RowSpan rows{0, INT_MAX};
+        unsigned long long lastTaken = 0;
+    };
 
     int width_ = 0;
     int height_ = 0;
     std::vector<Pixel> pixels_;
-    // What changed is the reader's business, not the picture's, so a reader
+    // What changed is the readers' business, not the picture's, so a reader
     // holding the raster const may take it.
-    mutable RowSpan changed_{0, INT_MAX};
-    mutable const void* reader_ = nullptr;
+    mutable std::array<Record, kReaders> records_;
+    mutable unsigned long long takes_ = 0;
 };
 
 } // namespace kol

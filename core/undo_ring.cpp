@@ -1,28 +1,24 @@
 #include "undo_ring.h"
 
-#include "xor_rows.h"
+#include "fill_pixels.h"
 
 #include <algorithm>
-#include <cstring>
+#include <climits>
 #include <utility>
 
 namespace kol {
 namespace {
 
-// Dropped deltas kept for their buffers, so that recording does not fault in
-// fresh pages at every step.
-constexpr std::size_t kMaxSpare = 2;
+constexpr Pixel kWhitePixel = ToPixel(kWhite);
 
-void CopyPixels(const Raster& from, std::vector<Pixel>& to)
-{
-    to.assign(from.data(), from.data() + from.pixelCount());
-}
+// Room a coded row or a delta may keep beyond its words, so that the ring's
+// bound of 20 pictures holds for what it holds, not only for what it uses.
+constexpr std::size_t kSlack = 16;
 
-void LoadPixels(Raster& raster, int width, int height, const std::vector<Pixel>& pixels)
+void Shrink(xor_rows::Words& words)
 {
-    raster.reset(width, height);
-    if (!pixels.empty())
-        std::memcpy(raster.data(), pixels.data(), raster.byteSize());
+    if (words.capacity() > words.size() + kSlack)
+        words.shrink_to_fit();
 }
 
 template <class T> std::size_t VectorBytes(const std::vector<T>& v)
@@ -30,105 +26,204 @@ template <class T> std::size_t VectorBytes(const std::vector<T>& v)
     return v.capacity() * sizeof(T);
 }
 
+RowSpan Union(RowSpan a, RowSpan b)
+{
+    if (a.empty())
+        return b;
+    if (b.empty())
+        return a;
+    return {std::min(a.top, b.top), std::max(a.bottom, b.bottom)};
+}
+
+RowSpan AllRows(int height)
+{
+    return height > 0 ? RowSpan{0, height - 1} : RowSpan{};
+}
+
 } // namespace
 
 void UndoRing::Clear()
 {
-    while (!deltas_.empty()) {
-        if (spare_.size() < kMaxSpare)
-            spare_.push_back(std::move(deltas_.back()));
-        deltas_.pop_back();
-    }
-    shownIndex_ = -1;
+    DropDeltasFrom(0);
+    base_ = {};
+    baseIndex_ = -1;
     filled_ = 0;
+    synced_ = nullptr;
+    unsynced_ = {};
     undoIndex_ = -1;
     redoLimit_ = -1;
     undoEnabled_ = false;
     redoEnabled_ = false;
 }
 
+void UndoRing::DropDeltasFrom(int first)
+{
+    deltas_.resize(std::min(deltas_.size(), static_cast<std::size_t>(std::max(first, 0))));
+}
+
 void UndoRing::DropOldest()
 {
-    if (spare_.size() < kMaxSpare)
-        spare_.push_back(std::move(deltas_.front()));
     deltas_.erase(deltas_.begin());
     --filled_;
-    --shownIndex_;
+    --baseIndex_;
 }
 
-void UndoRing::MoveShownTo(int index)
+void UndoRing::DecodeBaseRow(int y, Pixel* out) const
 {
-    while (shownIndex_ > index) {
-        ApplyDelta(deltas_[shownIndex_ - 1], false);
-        --shownIndex_;
-    }
-    while (shownIndex_ < index) {
-        ApplyDelta(deltas_[shownIndex_], true);
-        ++shownIndex_;
-    }
+    FillPixels(out, static_cast<std::size_t>(base_.width), kWhitePixel);
+    const xor_rows::Words& code = base_.rows[y];
+    xor_rows::XorInto(code.data(), code.size(), out, base_.width);
 }
 
-void UndoRing::EncodeDelta(const Raster& next, Delta& delta)
+void UndoRing::EncodeBaseRow(int y, const Pixel* row)
 {
-    delta.oldWidth = shown_.width();
-    delta.oldHeight = shown_.height();
-    delta.newWidth = next.width();
-    delta.newHeight = next.height();
-    delta.words.clear();
-    delta.oldPixels.clear();
-    delta.newPixels.clear();
-    if (delta.oldWidth == delta.newWidth && delta.oldHeight == delta.newHeight) {
-        xor_rows::EncodeAndCopy(shown_, next, delta.words);
+    code_.clear();
+    xor_rows::AppendXorWith(row, kWhitePixel, base_.width, code_);
+    xor_rows::Words& stored = base_.rows[y];
+    stored.assign(code_.begin(), code_.end());
+    // A row that once held much (a photograph's) does not keep its room.
+    Shrink(stored);
+}
+
+// The base steps over one delta, either way: XOR takes it to the other side.
+// The raster synced with the base does not follow; its rows are remembered.
+void UndoRing::StepBase(Delta& delta)
+{
+    if (delta.resized) {
+        std::swap(base_, delta.other);
+        unsynced_ = {0, INT_MAX};
         return;
     }
-    // A change of size keeps both pictures whole.
-    CopyPixels(shown_, delta.oldPixels);
-    CopyPixels(next, delta.newPixels);
-    shown_ = next;
+    scratch_.resize(static_cast<std::size_t>(base_.width));
+    xor_rows::ForEachRow(delta.rows, [&](int y, const std::uint32_t* code, std::size_t count) {
+        DecodeBaseRow(y, scratch_.data());
+        xor_rows::XorInto(code, count, scratch_.data(), base_.width);
+        EncodeBaseRow(y, scratch_.data());
+        unsynced_ = Union(unsynced_, {y, y});
+    });
 }
 
-void UndoRing::ApplyDelta(const Delta& delta, bool forward)
+void UndoRing::MoveBaseTo(int index)
 {
-    if (delta.oldWidth == delta.newWidth && delta.oldHeight == delta.newHeight) {
-        xor_rows::Apply(delta.words, shown_);
+    while (baseIndex_ > index) {
+        StepBase(deltas_[baseIndex_ - 1]);
+        --baseIndex_;
+    }
+    while (baseIndex_ < index) {
+        StepBase(deltas_[baseIndex_]);
+        ++baseIndex_;
+    }
+}
+
+bool UndoRing::StepsAcrossResize(int index) const
+{
+    const int low = std::min(baseIndex_, index);
+    const int high = std::max(baseIndex_, index);
+    for (int i = low; i < high; ++i)
+        if (deltas_[i].resized)
+            return true;
+    return false;
+}
+
+// The base and a raster that holds its picture step together: each delta is
+// XORed into the raster's rows, and the base rows are coded from them.
+void UndoRing::StepBaseAndRaster(int index, Raster& raster)
+{
+    auto step = [&](const Delta& delta) {
+        xor_rows::ForEachRow(delta.rows, [&](int y, const std::uint32_t* code, std::size_t count) {
+            Pixel* row = raster.row(y);
+            xor_rows::XorInto(code, count, row, base_.width);
+            EncodeBaseRow(y, row);
+        });
+    };
+    while (baseIndex_ > index)
+        step(deltas_[--baseIndex_]);
+    while (baseIndex_ < index)
+        step(deltas_[baseIndex_++]);
+}
+
+// The rows where the raster may differ from the base: those it wrote since
+// it was synced and those the base moved on; all of them for another raster.
+RowSpan UndoRing::UnsyncedRows(const Raster& raster)
+{
+    const RowSpan written = raster.TakeChangedRows(this);
+    if (&raster != synced_ || raster.width() != base_.width || raster.height() != base_.height)
+        return AllRows(raster.height());
+    const RowSpan rows = Union(written, unsynced_);
+    if (rows.empty())
+        return rows;
+    return {std::max(rows.top, 0), std::min(rows.bottom, raster.height() - 1)};
+}
+
+void UndoRing::WriteBaseRows(Raster& raster, RowSpan rows)
+{
+    if (raster.width() != base_.width || raster.height() != base_.height) {
+        raster.reset(base_.width, base_.height);
+        rows = AllRows(base_.height);
+    }
+    const int bottom = std::min(rows.bottom, base_.height - 1);
+    for (int y = std::max(rows.top, 0); y <= bottom; ++y)
+        DecodeBaseRow(y, raster.row(y));
+}
+
+void UndoRing::TakeWhole(const Raster& raster)
+{
+    base_.width = raster.width();
+    base_.height = raster.height();
+    base_.rows.resize(static_cast<std::size_t>(base_.height));
+    for (int y = 0; y < base_.height; ++y)
+        EncodeBaseRow(y, raster.row(y));
+}
+
+// The delta from the base to the raster, over the rows that may differ; the
+// base then holds the raster's picture.
+void UndoRing::EncodeRecord(const Raster& raster, RowSpan rows, Delta& delta)
+{
+    if (raster.width() != base_.width || raster.height() != base_.height) {
+        delta.resized = true;
+        delta.other = std::move(base_);
+        base_ = {};
+        TakeWhole(raster);
         return;
     }
-    if (forward)
-        LoadPixels(shown_, delta.newWidth, delta.newHeight, delta.newPixels);
-    else
-        LoadPixels(shown_, delta.oldWidth, delta.oldHeight, delta.oldPixels);
+    scratch_.resize(static_cast<std::size_t>(base_.width));
+    for (int y = rows.top; y <= rows.bottom; ++y) {
+        const Pixel* now = raster.row(y);
+        DecodeBaseRow(y, scratch_.data());
+        const std::size_t before = delta.rows.size();
+        xor_rows::AppendRow(y, scratch_.data(), now, base_.width, delta.rows);
+        if (delta.rows.size() != before)
+            EncodeBaseRow(y, now);
+    }
 }
 
 void UndoRing::RecordUndoPicture(const Raster& raster)
 {
     int slot;
     if (undoIndex_ >= kSlots - 1) {
-        MoveShownTo(kSlots - 1);
+        MoveBaseTo(kSlots - 1);
         DropOldest();
         slot = kSlots - 1;
     } else {
         slot = undoIndex_ + 1;
     }
-    if (slot > 0)
-        MoveShownTo(slot - 1);
-    // The redo tail above the new slot goes.
-    while (static_cast<int>(deltas_.size()) > std::max(slot - 1, 0)) {
-        if (spare_.size() < kMaxSpare)
-            spare_.push_back(std::move(deltas_.back()));
-        deltas_.pop_back();
-    }
     if (slot == 0) {
-        shown_ = raster;
+        DropDeltasFrom(0);
+        raster.TakeChangedRows(this);
+        TakeWhole(raster);
     } else {
+        MoveBaseTo(slot - 1);
+        // The redo tail above the new slot goes.
+        DropDeltasFrom(slot - 1);
+        const RowSpan rows = UnsyncedRows(raster);
         Delta delta;
-        if (!spare_.empty()) {
-            delta = std::move(spare_.back());
-            spare_.pop_back();
-        }
-        EncodeDelta(raster, delta);
+        EncodeRecord(raster, rows, delta);
+        Shrink(delta.rows);
         deltas_.push_back(std::move(delta));
     }
-    shownIndex_ = slot;
+    synced_ = &raster;
+    unsynced_ = {};
+    baseIndex_ = slot;
     filled_ = slot + 1;
     undoIndex_ = slot;
     redoLimit_ = slot;
@@ -140,8 +235,17 @@ void UndoRing::RestoreUndoPicture(int index, Raster& raster)
 {
     if (index < 0 || index >= kSlots || index >= filled_)
         return;
-    MoveShownTo(index);
-    raster = shown_;
+    const RowSpan rows = UnsyncedRows(raster);
+    if (rows.empty() && !StepsAcrossResize(index)) {
+        StepBaseAndRaster(index, raster);
+    } else {
+        MoveBaseTo(index);
+        WriteBaseRows(raster, Union(rows, unsynced_));
+    }
+    // The ring's own writes are no change to it.
+    raster.TakeChangedRows(this);
+    synced_ = &raster;
+    unsynced_ = {};
 }
 
 void UndoRing::Undo(Raster& raster)
@@ -166,10 +270,15 @@ void UndoRing::Redo(Raster& raster)
 
 std::size_t UndoRing::MemoryBytes() const
 {
-    std::size_t bytes = shown_.capacityBytes();
-    for (const auto* list : {&deltas_, &spare_})
-        for (const Delta& d : *list)
-            bytes += VectorBytes(d.words) + VectorBytes(d.oldPixels) + VectorBytes(d.newPixels);
+    auto pictureBytes = [](const CodedPicture& p) {
+        std::size_t bytes = VectorBytes(p.rows);
+        for (const xor_rows::Words& row : p.rows)
+            bytes += VectorBytes(row);
+        return bytes;
+    };
+    std::size_t bytes = pictureBytes(base_) + VectorBytes(scratch_) + VectorBytes(code_);
+    for (const Delta& d : deltas_)
+        bytes += VectorBytes(d.rows) + pictureBytes(d.other);
     return bytes;
 }
 

@@ -1,19 +1,24 @@
 #pragma once
 
 #include "raster.h"
+#include "xor_rows.h"
 
 #include <cstddef>
-#include <cstdint>
 #include <vector>
 
 namespace kol {
 
 // The undo and redo ring: 20 snapshots of the picture raster (size and
 // pixels), with UndoIndex the slot of the state shown and RedoLimit the
-// highest slot redo may reach. The snapshots are kept compact: one full copy
-// of the slot at UndoIndex, and between neighbouring slots the XOR of the rows
-// that differ, run-length coded (XOR takes a step in either direction). The
-// ring never touches the selected colour.
+// highest slot redo may reach. The ring never touches the selected colour.
+//
+// The snapshots are kept compact. The ring holds one of them, its base,
+// coded row by row as the XOR with white (so a line drawing takes about a
+// bit a pixel), and between neighbouring slots the XOR of the rows that
+// differ (see xor_rows.h); XOR takes a step in either direction. The raster
+// the window shows holds the base's picture itself once a record or a
+// restore has passed it, so a record compares only the rows that the raster
+// says were written since, and a restore writes only the rows that differ.
 class UndoRing {
 public:
     static constexpr int kSlots = 20;
@@ -42,28 +47,45 @@ public:
     std::size_t MemoryBytes() const;
 
 private:
-    // The change between slot i and slot i + 1.
-    struct Delta {
-        int oldWidth = 0;
-        int oldHeight = 0;
-        int newWidth = 0;
-        int newHeight = 0;
-        // Same size: coded XOR rows. Else the two whole rasters' pixels.
-        std::vector<std::uint32_t> words;
-        std::vector<Pixel> oldPixels;
-        std::vector<Pixel> newPixels;
+    // A picture coded row by row, each row as its XOR with white.
+    struct CodedPicture {
+        int width = 0;
+        int height = 0;
+        std::vector<xor_rows::Words> rows;
     };
 
-    void MoveShownTo(int index);
-    void EncodeDelta(const Raster& next, Delta& delta);
-    void ApplyDelta(const Delta& delta, bool forward);
-    void DropOldest();
+    // The change between slot i and slot i + 1: the coded XOR rows, or, when
+    // the size changed, the whole picture of the slot on the other side of
+    // the base (swapped with the base at each step across it).
+    struct Delta {
+        bool resized = false;
+        xor_rows::Words rows;
+        CodedPicture other;
+    };
 
-    Raster shown_; // the snapshot in slot shownIndex_
-    int shownIndex_ = -1;
+    void DropDeltasFrom(int first);
+    void DropOldest();
+    void MoveBaseTo(int index);
+    void StepBase(Delta& delta);
+    bool StepsAcrossResize(int index) const;
+    void StepBaseAndRaster(int index, Raster& raster);
+    void WriteBaseRows(Raster& raster, RowSpan rows);
+    RowSpan UnsyncedRows(const Raster& raster);
+    void TakeWhole(const Raster& raster);
+    void EncodeRecord(const Raster& raster, RowSpan rows, Delta& delta);
+    void DecodeBaseRow(int y, Pixel* out) const;
+    void EncodeBaseRow(int y, const Pixel* row);
+
+    CodedPicture base_; // the snapshot in slot baseIndex_
+    int baseIndex_ = -1;
     int filled_ = 0;            // slots 0..filled_-1 hold snapshots
     std::vector<Delta> deltas_; // deltas_[i]: slot i to slot i + 1
-    std::vector<Delta> spare_;  // dropped deltas, kept for their buffers
+    // The raster that last took or gave the base's picture, and the rows
+    // where the base has moved since without it.
+    const Raster* synced_ = nullptr;
+    RowSpan unsynced_;
+    std::vector<Pixel> scratch_;
+    xor_rows::Words code_;
     int undoIndex_ = -1;
     int redoLimit_ = -1;
     bool undoEnabled_ = false;

@@ -1,30 +1,67 @@
 #pragma once
 
+#include "colour.h"
 #include "raster.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
 namespace kol {
 
-// The difference between two rasters of one size as run-length coded XOR
-// rows. Applying it to either raster gives the other, since XOR undoes itself.
+// The XOR of two rows of pixels, coded compactly. A change of a picture is
+// mostly one colour poured over a set of pixels, scattered or not (a maze of
+// one-pixel corridors, a comb of one-pixel stripes), so a row is coded as a
+// mask of the pixels whose XOR is not zero plus the run-length coded XOR
+// values of those pixels alone: one bit for an unchanged pixel, next to
+// nothing for a run of changed ones however they are scattered. A row whose
+// mask and values would take more words than the plain XOR values is kept
+// plain, so no coded row is more than one word longer than the row.
 //
-// Layout, in 32-bit words: for every row that differs, the row number, the
-// number of words that follow for the row, then segments of
-//   skip, count, value         (count pixels XOR-ed with one value), or
-//   skip, count | kLiteral, v1 .. vcount   (one value per pixel),
-// where skip is the number of unchanged pixels before the segment.
+// A coded row, in 32-bit words:
+//   kMasked, then the summary (one bit for every mask word that is not zero,
+//   ceil(mask words / 32) words), the mask words that are not zero (one bit a
+//   pixel, pixel x in bit x % 32 of word x / 32), then the values of the set
+//   bits in pixel order as entries: count, value (count equal values) or
+//   count | kLiteral, v1 .. vcount;
+//   or kPlain, then one XOR value a pixel.
+// XOR undoes itself, so one coded row takes either of its two rows to the other.
 namespace xor_rows {
 
+using Words = std::vector<std::uint32_t>;
+
+inline constexpr std::uint32_t kMasked = 0;
+inline constexpr std::uint32_t kPlain = 1;
 inline constexpr std::uint32_t kLiteral = 0x80000000u;
 
-// Appends the coded difference of `from` and `to` to `words` and makes
-// `from` equal to `to`, row by row, in one pass.
-void EncodeAndCopy(Raster& from, const Raster& to, std::vector<std::uint32_t>& words);
+// Appends the coded XOR of a and b (width pixels each) to `out`; returns
+// false, appending nothing, when the rows are equal.
+bool AppendXor(const Pixel* a, const Pixel* b, int width, Words& out);
+// The same for the XOR of a with one value (a picture row against white).
+bool AppendXorWith(const Pixel* a, Pixel value, int width, Words& out);
 
-// XORs the coded difference into the raster.
-void Apply(const std::vector<std::uint32_t>& words, Raster& raster);
+// XORs the coded row of `count` words into `row` (width pixels).
+void XorInto(const std::uint32_t* code, std::size_t count, Pixel* row, int width);
+
+// Pictures' differences: for every row that differs, the row number, the
+// number of words of its coded row, then the coded row.
+//
+// Appends the difference of row y of a and b, if any, to `difference`.
+void AppendRow(int y, const Pixel* a, const Pixel* b, int width, Words& difference);
+
+// Calls rowFn(y, code, count) for every row of a difference, in order.
+template <class RowFn> void ForEachRow(const Words& difference, RowFn rowFn)
+{
+    std::size_t i = 0;
+    while (i + 2 <= difference.size()) {
+        const std::size_t count = difference[i + 1];
+        rowFn(static_cast<int>(difference[i]), difference.data() + i + 2, count);
+        i += 2 + count;
+    }
+}
+
+// XORs a difference into a raster of its size.
+void Apply(const Words& difference, Raster& raster);
 
 } // namespace xor_rows
 } // namespace kol

@@ -44,13 +44,13 @@ TEST(Raster, ZeroSizeIsEmpty)
     EXPECT_EQ(r.pixel(0, 0), kNoColour);
 }
 
-TEST(Raster, TellsItsReaderTheRowsWrittenSinceItLastAsked)
+TEST(Raster, TellsEachReaderTheRowsWrittenSinceItLastAsked)
 {
-    const int reader = 0;
-    const int other = 0;
+    const int surface = 0;
+    const int ring = 0;
     Raster r(4, 6);
-    EXPECT_EQ(r.TakeChangedRows(&reader), (RowSpan{0, 5})) << "a new raster is all changed";
-    EXPECT_TRUE(r.TakeChangedRows(&reader).empty());
+    EXPECT_EQ(r.TakeChangedRows(&surface), (RowSpan{0, 5})) << "a new raster is all changed";
+    EXPECT_TRUE(r.TakeChangedRows(&surface).empty());
 
     r.setPixel(1, 4, kOutlineBlack);
     r.row(2)[0] = kOutlinePixel;
@@ -58,24 +58,37 @@ TEST(Raster, TellsItsReaderTheRowsWrittenSinceItLastAsked)
     const Raster& asConst = r;
     EXPECT_EQ(asConst.row(0)[0], ToPixel(kWhite));
     EXPECT_EQ(asConst.pixel(0, 5), kWhite);
-    EXPECT_EQ(r.TakeChangedRows(&reader), (RowSpan{2, 4})) << "only writes count";
+    EXPECT_EQ(r.TakeChangedRows(&surface), (RowSpan{2, 4})) << "only writes count";
 
-    // Another reader took the rows in between: this one is told everything.
+    // A second reader has a record of its own: neither disturbs the other.
+    EXPECT_EQ(r.TakeChangedRows(&ring), (RowSpan{0, 5})) << "it never asked";
     r.setPixel(0, 3, kWhite);
-    EXPECT_EQ(r.TakeChangedRows(&other), (RowSpan{0, 5}));
-    EXPECT_EQ(r.TakeChangedRows(&reader), (RowSpan{0, 5}));
+    EXPECT_EQ(r.TakeChangedRows(&ring), (RowSpan{3, 3}));
+    r.setPixel(0, 1, kWhite);
+    EXPECT_EQ(r.TakeChangedRows(&surface), (RowSpan{1, 3}));
+    EXPECT_EQ(r.TakeChangedRows(&ring), (RowSpan{1, 1}));
+
+    // Readers beyond the records kept push out the one unasked for longest,
+    // which is then told everything.
+    const int others[Raster::kReaders] = {};
+    for (const int& other : others)
+        r.TakeChangedRows(&other);
+    r.setPixel(0, 2, kWhite);
+    EXPECT_EQ(r.TakeChangedRows(&surface), (RowSpan{0, 5}));
 
     for (auto change : std::initializer_list<void (*)(Raster&)>{
              [](Raster& x) { x.fill(kWhite); }, [](Raster& x) { x.reset(3, 2); },
              [](Raster& x) { static_cast<void>(x.data()); }, [](Raster& x) { x = Raster(4, 6); },
              [](Raster& x) { x.MarkAllChanged(); }}) {
         Raster changed(4, 6);
-        changed.TakeChangedRows(&reader);
+        changed.TakeChangedRows(&surface);
+        changed.TakeChangedRows(&ring);
         change(changed);
-        EXPECT_EQ(changed.TakeChangedRows(&reader), (RowSpan{0, changed.height() - 1}));
+        EXPECT_EQ(changed.TakeChangedRows(&surface), (RowSpan{0, changed.height() - 1}));
+        EXPECT_EQ(changed.TakeChangedRows(&ring), (RowSpan{0, changed.height() - 1}));
     }
     Raster copy = r;
-    EXPECT_EQ(copy.TakeChangedRows(&reader), (RowSpan{0, 5})) << "a copy is a new raster";
+    EXPECT_EQ(copy.TakeChangedRows(&surface), (RowSpan{0, 5})) << "a copy is a new raster";
     EXPECT_EQ(copy, r) << "what changed is no part of equality";
 }
 

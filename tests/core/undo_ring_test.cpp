@@ -1,5 +1,7 @@
 #include "core/canvas.h"
+#include "core/flood_fill.h"
 #include "core/undo_ring.h"
+#include "line_pictures.h"
 #include "pixel_picture.h"
 
 #include <array>
@@ -212,45 +214,161 @@ struct ReferenceRing {
     }
 };
 
+// Random editing: changes, records, undos, redos and openings, each checked
+// against the ring of full copies. The changes are those of colouring (fills,
+// replacements, pencil strokes) on pictures of fine line work, and, on a
+// plain picture, scattered pixels and new sizes. Now and then the ring is
+// handed a copy of the picture instead of the picture itself, or the picture
+// is changed without a record before an undo.
+struct EditingCase {
+    const char* name;
+    Raster (*picture)();
+    bool resizes;
+};
+
+void EditAtRandom(Canvas& canvas, std::mt19937& random, bool resizes)
+{
+    Raster& picture = canvas.raster();
+    const int kind = random() % 10;
+    if (resizes && random() % 50 == 0)
+        picture.reset(1 + random() % 12, 1 + random() % 9, random() & 0xFFFFFF);
+    if (picture.empty())
+        return;
+    const int x = random() % picture.width();
+    const int y = random() % picture.height();
+    const Colour colour = random() % 3 == 0 ? kWhite : random() & 0xFFFFFF;
+    if (kind < 4) {
+        canvas.setBrushColour(colour);
+        canvas.FloodFill(x, y);
+    } else if (kind < 5) {
+        FillScratch scratch;
+        FillAreasHolding(picture, picture.pixel(x, y), colour, scratch);
+    } else if (kind < 7) {
+        canvas.setPenColour(random() % 2 == 0 ? kOutlineBlack : kWhite);
+        canvas.setPenWidth(1 + random() % 5);
+        canvas.MoveTo(x, y);
+        canvas.LineTo(random() % picture.width(), random() % picture.height());
+    } else {
+        const int count = 1 + random() % 12;
+        for (int i = 0; i < count; ++i)
+            picture.setPixel(random() % picture.width(), random() % picture.height(), colour);
+    }
+}
+
 TEST(UndoRing, FollowsTheFullCopyRingThroughRandomEditing)
 {
-    std::mt19937 random(23);
-    UndoRing ring;
-    ReferenceRing reference;
-    Raster picture(9, 7);
-    Raster expected = picture;
-    for (int step = 0; step < 5000; ++step) {
-        const int action = random() % 100;
-        if (action < 40) {
-            // Colour a few pixels, now and then a whole row or a new size.
-            if (random() % 50 == 0)
-                picture.reset(1 + random() % 12, 1 + random() % 9, random() & 0xFFFFFF);
-            const int count = 1 + random() % 12;
-            for (int i = 0; i < count && !picture.empty(); ++i)
-                picture.setPixel(random() % picture.width(), random() % picture.height(),
-                                 random() % 3 == 0 ? kWhite : random() & 0xFFFFFF);
-            expected = picture;
-        } else if (action < 70) {
-            ring.RecordUndoPicture(picture);
-            reference.Record(picture);
-        } else if (action < 85) {
-            ring.Undo(picture);
-            reference.Undo(expected);
-        } else if (action < 98) {
-            ring.Redo(picture);
-            reference.Redo(expected);
-        } else {
-            ring.ResetUndoIndex();
-            reference.undoIndex = -1;
-            ring.RecordUndoPicture(picture);
-            reference.Record(picture);
+    const EditingCase cases[] = {
+        {"plain", [] { return Raster(9, 7); }, true},
+        {"maze", [] { return test::MazePicture(65, 3, 1); }, false},
+        {"comb", [] { return test::CombPicture(64, 4); }, false},
+        {"noise", [] { return test::NoisePicture(40, 0.4, 3); }, false},
+    };
+    for (const EditingCase& c : cases) {
+        std::mt19937 random(23);
+        UndoRing ring;
+        ReferenceRing reference;
+        Canvas canvas(c.picture());
+        Raster& picture = canvas.raster();
+        Raster expected = picture;
+        for (int step = 0; step < 3000; ++step) {
+            const int action = random() % 100;
+            if (action < 40) {
+                EditAtRandom(canvas, random, c.resizes);
+                expected = picture;
+            } else if (action < 70) {
+                if (random() % 20 == 0)
+                    ring.RecordUndoPicture(Raster(picture));
+                else
+                    ring.RecordUndoPicture(picture);
+                reference.Record(picture);
+            } else if (action < 85) {
+                ring.Undo(picture);
+                reference.Undo(expected);
+            } else if (action < 98) {
+                ring.Redo(picture);
+                reference.Redo(expected);
+            } else {
+                ring.ResetUndoIndex();
+                reference.undoIndex = -1;
+                ring.RecordUndoPicture(picture);
+                reference.Record(picture);
+            }
+            ASSERT_EQ(picture, expected) << c.name << ", step " << step;
+            ASSERT_EQ(ring.UndoIndex(), reference.undoIndex) << c.name << ", step " << step;
+            ASSERT_EQ(ring.RedoLimit(), reference.redoLimit) << c.name << ", step " << step;
+            ASSERT_EQ(ring.UndoEnabled(), reference.undoEnabled) << c.name << ", step " << step;
+            ASSERT_EQ(ring.RedoEnabled(), reference.redoEnabled) << c.name << ", step " << step;
         }
-        ASSERT_EQ(picture, expected) << "step " << step;
-        ASSERT_EQ(ring.UndoIndex(), reference.undoIndex) << "step " << step;
-        ASSERT_EQ(ring.RedoLimit(), reference.redoLimit) << "step " << step;
-        ASSERT_EQ(ring.UndoEnabled(), reference.undoEnabled) << "step " << step;
-        ASSERT_EQ(ring.RedoEnabled(), reference.redoEnabled) << "step " << step;
     }
+}
+
+// The first white pixel at or after (x, y) in reading order, for a seed in
+// an area not coloured yet.
+Point NextWhite(const Raster& raster, int from)
+{
+    const int count = raster.width() * raster.height();
+    for (int i = 0; i < count; ++i) {
+        const int at = (from + i) % count;
+        if (raster.pixel(at % raster.width(), at / raster.width()) == kWhite)
+            return {at % raster.width(), at / raster.width()};
+    }
+    return {0, 0};
+}
+
+// Colouring work stays near one picture on every kind of line work: twenty
+// fills of different areas, a Shift replacement and pencil strokes.
+TEST(UndoRing, ColouringFineLineWorkStaysNearOnePicture)
+{
+    const int side = 1024;
+    const std::pair<const char*, Raster> pictures[] = {
+        {"maze", test::MazePicture(side, 20, 4)},
+        {"comb", test::CombPicture(side, 20)},
+        {"noise", test::NoisePicture(side, 0.4, 5)},
+        {"spiral", test::SpiralPicture(side)},
+    };
+    for (const auto& [name, start] : pictures) {
+        Canvas canvas{Raster(start)};
+        UndoRing ring;
+        ring.ResetUndoIndex();
+        ring.RecordUndoPicture(canvas.raster());
+        for (int step = 1; step <= 25; ++step) {
+            canvas.setBrushColour(MakeColour(step * 37, 255 - step * 11, step * 5));
+            if (step == 21) {
+                FillScratch scratch;
+                FillAreasHolding(canvas.raster(), canvas.raster().pixel(0, 1), kPaletteBlack,
+                                 scratch);
+            } else if (step > 21) {
+                canvas.setPenColour(kOutlineBlack);
+                canvas.setPenWidth(step - 20);
+                canvas.MoveTo(step * 30, 10);
+                canvas.LineTo(side - step * 20, side - 10);
+            } else {
+                const Point seed = NextWhite(canvas.raster(), step * side * side / 21);
+                canvas.FloodFill(seed.x, seed.y);
+            }
+            ring.RecordUndoPicture(canvas.raster());
+            EXPECT_LE(ring.MemoryBytes(), canvas.raster().byteSize() * 3 / 2)
+                << name << ", step " << step;
+        }
+    }
+}
+
+// However the picture changes, the ring holds no more than its 20 pictures
+// (and a few words a row).
+TEST(UndoRing, NeverHoldsMoreThanTwentyPictures)
+{
+    const int side = 256;
+    Raster picture(side, side);
+    std::mt19937 random(9);
+    UndoRing ring;
+    ring.ResetUndoIndex();
+    for (int step = 0; step < 25; ++step) {
+        for (std::size_t i = 0; i < picture.pixelCount(); ++i)
+            picture.data()[i] = kOpaque | (random() & 0xFFFFFF);
+        ring.RecordUndoPicture(picture);
+    }
+    const std::size_t perRow = 32;
+    EXPECT_LE(ring.MemoryBytes(), UndoRing::kSlots * (picture.byteSize() + side * perRow));
 }
 
 std::uint64_t Hash(const Raster& raster)
