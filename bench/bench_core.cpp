@@ -6,11 +6,15 @@
 #include "core/undo_ring.h"
 #include "core/view.h"
 #include "figures.h"
+#include "line_art.h"
+#include "line_pictures.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <opencv2/imgproc.hpp>
 #include <random>
+#include <utility>
 #include <vector>
 
 namespace kol::bench {
@@ -43,34 +47,7 @@ Raster BigAreaPicture()
 // as a random depth-first maze, so the one area winds through every cell.
 Raster MazePicture()
 {
-    const int side = 2048;
-    const int cells = (side - 1) / 2;
-    Raster raster(side, side, kOutlineBlack);
-    std::vector<bool> seen(static_cast<std::size_t>(cells) * cells);
-    std::vector<Point> stack{{0, 0}};
-    seen[0] = true;
-    raster.setPixel(1, 1, kWhite);
-    std::mt19937 random(2);
-    while (!stack.empty()) {
-        const Point c = stack.back();
-        Point next[4];
-        int count = 0;
-        for (Point d : {Point{1, 0}, Point{-1, 0}, Point{0, 1}, Point{0, -1}}) {
-            const Point n{c.x + d.x, c.y + d.y};
-            if (n.x >= 0 && n.y >= 0 && n.x < cells && n.y < cells && !seen[n.y * cells + n.x])
-                next[count++] = n;
-        }
-        if (count == 0) {
-            stack.pop_back();
-            continue;
-        }
-        const Point n = next[random() % count];
-        seen[n.y * cells + n.x] = true;
-        raster.setPixel(c.x + n.x + 1, c.y + n.y + 1, kWhite);
-        raster.setPixel(2 * n.x + 1, 2 * n.y + 1, kWhite);
-        stack.push_back(n);
-    }
-    return raster;
+    return test::MazePicture(2048, 1, 2);
 }
 
 // White areas between black grid lines every `cell` pixels.
@@ -342,6 +319,83 @@ double UndoRingBytes()
            static_cast<double>(colouring.picture.raster().byteSize());
 }
 
+// The first white pixel from `from` on in reading order: a seed in an area
+// that no fill has coloured yet.
+Point NextWhite(const Raster& raster, std::size_t from)
+{
+    const std::size_t count = raster.pixelCount();
+    const Pixel* p = raster.data();
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::size_t at = (from + i) % count;
+        if (p[at] == ToPixel(kWhite))
+            return {static_cast<int>(at % raster.width()), static_cast<int>(at / raster.width())};
+    }
+    return {0, 0};
+}
+
+// The ring after an opening and 20 fills of 20 different areas, each in a
+// colour of its own, recorded one by one as the window does: its bytes
+// against the picture's.
+double RingAfterTwentyFills(Raster start)
+{
+    Canvas canvas(std::move(start));
+    UndoRing ring;
+    ring.ResetUndoIndex();
+    ring.RecordUndoPicture(canvas.raster());
+    const std::size_t pixels = canvas.raster().pixelCount();
+    for (int fill = 1; fill <= 20; ++fill) {
+        const Point seed = NextWhite(std::as_const(canvas.raster()), fill * pixels / 21);
+        canvas.setBrushColour(MakeColour(fill * 37, 255 - fill * 11, fill * 5));
+        canvas.FloodFill(seed.x, seed.y);
+        ring.RecordUndoPicture(canvas.raster());
+    }
+    return static_cast<double>(ring.MemoryBytes()) /
+           static_cast<double>(canvas.raster().byteSize());
+}
+
+// The 4096 x 4096 pictures of fine line work: our flowers, a maze of 20
+// areas of one-pixel corridors, 20 combs of one-pixel stripes.
+Raster LineArt4096()
+{
+    return LineArtPicture(QStringLiteral("flowers"), 4096);
+}
+
+Raster Maze4096()
+{
+    return test::MazePicture(4096, 20, 3);
+}
+
+Raster Comb4096()
+{
+    return test::CombPicture(4096, 20);
+}
+
+// Recording after a fill of an area of 100 pixels (a 10 x 10 box) on a
+// 4096 x 4096 picture; the fill itself is not timed.
+void SnapshotSmallChange(benchmark::State& state)
+{
+    Canvas canvas(GridPicture(4096, 256));
+    canvas.setPenColour(kOutlineBlack);
+    const int l = 1000;
+    const int t = 1000;
+    for (auto [x0, y0, x1, y1] : {std::array{l, t, l + 11, t}, {l + 11, t, l + 11, t + 11},
+                                  {l + 11, t + 11, l, t + 11}, {l, t + 11, l, t}}) {
+        canvas.MoveTo(x0, y0);
+        canvas.LineTo(x1, y1);
+    }
+    UndoRing ring;
+    ring.ResetUndoIndex();
+    ring.RecordUndoPicture(canvas.raster());
+    int i = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        canvas.setBrushColour(kFills[++i % 2]);
+        canvas.FloodFill(l + 5, t + 5);
+        state.ResumeTiming();
+        ring.RecordUndoPicture(canvas.raster());
+    }
+}
+
 const bool kRegistered = [] {
     AddFillFigures("fill_big_area", {BigAreaPicture, {2048, 3}});
     AddFillFigures("fill_maze", {MazePicture, {1, 1}});
@@ -361,6 +415,11 @@ const bool kRegistered = [] {
         "paint_x16", "pass", [](benchmark::State& s) { Paint(s, 16); }, WritePass);
     AddFigure("undo_record", "memcpy", UndoRecord, Memcpy);
     AddValue("undo_ring_bytes", "raster", UndoRingBytes);
+    AddFigure("snapshot_small_change_4096", "memcpy", SnapshotSmallChange, Memcpy);
+    AddValue("undo_after_20_fills_lineart", "raster",
+             [] { return RingAfterTwentyFills(LineArt4096()); });
+    AddValue("undo_after_20_fills_maze", "raster", [] { return RingAfterTwentyFills(Maze4096()); });
+    AddValue("undo_after_20_fills_comb", "raster", [] { return RingAfterTwentyFills(Comb4096()); });
     return true;
 }();
 

@@ -9,7 +9,11 @@
 namespace kol {
 namespace {
 
-constexpr Pixel kWhitePixel = ToPixel(kWhite);
+// The base codes each row as its XOR with outline black: a mask of the pixels
+// that are not outline, and their colours in order. Coloured areas are runs
+// of one colour between the outlines however finely the outlines cut them
+// (the teeth of a comb, the walls of a maze), so the colours take a few runs.
+constexpr Pixel kBaseKey = kOutlinePixel;
 
 // Room a coded row or a delta may keep beyond its words, so that the ring's
 // bound of 20 pictures holds for what it holds, not only for what it uses.
@@ -70,7 +74,7 @@ void UndoRing::DropOldest()
 
 void UndoRing::DecodeBaseRow(int y, Pixel* out) const
 {
-    FillPixels(out, static_cast<std::size_t>(base_.width), kWhitePixel);
+    FillPixels(out, static_cast<std::size_t>(base_.width), kBaseKey);
     const xor_rows::Words& code = base_.rows[y];
     xor_rows::XorInto(code.data(), code.size(), out, base_.width);
 }
@@ -78,7 +82,7 @@ void UndoRing::DecodeBaseRow(int y, Pixel* out) const
 void UndoRing::EncodeBaseRow(int y, const Pixel* row)
 {
     code_.clear();
-    xor_rows::AppendXorWith(row, kWhitePixel, base_.width, code_);
+    xor_rows::AppendXorWith(row, kBaseKey, base_.width, code_);
     xor_rows::Words& stored = base_.rows[y];
     stored.assign(code_.begin(), code_.end());
     // A row that once held much (a photograph's) does not keep its room.

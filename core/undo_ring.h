@@ -13,9 +13,10 @@ namespace kol {
 // highest slot redo may reach. The ring never touches the selected colour.
 //
 // The snapshots are kept compact. The ring holds one of them, its base,
-// coded row by row as the XOR with white (so a line drawing takes about a
-// bit a pixel), and between neighbouring slots the XOR of the rows that
-// differ (see xor_rows.h); XOR takes a step in either direction. The raster
+// coded row by row as the XOR with outline black (so a line drawing,
+// coloured or not, takes about a bit a pixel), and between neighbouring
+// slots the XOR of the rows that differ (see xor_rows.h); XOR takes a step
+// in either direction. The raster
 // the window shows holds the base's picture itself once a record or a
 // restore has passed it, so a record compares only the rows that the raster
 // says were written since, and a restore writes only the rows that differ.
@@ -47,7 +48,7 @@ public:
     std::size_t MemoryBytes() const;
 
 private:
-    // A picture coded row by row, each row as its XOR with white.
+    // A picture coded row by row, each row as its XOR with outline black.
     struct CodedPicture {
         int width = 0;
         int height = 0;
