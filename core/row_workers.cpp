@@ -10,8 +10,9 @@ namespace {
 // for memory rather than for the processor.
 constexpr int kMostHelpers = 3;
 
-// Each taker gets a few parts, so that one that starts late takes fewer.
-constexpr int kPartsPerTaker = 4;
+// Parts are small, so that a helper that loses its processor in the middle of
+// one holds up little, but not so many that taking them costs anything.
+constexpr int kMostParts = 64;
 
 } // namespace
 
@@ -31,7 +32,7 @@ RowWorkers::RowWorkers(int helpers)
 RowWorkers::~RowWorkers()
 {
     {
-        const std::lock_guard lock(mutex_);
+        const std::lock_guard lock(roundMutex_);
         stopping_ = true;
     }
     wake_.notify_all();
@@ -44,60 +45,65 @@ void RowWorkers::Run(int begin, int end, int minimumRows, const std::function<vo
     if (begin >= end)
         return;
     const int count = end - begin;
-    const int parts =
-        std::clamp(count / std::max(minimumRows, 1), 1, (helpers() + 1) * kPartsPerTaker);
-    if (parts == 1 || threads_.empty()) {
+    const int partRows = std::max({minimumRows, 1, (count + kMostParts - 1) / kMostParts});
+    if (partRows >= count || threads_.empty()) {
         rows(begin, end);
         return;
     }
-    std::unique_lock lock(mutex_);
     rows_ = &rows;
     begin_ = begin;
     end_ = end;
-    partRows_ = (count + parts - 1) / parts;
-    parts_ = (count + partRows_ - 1) / partRows_;
+    partRows_ = partRows;
+    parts_ = (count + partRows - 1) / partRows;
     nextPart_ = 0;
-    unfinished_ = parts_;
-    ++round_;
+    open_ = true;
+    {
+        const std::lock_guard lock(roundMutex_);
+        ++round_;
+    }
     wake_.notify_all();
-    TakeParts(lock);
-    finished_.wait(lock, [this] { return unfinished_ == 0; });
+    TakeParts();
+    // No part is left to take; those that helpers took are waited for.
+    open_ = false;
+    while (joined_ != 0)
+        std::this_thread::yield();
     rows_ = nullptr;
     if (failure_)
         std::rethrow_exception(std::exchange(failure_, nullptr));
 }
 
-void RowWorkers::TakeParts(std::unique_lock<std::mutex>& lock)
+void RowWorkers::TakeParts()
 {
-    while (nextPart_ < parts_) {
-        const int first = begin_ + nextPart_++ * partRows_;
+    for (int part = nextPart_++; part < parts_; part = nextPart_++) {
+        const int first = begin_ + part * partRows_;
         const int last = std::min(first + partRows_, end_);
-        const std::function<void(int, int)>& rows = *rows_;
-        lock.unlock();
-        std::exception_ptr failure;
         try {
-            rows(first, last);
+            (*rows_)(first, last);
         } catch (...) {
-            failure = std::current_exception();
+            const std::lock_guard lock(failureMutex_);
+            if (!failure_)
+                failure_ = std::current_exception();
         }
-        lock.lock();
-        if (failure && !failure_)
-            failure_ = failure;
-        if (--unfinished_ == 0)
-            finished_.notify_all();
     }
 }
 
 void RowWorkers::Help()
 {
     std::uint64_t seen = 0;
-    std::unique_lock lock(mutex_);
     for (;;) {
-        wake_.wait(lock, [&] { return stopping_ || round_ != seen; });
-        if (stopping_)
-            return;
-        seen = round_;
-        TakeParts(lock);
+        {
+            std::unique_lock lock(roundMutex_);
+            wake_.wait(lock, [&] { return stopping_ || round_ != seen; });
+            if (stopping_)
+                return;
+            seen = round_;
+        }
+        // Counted in before looking, so that the caller, which closes the
+        // work before it waits for those counted in, cannot miss this one.
+        ++joined_;
+        if (open_)
+            TakeParts();
+        --joined_;
     }
 }
 
