@@ -378,8 +378,10 @@ void SnapshotSmallChange(benchmark::State& state)
     canvas.setPenColour(kOutlineBlack);
     const int l = 1000;
     const int t = 1000;
-    for (auto [x0, y0, x1, y1] : {std::array{l, t, l + 11, t}, {l + 11, t, l + 11, t + 11},
-                                  {l + 11, t + 11, l, t + 11}, {l, t + 11, l, t}}) {
+    for (auto [x0, y0, x1, y1] : {std::array{l, t, l + 11, t},
+                                  {l + 11, t, l + 11, t + 11},
+                                  {l + 11, t + 11, l, t + 11},
+                                  {l, t + 11, l, t}}) {
         canvas.MoveTo(x0, y0);
         canvas.LineTo(x1, y1);
     }

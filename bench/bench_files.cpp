@@ -1,9 +1,12 @@
 // Figures of the files layer are registered here.
+#include "core/surface.h"
+#include "core/undo_ring.h"
+#include "core/view.h"
 #include "figures.h"
-
 #include "files/picture_opening.h"
 #include "files/picture_saving.h"
 #include "files/program_folders.h"
+#include "line_art.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,6 +15,8 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <malloc.h>
+#include <unistd.h>
 #include <vector>
 
 namespace kol::bench {
@@ -31,13 +36,17 @@ struct TemplateFolder {
         QDir(dir.path()).mkpath(QStringLiteral("Img"));
         templatePath = dir.filePath(QStringLiteral("Img/cell.bmp"));
         QImage image(kSide, kSide, QImage::Format_Indexed8);
-        image.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0), qRgb(128, 128, 128), qRgb(220, 220, 220)});
+        image.setColorTable(
+            {qRgb(255, 255, 255), qRgb(0, 0, 0), qRgb(128, 128, 128), qRgb(220, 220, 220)});
         for (int y = 0; y < kSide; ++y) {
             uchar* row = image.scanLine(y);
             for (int x = 0; x < kSide; ++x) {
                 const int dx = x % 64;
                 const int dy = y % 64;
-                row[x] = dx == 0 || dy == 0 ? 1 : dx == 1 || dy == 1 ? 2 : dx == 2 || dy == 2 ? 3 : 0;
+                row[x] = dx == 0 || dy == 0   ? 1
+                         : dx == 1 || dy == 1 ? 2
+                         : dx == 2 || dy == 2 ? 3
+                                              : 0;
             }
         }
         image.save(templatePath, "BMP");
@@ -51,9 +60,10 @@ Raster ColouredPicture()
     for (int y = 0; y < kSide; ++y)
         for (int x = 0; x < kSide; ++x) {
             const int cell = (x / 64) * 7 + (y / 64) * 3;
-            const Colour c = x % 64 == 0 || y % 64 == 0
-                                 ? kOutlineBlack
-                                 : MakeColour(40 + cell % 19 * 11, 200 - cell % 19 * 9, cell % 19 * 13);
+            const Colour c =
+                x % 64 == 0 || y % 64 == 0
+                    ? kOutlineBlack
+                    : MakeColour(40 + cell % 19 * 11, 200 - cell % 19 * 9, cell % 19 * 13);
             raster.setPixel(x, y, c);
         }
     return raster;
@@ -124,11 +134,58 @@ void SaveColouredCopyFileIo(benchmark::State& state)
         ReadAndWrite(QString(), copy, bytes, buffer);
 }
 
+// The process's resident bytes, from /proc/self/statm. Memory freed before
+// is handed back first, so that only what is held counts.
+double ResidentBytes()
+{
+    malloc_trim(0);
+    long pages = 0;
+    long resident = 0;
+    if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2)
+            resident = 0;
+        std::fclose(statm);
+    }
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE));
+}
+
+// What opening an 8000 x 8000 template leaves resident, against the bytes of
+// its raster: the picture, the undo ring's first snapshot and the window
+// surface with the picture painted at fit, as the window holds them.
+double ResidentAfterOpen8000()
+{
+    const int side = 8000;
+    QTemporaryDir dir;
+    QDir(dir.path()).mkpath(QStringLiteral("Img"));
+    const QString path = dir.filePath(QStringLiteral("Img/flowers.bmp"));
+    if (!WriteLineArtTemplate(QStringLiteral("flowers"), side, path))
+        return 0;
+    const Size client{1920, 1080};
+    Surface surface;
+    surface.Resize(client);
+    const double before = ResidentBytes();
+    auto opened = OpenPictureFile(path, {dir.path(), kUser});
+    if (!opened)
+        return 0;
+    const Raster picture = std::move(opened->picture);
+    opened.reset();
+    UndoRing ring;
+    ring.ResetUndoIndex();
+    ring.RecordUndoPicture(picture);
+    ViewGeometry view;
+    view.FormResize(client, {0, 0}, {side, side});
+    view.FitPicture({side, side});
+    surface.PaintPicture(picture, view.PictureRect());
+    const double after = ResidentBytes();
+    return (after - before) / static_cast<double>(picture.byteSize());
+}
+
 const bool kRegistered = [] {
     AddFigure("open_template_4096", "fileio", OpenTemplate, OpenTemplateFileIo);
     AddFigure("save_coloured_copy_4096", "fileio", SaveColouredCopyOurs, SaveColouredCopyFileIo);
+    AddValue("resident_after_open_8000", "raster", ResidentAfterOpen8000);
     return true;
 }();
 
-}  // namespace
-}  // namespace kol::bench
+} // namespace
+} // namespace kol::bench
