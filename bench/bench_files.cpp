@@ -173,7 +173,7 @@ double ResidentAfterOpen8000()
     ring.ResetUndoIndex();
     ring.RecordUndoPicture(picture);
     ViewGeometry view;
-    view.FormResize(client, {0, 0}, {side, side});
+    view.Relayout(client, {0, 0}, {side, side});
     view.FitPicture({side, side});
     surface.PaintPicture(picture, view.PictureRect());
     const double after = ResidentBytes();
