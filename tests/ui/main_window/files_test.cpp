@@ -3,6 +3,7 @@
 #include "files/gif_codec.h"
 #include "files/picture_decoding.h"
 #include "fixture.h"
+#include "ui/windows/prompt_panel.h"
 #include "ui/palette/palette_panel.h"
 #include "ui/widgets/click_label.h"
 
@@ -10,6 +11,7 @@
 #include <QDir>
 #include <QImageReader>
 #include <QLineEdit>
+#include <QToolButton>
 #include <QTest>
 
 using namespace kol;
@@ -39,6 +41,23 @@ class MainWindowFilesTest : public MainWindowTestCase {
 
 private:
     void FillRed(QPoint pixel) { FillWith(0, pixel); }
+    // A left click on a control as the desktop delivers it: to the window at
+    // the control's centre, so that Qt picks the control under the cursor.
+    void ClickThroughTheWindow(QWidget* control)
+    {
+        QWidget* window = control->window();
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
+                          control->mapTo(window, control->rect().center()));
+    }
+    // The child goes on to the next picture and comes back with the buttons.
+    void NextAndBackAgain()
+    {
+        ClickThroughTheWindow(main().topBar.next);
+        QCOMPARE(main().files.pictureIndex, 1);
+        QCOMPARE(Pixel(kInA), kWhite);
+        ClickThroughTheWindow(main().topBar.previous);
+        QCOMPARE(main().files.pictureIndex, 0);
+    }
     void TypeUserName(const QString& text)
     {
         main().StartNameEdit();
@@ -93,6 +112,42 @@ private slots:
         main().PreviousPicture();
         QCOMPARE(main().files.pictureIndex, 0);
         QCOMPARE(main().undoRing().UndoIndex(), 0);
+    }
+
+    // A template copied from Windows as CAR.BMP is listed first (capitals
+    // sort before small letters), opens as a template, is saved as CAR.gif and
+    // comes back coloured; its sample may be in capitals too.
+    void aTemplateNamedInCapitalsKeepsItsColouring()
+    {
+        folder().AddFixture(QStringLiteral("areas.bmp"), QStringLiteral("Img/CAR.BMP"));
+        folder().AddFixture(QStringLiteral("areas_sample.bmp"),
+                            QStringLiteral("Img/Help/CAR.BMP"));
+        Start();
+        QCOMPARE(main().windowTitle(),
+                 QStringLiteral("Колорашка v1.2   -   файл:  CAR.gif   (90 x 60)"));
+        QVERIFY(main().overPicture.prompt->pictureShown());
+        FillRed(kInA);
+        NextAndBackAgain();
+        QVERIFY(program().errors.isEmpty());
+        QVERIFY(folder().Exists(kGuest + QStringLiteral("/CAR.gif")));
+        QCOMPARE(main().files.currentFile, folder().file(kGuest + QStringLiteral("/CAR.gif")));
+        QCOMPARE(Pixel(kInA), kRed);
+    }
+
+    // A user named like a picture has a folder named so; the colouring is
+    // saved there, found again, and the sample of the picture shows.
+    void aUserNamedLikeAPictureKeepsTheColouringAndTheSample()
+    {
+        Start();
+        TypeUserName(QStringLiteral("a.bmp"));
+        QCOMPARE(main().UserName(), QStringLiteral("a.bmp"));
+        FillRed(kInA);
+        NextAndBackAgain();
+        QVERIFY(program().errors.isEmpty());
+        QVERIFY(folder().Exists(QStringLiteral("a.bmp/areas.gif")));
+        QCOMPARE(main().files.currentFile, folder().file(QStringLiteral("a.bmp/areas.gif")));
+        QCOMPARE(Pixel(kInA), kRed);
+        QVERIFY(main().overPicture.prompt->pictureShown());
     }
 
     void aFailedSaveStopsTheStepToTheNextPicture()
