@@ -15,7 +15,8 @@ namespace {
 
 QByteArray Bytes(const std::uint8_t* data, std::size_t size)
 {
-    return QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    return QByteArray::fromRawData(reinterpret_cast<const char*>(data),
+                                   static_cast<qsizetype>(size));
 }
 
 // A decoded picture must be as large as it claims and fully opaque.
@@ -30,7 +31,7 @@ void CheckRaster(const std::optional<Raster>& raster)
             std::abort();
 }
 
-}  // namespace
+} // namespace
 
 void DecodeBmpInput(const std::uint8_t* data, std::size_t size)
 {
@@ -64,10 +65,14 @@ void SettingsInput(const std::uint8_t* data, std::size_t size)
     AllSettings settings{ReadFirstSettings(ini, 7), ReadSecondSettings(ini)};
     StoreSettings(ini, settings);
     const IniFile again = IniFile::FromBytes(ini.toBytes());
-    // Whatever stored keys came from the file, they read back as stored.
-    if (ReadFirstSettings(again, 7).pictureIndex != settings.first.pictureIndex ||
+    // Whatever stored keys came from the file, they read back as stored,
+    // texts too, in whichever encoding the file ended up.
+    const FirstReadSettings first = ReadFirstSettings(again, 7);
+    if (first.pictureIndex != settings.first.pictureIndex ||
+        first.currentFile != settings.first.currentFile ||
+        first.userName != settings.first.userName ||
         ReadSecondSettings(again).promptLeft != settings.second.promptLeft)
         std::abort();
 }
 
-}  // namespace kol::fuzz
+} // namespace kol::fuzz
