@@ -32,6 +32,7 @@ test_packages=(
   netpbm                         # reads our pictures back in a test
   imagemagick                    # reads a written template back in a test
   librsvg2-bin                   # draws the icon for comparison
+  poppler-utils                  # pdftoppm reads a printed page back in a test
   desktop-file-utils appstream   # checks of the desktop entry and the metainfo
   xvfb openbox                   # the desktop tests: an X server and a window manager,
   xdotool x11-apps               # real input, screenshots (xwd),

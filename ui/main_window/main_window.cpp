@@ -34,6 +34,8 @@ MainWindowHooks WithDefaults(MainWindowHooks hooks, QWidget* window)
         hooks.chooseOpenFile = ShowOpenPictureDialog;
     if (!hooks.chooseSaveFile)
         hooks.chooseSaveFile = ShowSavePictureDialog;
+    if (!hooks.choosePageSource)
+        hooks.choosePageSource = ShowPageSourceDialog;
     if (!hooks.runModal)
         hooks.runModal = [](QDialog& dialog) { return dialog.exec(); };
     return hooks;

@@ -12,11 +12,13 @@
 #include "ui/windows/error_report.h"
 #include "ui/windows/picture_dialogs.h"
 
+#include <QImage>
 #include <QMainWindow>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 class QAction;
 class QDialog;
@@ -28,6 +30,7 @@ class HelpWindow;
 class PaletteCircle;
 class PaletteDialog;
 class PaletteSquare;
+class PageSource;
 struct FirstReadSettings;
 struct OpenedPicture;
 struct SecondReadSettings;
@@ -49,6 +52,8 @@ struct MainWindowHooks {
     // The open and save dialogs; the defaults show them with a preview.
     OpenPictureDialog chooseOpenFile;
     SavePictureDialog chooseSaveFile;
+    // The choice of a colouring page to add; the default shows a file dialog.
+    OpenPictureDialog choosePageSource;
 };
 
 // The state of the gesture in progress on the picture, besides what the
@@ -152,6 +157,11 @@ public:
     void PreviousPicture();
     void NextPicture();
 
+    // A colouring page found elsewhere made a template, and the picture
+    // printed (pages.cpp, printing.cpp).
+    void AddPicture();
+    void Print();
+
     // The user name (user.cpp).
     void StartNameEdit();
     void AcceptNameEdit();
@@ -246,6 +256,8 @@ private:
     void TakeOpenedPicture(OpenedPicture& opened);
     void ForgetSavedOffsets();
     void StepThroughList(int (*step)(int index, int count));
+    std::optional<QImage> ChoosePage(const PageSource& source);
+    void OpenNewTemplate(const QString& path);
 
     // The user name (user.cpp).
     void UnderlineUserName(bool underline);

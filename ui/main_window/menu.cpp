@@ -39,10 +39,12 @@ void MainWindow::BuildMenu()
 {
     const QString file = QStringLiteral("Файл");
     menus.open = MakeAction(this, QStringLiteral("Открыть..."), file, QKeySequence("Ctrl+O"));
+    menus.addPicture = MakeAction(this, QStringLiteral("Добавить картинку..."), file);
     menus.save = MakeAction(this, QStringLiteral("Сохранить"), file, QKeySequence("Ctrl+S"),
                             QStringLiteral(":/ui/save.svg"));
     menus.saveAs = MakeAction(this, QStringLiteral("Сохранить как..."), file, {},
                               QStringLiteral(":/ui/save_as.svg"));
+    menus.print = MakeAction(this, QStringLiteral("Печать..."), file, QKeySequence("Ctrl+P"));
     menus.reloadUncoloured = MakeAction(this, QStringLiteral("Загрузить не раскрашенным"), file);
     menus.clearColours = MakeAction(this, QStringLiteral("Очистить изображение"), file);
     menus.coloursToBlack =
@@ -79,9 +81,12 @@ void MainWindow::BuildMenu()
 
     menus.fileMenu = menuBar()->addMenu(QStringLiteral("&Файл"));
     menus.fileMenu->addAction(menus.open);
+    menus.fileMenu->addAction(menus.addPicture);
     menus.fileMenu->addSeparator();
     menus.fileMenu->addAction(menus.save);
     menus.fileMenu->addAction(menus.saveAs);
+    menus.fileMenu->addSeparator();
+    menus.fileMenu->addAction(menus.print);
     menus.fileMenu->addSeparator();
     menus.fileMenu->addAction(menus.reloadUncoloured);
     menus.fileMenu->addSeparator();
@@ -129,6 +134,8 @@ void MainWindow::BuildMenu()
 void MainWindow::ConnectMenuActions()
 {
     ConnectAction(menus.open, &MainWindow::OpenFromDialog);
+    ConnectAction(menus.addPicture, &MainWindow::AddPicture);
+    ConnectAction(menus.print, &MainWindow::Print);
     ConnectAction(menus.save, &MainWindow::Save);
     ConnectAction(menus.saveAs, &MainWindow::SaveAs);
     ConnectAction(menus.reloadUncoloured, &MainWindow::ReloadUncoloured);

@@ -67,8 +67,10 @@ struct Menus {
     QMenu* helpMenu = nullptr;
 
     QAction* open = nullptr;
+    QAction* addPicture = nullptr;
     QAction* save = nullptr;
     QAction* saveAs = nullptr;
+    QAction* print = nullptr;
     QAction* reloadUncoloured = nullptr;
     // The heading and separator of the two clean-up commands, which show only
     // when the File menu opens with Shift held.
@@ -128,6 +130,8 @@ struct FileDialogMemory {
     QString lastOpened;
     QString lastSaved;
     SaveAsKind lastKind = SaveAsKind::ColourGif;
+    // The colouring page added last.
+    QString lastPageSource;
 };
 
 // Where the window is in its life.

@@ -56,6 +56,19 @@ QStringList HelpLines()
     };
 }
 
+QStringList AddedHelpLines()
+{
+    return {
+        QStringLiteral("Пункт меню \"Файл\" - \"Добавить картинку...\" делает из найденной "
+                       "раскраски (картинки, рисунка SVG или страницы документа PDF) чистый "
+                       "шаблон в папке \"Img\": рядом с картинкой видно, какие области "
+                       "закрасятся одним кликом, а ползунками задаются порог и ширина "
+                       "закрываемых разрывов в линиях."),
+        QStringLiteral("Пункт меню \"Файл\" - \"Печать...\" (Ctrl+P) печатает рисунок таким, "
+                       "каким он раскрашен сейчас."),
+    };
+}
+
 HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("helpWindow"));
@@ -76,7 +89,8 @@ HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent)
     text_->setLineWrapMode(QTextEdit::WidgetWidth);
     text_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     text_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    text_->setPlainText(HelpLines().join(QLatin1Char('\n')));
+    text_->setPlainText(
+        (HelpLines() + QStringList{QString()} + AddedHelpLines()).join(QLatin1Char('\n')));
 
     auto* frameLayout = new QVBoxLayout(frame);
     frameLayout->setContentsMargins(0, 0, 0, 0);

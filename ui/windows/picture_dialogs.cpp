@@ -67,6 +67,22 @@ QString ShowOpenPictureDialog(QWidget* parent, const QString& folder)
     return dialog.selectedFiles().constFirst();
 }
 
+QString ShowPageSourceDialog(QWidget* parent, const QString& folder)
+{
+    QFileDialog dialog(parent, QStringLiteral("Добавить картинку"), folder);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters(
+        {QStringLiteral("Картинки и раскраски (*.png *.jpg *.jpeg *.bmp *.gif *.webp *.tif "
+                        "*.tiff *.svg *.pdf *.PNG *.JPG *.JPEG *.BMP *.GIF *.WEBP *.TIF *.TIFF "
+                        "*.SVG *.PDF)"),
+         QStringLiteral("Все файлы (*)")});
+    AddPreview(dialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
 std::optional<SaveDialogAnswer> ShowSavePictureDialog(QWidget* parent,
                                                       const SaveDialogRequest& request)
 {

@@ -32,6 +32,8 @@ using SavePictureDialog =
     std::function<std::optional<SaveDialogAnswer>(QWidget* parent, const SaveDialogRequest&)>;
 
 QString ShowOpenPictureDialog(QWidget* parent, const QString& folder);
+// The choice of a colouring page to add: pictures, SVG drawings, PDF documents.
+QString ShowPageSourceDialog(QWidget* parent, const QString& folder);
 std::optional<SaveDialogAnswer> ShowSavePictureDialog(QWidget* parent,
                                                       const SaveDialogRequest& request);
 

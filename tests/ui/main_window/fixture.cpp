@@ -100,6 +100,10 @@ RunningProgram::RunningProgram()
         lastOpenFolder = folder;
         return openAnswer;
     };
+    hooks.choosePageSource = [this](QWidget*, const QString& folder) {
+        lastPageSourceFolder = folder;
+        return pageSourceAnswer;
+    };
     hooks.chooseSaveFile = [this](QWidget*, const SaveDialogRequest& request) {
         lastSaveRequest = request;
         return saveAnswer;

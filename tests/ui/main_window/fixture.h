@@ -70,6 +70,8 @@ public:
     QString openAnswer;
     std::optional<SaveDialogAnswer> saveAnswer;
     QString lastOpenFolder;
+    QString pageSourceAnswer;
+    QString lastPageSourceFolder;
     std::optional<SaveDialogRequest> lastSaveRequest;
 
     // The window client point that shows the picture pixel (px, py).

@@ -15,7 +15,7 @@ class HelpAboutTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void helpHoldsTheTwentyTwoParagraphs()
+    void helpHoldsTheTwentyTwoParagraphsAndThenTheLaterCommands()
     {
         HelpWindow help;
         QCOMPARE(help.windowTitle(), QStringLiteral("Справка"));
@@ -25,11 +25,15 @@ private slots:
         QVERIFY(text->isReadOnly());
 
         const QTextDocument* document = text->document();
-        QCOMPARE(document->blockCount(), 22);
         QStringList paragraphs;
         for (QTextBlock b = document->begin(); b.isValid(); b = b.next())
             paragraphs << b.text();
-        QCOMPARE(paragraphs, kol::HelpLines());
+        QCOMPARE(paragraphs.size(), 22 + 1 + kol::AddedHelpLines().size());
+        QCOMPARE(paragraphs.mid(0, 22), kol::HelpLines());
+        QVERIFY(paragraphs[22].isEmpty());
+        QCOMPARE(paragraphs.mid(23), kol::AddedHelpLines());
+        QVERIFY(paragraphs[23].contains(QStringLiteral("\"Добавить картинку...\"")));
+        QVERIFY(paragraphs[24].contains(QStringLiteral("\"Печать...\" (Ctrl+P)")));
         for (int empty : {4, 11, 16, 19})
             QVERIFY2(paragraphs[empty].isEmpty(), qPrintable(QString::number(empty + 1)));
         QVERIFY(
@@ -37,7 +41,7 @@ private slots:
         QVERIFY(paragraphs[5].contains(QStringLiteral("(удерживая  клавишу \"Shift\" можно")));
         QCOMPARE(paragraphs[21],
                  QStringLiteral("После очистки изображения остаются только белые и черные цвета."));
-        for (int i = 0; i < 22; ++i) {
+        for (int i = 0; i < paragraphs.size(); ++i) {
             if (i != 5)
                 QVERIFY2(!paragraphs[i].contains(QStringLiteral("  ")), qPrintable(paragraphs[i]));
         }

@@ -1,0 +1,218 @@
+// "Добавить картинку...": colouring pages made by other tools become
+// templates through the real window, its menu and its dialogs.
+#include "fixture.h"
+#include "ui/windows/page_choice_dialog.h"
+#include "ui/windows/page_import_dialog.h"
+
+#include <QAction>
+#include <QDir>
+#include <QListWidget>
+#include <QMenu>
+#include <QProcess>
+#include <QSlider>
+#include <QTest>
+
+using namespace kol;
+using namespace kol::test;
+
+namespace {
+
+constexpr Colour kRed = 0x000000FF;
+const QString kGuest = QStringLiteral("Гость");
+
+QString PageFixture(const QString& name)
+{
+    return QStringLiteral(KOL_PAGES_FIXTURES "/") + name;
+}
+
+// What ImageMagick reads in a file: "depth width height".
+QString Identify(const QString& path)
+{
+    QProcess identify;
+    identify.start(QStringLiteral("identify"),
+                   {QStringLiteral("-format"), QStringLiteral("%z %w %h"), path});
+    identify.waitForFinished(30000);
+    return QString::fromUtf8(identify.readAllStandardOutput()).trimmed();
+}
+
+} // namespace
+
+class MainWindowPagesTest : public MainWindowTestCase {
+    Q_OBJECT
+
+private:
+    QStringList dialogsShown_;
+
+    // Accepts the import dialog once its preview is ready, after `adjust` has
+    // set its sliders.
+    void AcceptImport(std::function<void(PageImportDialog&)> adjust = {})
+    {
+        program().modalAnswer = [this, adjust](QDialog& dialog) {
+            dialogsShown_ << dialog.objectName();
+            auto* import = qobject_cast<PageImportDialog*>(&dialog);
+            if (import == nullptr)
+                return int(QDialog::Rejected);
+            if (adjust)
+                adjust(*import);
+            if (!QTest::qWaitFor([import] { return import->previewReady(); }, 20000))
+                return int(QDialog::Rejected);
+            return int(QDialog::Accepted);
+        };
+    }
+
+    QStringList ImgFiles()
+    {
+        return QDir(folder().img()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    }
+
+private slots:
+    void init()
+    {
+        folder_ = std::make_unique<ProgramFolder>();
+        folder_->AddFixture(QStringLiteral("areas.bmp"), QStringLiteral("Img/areas.bmp"));
+        Start();
+        dialogsShown_.clear();
+    }
+
+    void cleanup() { Stop(); }
+
+    void anAntiAliasedPngBecomesATemplateThatFillsCleanly()
+    {
+        FillWith(0, {15, 30});
+        program().pageSourceAnswer = PageFixture(QStringLiteral("shapes.png"));
+        AcceptImport();
+        main().menus.addPicture->trigger();
+
+        QCOMPARE(dialogsShown_, QStringList{QStringLiteral("pageImportDialog")});
+        QVERIFY2(program().errors.isEmpty(), qPrintable(program().errors.join('\n')));
+        QCOMPARE(ImgFiles(),
+                 (QStringList{QStringLiteral("areas.bmp"), QStringLiteral("shapes.bmp")}));
+        QCOMPARE(Identify(folder().file(QStringLiteral("Img/shapes.bmp"))),
+                 QStringLiteral("1 800 600"));
+        // The picture being left was saved; the new template is open, in the
+        // list at its place.
+        QVERIFY(folder().Exists(kGuest + QStringLiteral("/areas.gif")));
+        QCOMPARE(main().windowTitle(),
+                 QStringLiteral("Колорашка v1.2   -   файл:  shapes.gif   (800 x 600)"));
+        QCOMPARE(main().files.pictureList,
+                 (QStringList{QStringLiteral("areas.bmp"), QStringLiteral("shapes.bmp")}));
+        QCOMPARE(main().files.pictureIndex, 1);
+
+        // A click in the circle fills the circle and nothing outside it.
+        FillWith(0, {150, 150});
+        QCOMPARE(Pixel({150, 150}), kRed);
+        QCOMPARE(Pixel({150, 80}), kRed);
+        QCOMPARE(Pixel({20, 20}), kWhite);
+        QCOMPARE(Pixel({390, 150}), kWhite);
+    }
+
+    void aPdfOfTwoPagesAsksWhichWithThumbnails()
+    {
+        program().pageSourceAnswer = PageFixture(QStringLiteral("two_pages.pdf"));
+        int thumbnails = 0;
+        program().modalAnswer = [&](QDialog& dialog) {
+            dialogsShown_ << dialog.objectName();
+            if (auto* choice = qobject_cast<PageChoiceDialog*>(&dialog)) {
+                QListWidget* pages = choice->pageList();
+                for (int i = 0; i < pages->count(); ++i)
+                    thumbnails += pages->item(i)->icon().isNull() ? 0 : 1;
+                pages->setCurrentRow(1);
+                return int(QDialog::Accepted);
+            }
+            auto* import = qobject_cast<PageImportDialog*>(&dialog);
+            return import != nullptr &&
+                           QTest::qWaitFor([import] { return import->previewReady(); }, 20000)
+                       ? int(QDialog::Accepted)
+                       : int(QDialog::Rejected);
+        };
+        main().menus.addPicture->trigger();
+
+        QCOMPARE(dialogsShown_, (QStringList{QStringLiteral("pageChoiceDialog"),
+                                             QStringLiteral("pageImportDialog")}));
+        QCOMPARE(thumbnails, 2);
+        QVERIFY2(program().errors.isEmpty(), qPrintable(program().errors.join('\n')));
+        // The second page: the 595 x 842 px drawing, which rsvg-convert made
+        // 446.25 x 631.5 pt, drawn at 300 dpi (3.125 pixels for each of its
+        // pixels); its two circles stand at (300, 250) and (300, 620).
+        QCOMPARE(main().picture().width(), 1859);
+        QCOMPARE(main().picture().height(), 2631);
+        FillWith(0, {937, 781});
+        QCOMPARE(Pixel({937, 781}), kRed);
+        QCOMPARE(Pixel({937, 1937}), kWhite);
+        QCOMPARE(Pixel({937, 1400}), kWhite);
+        QCOMPARE(Pixel({100, 100}), kWhite);
+    }
+
+    void theGapSliderDecidesWhetherAreasLeak()
+    {
+        program().pageSourceAnswer = PageFixture(QStringLiteral("gaps.png"));
+        QRgb openSquare = 0;
+        QRgb openPaper = 0;
+        AcceptImport([&](PageImportDialog& dialog) {
+            dialog.gapSlider()->setValue(0);
+            QTest::qWaitFor([&dialog] { return dialog.previewReady(); }, 20000);
+            const QImage preview = dialog.preview();
+            openSquare = preview.pixel(preview.width() * 710 / 900, preview.height() * 150 / 900);
+            openPaper = preview.pixel(preview.width() / 2, preview.height() * 850 / 900);
+            dialog.gapSlider()->setValue(9);
+        });
+        main().menus.addPicture->trigger();
+        QCOMPARE(openSquare, openPaper);
+        // Written with the gaps of up to 9 px closed: the square open by 8 px
+        // at the top fills alone.
+        FillWith(0, {710, 150});
+        QCOMPARE(Pixel({710, 150}), kRed);
+        QCOMPARE(Pixel({710, 20}), kWhite);
+    }
+
+    void aBadSourceIsShownNamingTheFileAndNothingIsWritten()
+    {
+        folder().AddText(QStringLiteral("letter.png"), "Dear parents, ...\n");
+        const QString letter = folder().file(QStringLiteral("letter.png"));
+        program().pageSourceAnswer = letter;
+        AcceptImport();
+        main().menus.addPicture->trigger();
+        QCOMPARE(program().errors.size(), 1);
+        QVERIFY(program().errors[0].contains(letter));
+        QVERIFY(program().errors[0].contains(QStringLiteral("повреждён")));
+        QVERIFY(dialogsShown_.isEmpty());
+        QCOMPARE(ImgFiles(), QStringList{QStringLiteral("areas.bmp")});
+    }
+
+    void cancellingWritesNothingAndKeepsThePicture()
+    {
+        FillWith(0, {15, 30});
+        program().pageSourceAnswer = PageFixture(QStringLiteral("shapes_q60.jpg"));
+        program().modalAnswer = [](QDialog&) { return int(QDialog::Rejected); };
+        main().menus.addPicture->trigger();
+        QCOMPARE(ImgFiles(), QStringList{QStringLiteral("areas.bmp")});
+        QCOMPARE(Pixel({15, 30}), kRed);
+        // The file dialog opens where the last page came from.
+        main().menus.addPicture->trigger();
+        QCOMPARE(program().lastPageSourceFolder, QStringLiteral(KOL_PAGES_FIXTURES));
+    }
+
+    void theMenuLockTakesBothCommandsAway()
+    {
+        program().pageSourceAnswer = PageFixture(QStringLiteral("shapes.png"));
+        int shown = 0;
+        program().modalAnswer = [&](QDialog&) {
+            ++shown;
+            return int(QDialog::Rejected);
+        };
+        QApplication::setActiveWindow(&main());
+        QVERIFY(QTest::qWaitForWindowActive(&main()));
+        program().Key(Qt::Key_P, Qt::ControlModifier);
+        QCOMPARE(shown, 1);
+        program().Key(Qt::Key_M, Qt::ControlModifier);
+        QVERIFY(!main().menus.fileMenu->menuAction()->isEnabled());
+        program().Key(Qt::Key_P, Qt::ControlModifier);
+        QCOMPARE(shown, 1);
+        QVERIFY(main().menus.fileMenu->actions().contains(main().menus.addPicture));
+        QVERIFY(main().menus.fileMenu->actions().indexOf(main().menus.addPicture) ==
+                main().menus.fileMenu->actions().indexOf(main().menus.open) + 1);
+    }
+};
+
+QTEST_MAIN(MainWindowPagesTest)
+#include "pages_test.moc"

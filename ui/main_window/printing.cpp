@@ -1,0 +1,30 @@
+// "Печать...": the picture as it is coloured now, on a page of its own.
+#include "files/file_names.h"
+#include "files/raster_image.h"
+#include "ui/main_window/main_window.h"
+#include "ui/windows/picture_printing.h"
+
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+
+namespace kol {
+
+void MainWindow::Print()
+{
+    // The eraser outline and the rubber band are drawn into the picture while
+    // they show; they are no part of what was coloured.
+    RemovePreviews();
+    const Raster& raster = picture_.raster();
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(FileNameOf(files.currentFile));
+    printer.setPageOrientation(PrintOrientation({raster.width(), raster.height()}));
+    QPrintPreviewDialog preview(&printer, this);
+    preview.setObjectName(QStringLiteral("printPreview"));
+    preview.setWindowTitle(QStringLiteral("Печать"));
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* target) {
+        PaintPictureOnPage(*target, RasterView(picture_.raster()));
+    });
+    RunModal(preview);
+}
+
+} // namespace kol
