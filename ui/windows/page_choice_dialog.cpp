@@ -45,7 +45,7 @@ PageChoiceDialog::PageChoiceDialog(const PageSource& source, QWidget* parent) : 
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(
-        QStringLiteral("В документе %1 страниц. Какую из них сделать картинкой для раскраски?")
+        QStringLiteral("Страниц в документе: %1. Какую из них сделать картинкой для раскраски?")
             .arg(source.pageCount()),
         this));
     layout->addWidget(pages_);

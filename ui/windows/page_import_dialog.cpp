@@ -117,7 +117,7 @@ QImage PageImportDialog::lineArt()
 void PageImportDialog::SettingsChanged()
 {
     thresholdValue_->setText(QString::number(threshold_->value()));
-    gapValue_->setText(QStringLiteral("%1 точ.").arg(gap_->value()));
+    gapValue_->setText(QStringLiteral("%1 пикс.").arg(gap_->value()));
     if (!making_.isRunning())
         StartMaking();
 }

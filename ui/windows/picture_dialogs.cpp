@@ -72,11 +72,14 @@ QString ShowPageSourceDialog(QWidget* parent, const QString& folder)
     QFileDialog dialog(parent, QStringLiteral("Добавить картинку"), folder);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
+    // The patterns in both letter cases, as files from cameras and
+    // downloads come; the list shows only the names of the filters.
     dialog.setNameFilters(
         {QStringLiteral("Картинки и раскраски (*.png *.jpg *.jpeg *.bmp *.gif *.webp *.tif "
                         "*.tiff *.svg *.pdf *.PNG *.JPG *.JPEG *.BMP *.GIF *.WEBP *.TIF *.TIFF "
                         "*.SVG *.PDF)"),
          QStringLiteral("Все файлы (*)")});
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
     AddPreview(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
