@@ -55,7 +55,9 @@ INSTANTIATE_TEST_SUITE_P(
         // Grey paper lit from 97 % down to 48 %, noise, blur, dust.
         DrawnPage{"scan_uneven.jpg", 6},
         // Squares open by 1, 3 and 8 px, a divider 5 px short, a closed strip.
-        DrawnPage{"gaps.png", 7}));
+        DrawnPage{"gaps.png", 7},
+        // The same three times as large: the ends are found on a reduced copy.
+        DrawnPage{"gaps_x3.png", 7}));
 
 // The gap width decides which gaps close: each step closes the next one.
 TEST(GapWidth, ClosesTheGapsUpToIt)
