@@ -93,8 +93,12 @@ ColourIndicator::ColourIndicator(QWidget* parent) : QWidget(parent), picture_(In
     connect(&restTimer_, &QTimer::timeout, this, [this] { ShowAfterRest(); });
 }
 
+// The fill starts from the fixed shape each time: a body once filled with
+// outline black (a copy carried from an outline) would otherwise stop every
+// later fill at its first pixel.
 void ColourIndicator::ShowIndicatorColor(Colour colour)
 {
+    picture_ = IndicatorPicture();
     FillScratch scratch;
     BorderFill(picture_, kBodyX, kBodyY, colour, scratch);
     image_->update();

@@ -29,8 +29,8 @@ class ColourIndicator : public QWidget {
 public:
     explicit ColourIndicator(QWidget* parent);
 
-    // Paints the body of the picture in the colour: a border fill from (5, 8) that stops
-    // at outline black, so the cap stays white.
+    // Paints the body of the picture in the colour: a border fill from (5, 8) over the
+    // fixed shape that stops at outline black, so the cap stays white.
     void ShowIndicatorColor(Colour colour);
     const Raster& picture() const { return picture_; }
 

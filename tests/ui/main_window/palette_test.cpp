@@ -69,6 +69,34 @@ private slots:
         QCOMPARE(main().windowSurface().canvas().brushColour(), kRed);
     }
 
+    // A Ctrl press on an outline carries outline black, which the indicator
+    // shows for the length of the copy. Its body is the fixed shape's: the
+    // next colour fills rows 5 to 12 again, the white cap untouched, and the
+    // panel shows it.
+    void theIndicatorBodyComesBackAfterACopyOfOutlineBlack()
+    {
+        const QPoint outline = program().PointOfPixel(29, 30);
+        program().Press(outline, Qt::LeftButton, Qt::ControlModifier);
+        QCOMPARE(main().CopiedColor(), kOutlineBlack);
+        program().Release(outline, Qt::LeftButton, Qt::ControlModifier);
+        QTest::mouseClick(main().windowHandle(), Qt::LeftButton, {},
+                          palette().square(0)->mapTo(&main(), QPoint(27, 27)));
+        QCOMPARE(main().selectedColour(), kRed);
+
+        const char* const body[] = {"KMMKMMKMMK", "KMMMMMMMMK", "KMMMMMMMMK", "KMMMMMMMMK",
+                                    "KMMMMMMMMK", "KMMMMMMMMK", "KMMMMMMMMK", "KMMMMMMMMK"};
+        ColourIndicator& indicator = *main().overPicture.indicator;
+        indicator.show();
+        const QImage shot = indicator.grab().toImage();
+        for (int y = 0; y < 14; ++y) {
+            for (int x = 0; x < 10; ++x) {
+                const bool inBody = y >= 5 && y <= 12 && body[y - 5][x] == 'M';
+                QCOMPARE(indicator.picture().pixel(x, y) == kRed, inBody);
+                QCOMPARE(shot.pixelColor(x, y), inBody ? QColor(255, 0, 0) : QColor(Qt::white));
+            }
+        }
+    }
+
     void aWhiteCircleStartsTheDialogFromTheSelectionAndTakesItsColour()
     {
         main().SelectSquare(palette().square(0));
