@@ -9,6 +9,7 @@
 #include "ui/widgets/click_label.h"
 #include "ui/widgets/design_font.h"
 #include "ui/widgets/glyph_button.h"
+#include "ui/widgets/wheel_needs_focus.h"
 #include "ui/windows/prompt_panel.h"
 
 #include <QComboBox>
@@ -46,6 +47,7 @@ QComboBox* WidthList(QWidget* parent)
     palette.setColor(QPalette::Button, QColor(0xC0, 0xC0, 0xC0));
     palette.setColor(QPalette::Base, QColor(0xC0, 0xC0, 0xC0));
     list->setPalette(palette);
+    TakeWheelOnlyWithFocus(list);
     list->hide();
     return list;
 }

@@ -5,6 +5,7 @@
 #include "ui/widgets/colour_conversion.h"
 #include "ui/widgets/design_font.h"
 #include "ui/widgets/svg_picture.h"
+#include "ui/widgets/wheel_needs_focus.h"
 
 #include <QColorDialog>
 #include <QLabel>
@@ -132,6 +133,7 @@ void PaletteDialog::BuildControls()
         slider->setTickInterval(1);
         slider->setTickPosition(QSlider::TicksBelow);
         slider->setToolTip(QString::fromUtf8(d.hint));
+        TakeWheelOnlyWithFocus(slider);
         sliders_[i] = slider;
 
         decimalEdits_[i] = MakeEdit(d.editName, d.editRect, QStringLiteral("0"), this);

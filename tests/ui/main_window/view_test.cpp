@@ -3,6 +3,7 @@
 #include "core/map_to_picture.h"
 #include "fixture.h"
 
+#include <QComboBox>
 #include <QTest>
 #include <QToolButton>
 
@@ -139,6 +140,35 @@ private slots:
         program().Wheel(QPoint(170, 15), 120, Qt::ControlModifier);
         program().KeyUp(Qt::Key_Control);
         QCOMPARE(main().ZoomLevel(), 1);
+    }
+
+    // A width list without the focus does not take the wheel: a notch over
+    // it zooms by exactly one step, as over the picture, and the width stays.
+    void aNotchOverAWidthListZoomsOnceAndKeepsTheWidth()
+    {
+        main().TogglePencilMode();
+        QComboBox* pencilWidths = main().topBar.pencilWidths;
+        QComboBox* eraserWidths = main().topBar.eraserWidths;
+        pencilWidths->setCurrentIndex(4);
+        emit pencilWidths->activated(4);
+        eraserWidths->setCurrentIndex(8);
+        emit eraserWidths->activated(8);
+        auto over = [this](QWidget* list) {
+            return list->mapTo(main().clientArea, list->rect().center());
+        };
+
+        // Each notch: the zoom level after it, or -1 at fit.
+        const std::pair<QComboBox*, int> notches[] = {
+            {pencilWidths, -120}, {pencilWidths, 120}, {eraserWidths, 120}, {eraserWidths, -120}};
+        const int levels[] = {-1, 0, 1, 0};
+        for (int i = 0; i < 4; ++i) {
+            program().Wheel(over(notches[i].first), notches[i].second);
+            QCOMPARE(view().Zoomed() ? main().ZoomLevel() : -1, levels[i]);
+            QCOMPARE(pencilWidths->currentIndex(), 4);
+            QCOMPARE(eraserWidths->currentIndex(), 8);
+            QCOMPARE(main().pencil().pencilWidth(), 5);
+            QCOMPARE(main().pencil().eraserWidth(), 9);
+        }
     }
 
     void theWheelZoomPlacesTheOffsetsByTheCursor()

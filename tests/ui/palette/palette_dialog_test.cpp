@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QTest>
+#include <QWheelEvent>
+#include <QtTest/qtestspontaneevent.h>
 
 using kol::Colour;
 using kol::MakeColour;
@@ -364,6 +366,30 @@ private slots:
         QCOMPARE(shot.pixelColor(567, 83), QColor(12, 200, 99));
         QVERIFY(qGray(shot.pixel(494 + 73, 10)) < 64);
         QVERIFY(shot.pixelColor(496, 12) != QColor(12, 200, 99));
+    }
+
+    // A slider takes the wheel only while it holds the focus; a turn over
+    // another one moves nothing.
+    void theWheelMovesOnlyTheFocusedSlider()
+    {
+        dialog_->SetSliders(MakeColour(100, 100, 100));
+        ShowActive();
+        slider("redSlider")->setFocus();
+        auto turn = [this](QSlider* over) {
+            const QPoint at = over->mapTo(dialog_, over->rect().center());
+            QWheelEvent event(QPointF(at), QPointF(dialog_->mapToGlobal(at)), QPoint(),
+                              QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                              false);
+            QSpontaneKeyEvent::setSpontaneous(&event);
+            qApp->notify(dialog_->windowHandle(), &event);
+        };
+        turn(slider("greenSlider"));
+        turn(slider("blueSlider"));
+        CheckLevels(100, 100, 100);
+        QVERIFY(slider("redSlider")->hasFocus());
+        turn(slider("redSlider"));
+        QVERIFY(dialog_->redValue() != 100);
+        QCOMPARE(dialog_->greenValue(), 100);
     }
 
     void tabOrder()
