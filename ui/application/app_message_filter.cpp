@@ -3,6 +3,7 @@
 #include "ui/main_window/main_window.h"
 #include "ui/palette/colour_indicator.h"
 #include "ui/palette/palette_dialog.h"
+#include "ui/windows/about_window.h"
 #include "ui/windows/help_window.h"
 
 #include <QApplication>
@@ -30,10 +31,20 @@ bool FirstWheelReceiver(QObject* watched, const QWheelEvent& event)
 
 } // namespace
 
-AppMessageFilter::AppMessageFilter(MainWindow& main, PaletteDialog& palette, HelpWindow& help,
-                                   QObject* parent)
-    : QObject(parent), main_(main), palette_(palette), help_(help)
+AppMessageFilter::AppMessageFilter(MainWindow& main, AboutWindow& about, PaletteDialog& palette,
+                                   HelpWindow& help, QObject* parent)
+    : QObject(parent), main_(main), about_(about), palette_(palette), help_(help)
 {
+}
+
+// A popup menu, or a modal window that is none of the program's own: a file
+// dialog, the system colour dialog, a message box.
+bool AppMessageFilter::ForeignLoopActive() const
+{
+    if (QApplication::activePopupWidget() != nullptr)
+        return true;
+    const QWidget* modal = QApplication::activeModalWidget();
+    return modal != nullptr && modal != &about_ && modal != &help_ && modal != &palette_;
 }
 
 bool AppMessageFilter::eventFilter(QObject* watched, QEvent* event)
@@ -77,7 +88,7 @@ void AppMessageFilter::KeyDown(QObject* watched, const QKeyEvent& event)
     if (event.key() == Qt::Key_Shift)
         main_.input.shiftHeld = true;
     if (escape && main_.isVisible() && help_.isHidden() && palette_.isHidden() &&
-        main_.PencilModeOn())
+        main_.PencilModeOn() && !ForeignLoopActive())
         main_.TogglePencilMode();
     if (help_.isVisible()) {
         if (escape)
@@ -120,7 +131,8 @@ void AppMessageFilter::KeyUp(const QKeyEvent& event)
 // either no key or Ctrl alone; anything else does nothing.
 void AppMessageFilter::Wheel(QObject* watched, const QWheelEvent& event)
 {
-    if (help_.isVisible() || palette_.isVisible() || !FirstWheelReceiver(watched, event))
+    if (help_.isVisible() || palette_.isVisible() || ForeignLoopActive() ||
+        !FirstWheelReceiver(watched, event))
         return;
     if (event.buttons() != Qt::NoButton)
         return;

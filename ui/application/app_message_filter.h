@@ -9,6 +9,7 @@ class QWheelEvent;
 
 namespace kol {
 
+class AboutWindow;
 class HelpWindow;
 class MainWindow;
 class PaletteDialog;
@@ -24,10 +25,15 @@ class PaletteDialog;
 // to the window, to the widget under the cursor and on to its parents. What
 // must happen once (the Esc toggle, a zoom step) is done only at the first
 // widget that receives the event; the key and cursor tracking may repeat.
+//
+// Popup menus and the file, colour and message dialogs keep their Esc and
+// their wheel: while one of them is active, Esc leaves pencil mode on and the
+// wheel zooms nothing. The program's own windows (About, help, the palette
+// dialog) are no such windows; the filter's rules for them stand.
 class AppMessageFilter : public QObject {
     Q_OBJECT
 public:
-    AppMessageFilter(MainWindow& main, PaletteDialog& palette, HelpWindow& help,
+    AppMessageFilter(MainWindow& main, AboutWindow& about, PaletteDialog& palette, HelpWindow& help,
                      QObject* parent = nullptr);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -40,8 +46,10 @@ private:
     void Wheel(QObject* watched, const QWheelEvent& event);
     void ForwardNotch();
     void BackNotch(bool ctrl);
+    bool ForeignLoopActive() const;
 
     MainWindow& main_;
+    AboutWindow& about_;
     PaletteDialog& palette_;
     HelpWindow& help_;
     QPoint lastCursor_;

@@ -5,7 +5,7 @@
 namespace kol {
 
 ApplicationWindows::ApplicationWindows(MainWindowHooks hooks)
-    : main(std::move(hooks)), filter_(main, palette, help)
+    : main(std::move(hooks)), filter_(main, about, palette, help)
 {
     main.SetSecondaryWindows(&about, &palette, &help);
     qApp->installEventFilter(&filter_);

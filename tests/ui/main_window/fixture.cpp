@@ -4,11 +4,13 @@
 #include "ui/palette/palette_panel.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMouseEvent>
 #include <QTest>
+#include <QTimer>
 #include <QWheelEvent>
 #include <QtTest/qtestspontaneevent.h>
 
@@ -96,9 +98,9 @@ RunningProgram::RunningProgram()
         return closeWithoutSavingAnswer;
     };
     hooks.runModal = [this](QDialog& dialog) { return modalAnswer(dialog); };
-    hooks.chooseOpenFile = [this](QWidget*, const QString& folder) {
+    hooks.chooseOpenFile = [this](QWidget* parent, const QString& folder) {
         lastOpenFolder = folder;
-        return openAnswer;
+        return openDialog ? openDialog(parent, folder) : openAnswer;
     };
     hooks.choosePageSource = [this](QWidget*, const QString& folder) {
         lastPageSourceFolder = folder;
@@ -153,8 +155,12 @@ void SendMouse(MainWindow& main, QTest::MouseAction action, QPoint at, Qt::Mouse
     QTest::mouseEvent(action, main.windowHandle(), button, keys, main.clientArea->mapTo(&main, at));
 }
 
+// Keys go where the desktop sends them: to an open popup menu, which holds
+// the keyboard, else to the focused widget of the active window.
 QWidget* KeyTarget(MainWindow& main)
 {
+    if (QWidget* popup = QApplication::activePopupWidget())
+        return popup;
     if (QWidget* focused = QApplication::focusWidget())
         return focused;
     if (QWidget* active = QApplication::activeWindow())
@@ -187,14 +193,41 @@ void RunningProgram::Click(QPoint at, Qt::MouseButton button, Qt::KeyboardModifi
 
 void RunningProgram::Wheel(QPoint at, int delta, Qt::KeyboardModifiers keys, Qt::MouseButtons held)
 {
-    QWidget* window = &main();
-    const QPoint inWindow = main().clientArea->mapTo(window, at);
+    WheelOver(main().clientArea, at, delta, keys, held);
+}
+
+void WheelOver(QWidget* widget, QPoint at, int delta, Qt::KeyboardModifiers keys,
+               Qt::MouseButtons held)
+{
+    QWidget* window = widget->window();
+    const QPoint inWindow = widget->mapTo(window, at);
     QWheelEvent event(QPointF(inWindow), QPointF(window->mapToGlobal(inWindow)), QPoint(),
                       QPoint(0, delta), held, keys, Qt::NoScrollPhase, false);
     // Marked as coming from the desktop, the event is forwarded to the widget
     // under the cursor and then offered to its parents, as a real turn is.
     QSpontaneKeyEvent::setSpontaneous(&event);
     qApp->notify(window->windowHandle(), &event);
+}
+
+void WhenModalShown(const std::function<void(QWidget* modal)>& action)
+{
+    auto* poll = new QTimer(qApp);
+    const QDeadlineTimer deadline(3000);
+    QObject::connect(poll, &QTimer::timeout, [poll, deadline, action] {
+        QWidget* modal = QApplication::activeModalWidget();
+        const bool shown =
+            modal != nullptr && modal->isVisible() && QApplication::activeWindow() == modal;
+        if (!shown && !deadline.hasExpired())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        if (!shown)
+            return;
+        action(modal);
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+            QTimer::singleShot(3000, dialog, [dialog] { dialog->reject(); });
+    });
+    poll->start(20);
 }
 
 void RunningProgram::Key(int key, Qt::KeyboardModifiers keys)

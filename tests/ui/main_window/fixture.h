@@ -68,6 +68,8 @@ public:
     // The answers the dialogs give.
     std::function<int(QDialog&)> modalAnswer = [](QDialog&) { return int(QDialog::Rejected); };
     QString openAnswer;
+    // Shows the open dialog instead of answering with openAnswer when set.
+    OpenPictureDialog openDialog;
     std::optional<SaveDialogAnswer> saveAnswer;
     QString lastOpenFolder;
     QString pageSourceAnswer;
@@ -100,6 +102,17 @@ private:
     std::unique_ptr<ApplicationWindows> windows_;
     bool closed_ = false;
 };
+
+// A wheel turn over a widget of any window, sent to its top-level window
+// so that it travels as a real one does (widget under the cursor, then its
+// parents).
+void WheelOver(QWidget* widget, QPoint at, int delta, Qt::KeyboardModifiers keys = Qt::NoModifier,
+               Qt::MouseButtons held = Qt::NoButton);
+
+// Runs the action on the modal window once one is shown and active (the
+// program's modal loop is running then); a window still open after a few
+// seconds is rejected, so that a test never hangs on it.
+void WhenModalShown(const std::function<void(QWidget* modal)>& action);
 
 // Waits for a condition while the event loop runs.
 bool WaitFor(const std::function<bool()>& condition, int milliseconds = 5000);

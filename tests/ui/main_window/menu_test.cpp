@@ -7,8 +7,11 @@
 #include "ui/windows/prompt_panel.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLineEdit>
+#include <QListView>
 #include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 
 using namespace kol;
@@ -194,6 +197,48 @@ private slots:
         QVERIFY(closedByEsc);
         QVERIFY(main().PencilModeOn());
         QVERIFY(!main().view().Zoomed());
+    }
+
+    // The open dialog keeps its wheel and its Esc: a notch over its file list
+    // does not zoom the picture behind, and the Esc that closes it leaves
+    // pencil mode on.
+    void theOpenDialogKeepsTheWheelAndEscForItself()
+    {
+        main().TogglePencilMode();
+        program().Move(program().PointOfPixel(45, 30));
+        bool turnedOverTheList = false;
+        program().openDialog = [&](QWidget* parent, const QString& folder) {
+            WhenModalShown([&](QWidget* dialog) {
+                auto* list = dialog->findChild<QListView*>(QStringLiteral("listView"));
+                if (list == nullptr)
+                    return;
+                WheelOver(list->viewport(), list->viewport()->rect().center(), 120);
+                turnedOverTheList = true;
+                program().Key(Qt::Key_Escape);
+            });
+            return ShowOpenPictureDialog(parent, folder);
+        };
+        program().Key(Qt::Key_O, Qt::ControlModifier);
+        QVERIFY(turnedOverTheList);
+        QVERIFY(main().PencilModeOn());
+        QVERIFY(!main().view().Zoomed());
+    }
+
+    // A menu open from the menu bar keeps its wheel and its Esc likewise.
+    void aMenuKeepsTheWheelAndEscForItself()
+    {
+        main().TogglePencilMode();
+        QMenuBar* bar = main().menuBar();
+        const QRect item = bar->actionGeometry(main().menus.fileMenu->menuAction());
+        QTest::mouseClick(main().windowHandle(), Qt::LeftButton, {},
+                          bar->mapTo(&main(), item.center()));
+        QVERIFY(WaitFor([] { return QApplication::activePopupWidget() != nullptr; }));
+        QWidget* menu = QApplication::activePopupWidget();
+        WheelOver(menu, menu->rect().center(), 120);
+        QVERIFY(!main().view().Zoomed());
+        program().Key(Qt::Key_Escape);
+        QVERIFY(WaitFor([] { return QApplication::activePopupWidget() == nullptr; }));
+        QVERIFY(main().PencilModeOn());
     }
 
     void theAboutWindowLetsTheWheelZoomBehindIt()
