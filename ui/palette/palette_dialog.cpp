@@ -142,7 +142,9 @@ void PaletteDialog::BuildControls()
 
     auto* hexLabel = new QLabel(QStringLiteral("HEX:"), this);
     hexLabel->setObjectName(QStringLiteral("hexLabel"));
-    hexLabel->setGeometry(39, 187, 30, 16);
+    // A fallback font wider than the design's widens the caption to the right,
+    // into the room before the edit, so that its colon shows.
+    hexLabel->setGeometry(39, 187, std::max(30, hexLabel->sizeHint().width()), 16);
     hexEdit_ = MakeEdit("hexEdit", QRect(79, 177, 99, 30), QStringLiteral("000000"), this);
     InstallEditCharRule(hexEdit_, HexEditChar);
 

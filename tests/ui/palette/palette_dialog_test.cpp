@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
@@ -390,6 +392,20 @@ private slots:
         turn(slider("redSlider"));
         QVERIFY(dialog_->redValue() != 100);
         QCOMPARE(dialog_->greenValue(), 100);
+    }
+
+    // The caption is drawn whole, colon included, and stays left of its edit.
+    void hexCaptionShowsItsColon()
+    {
+        ShowActive();
+        const auto* caption = dialog_->findChild<QLabel*>("hexLabel");
+        QVERIFY(caption != nullptr);
+        QCOMPARE(caption->text(), QStringLiteral("HEX:"));
+        const int needed = QFontMetrics(caption->font()).horizontalAdvance(caption->text());
+        QVERIFY2(
+            caption->contentsRect().width() >= needed,
+            qPrintable(QStringLiteral("%1 < %2").arg(caption->contentsRect().width()).arg(needed)));
+        QVERIFY(caption->geometry().right() < edit("hexEdit")->geometry().left());
     }
 
     void tabOrder()
