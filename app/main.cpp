@@ -1,5 +1,6 @@
 #include "command_line.h"
 #include "ui/application/application_windows.h"
+#include "ui/widgets/design_palette.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -15,6 +16,9 @@ int main(int argc, char* argv[])
     kol::AnswerOnTerminal(argc, argv);
     QApplication app(argc, argv);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/ui/icon.svg")));
+    // The design's colours whatever the desktop's theme, so that its coloured
+    // texts stay readable.
+    kol::UseDesignPalette();
     // Every text of the program is Russian, so Qt's own dialogs are too.
     QTranslator qtTexts;
     if (qtTexts.load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
