@@ -14,6 +14,12 @@ int main(int argc, char* argv[])
 {
     kol::NameTheProgram();
     kol::AnswerOnTerminal(argc, argv);
+    // The design is laid out in device pixels and the picture is painted one
+    // raster pixel per screen pixel: a desktop's larger text size (Xft.dpi,
+    // QT_FONT_DPI) makes texts larger but does not scale the window. A scale
+    // the user asks Qt for on purpose (QT_SCALE_FACTOR) still applies.
+    if (!qEnvironmentVariableIsSet("QT_ENABLE_HIGHDPI_SCALING"))
+        qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     QApplication app(argc, argv);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/ui/icon.svg")));
     // The design's colours whatever the desktop's theme, so that its coloured

@@ -342,8 +342,11 @@ def read_ppm(data):
 
 
 def read_gif(path):
-    """(width, height, rows) of a GIF as netpbm's giftopnm reads it."""
-    return read_ppm(subprocess.run(['giftopnm', path], capture_output=True, check=True).stdout)
+    """(width, height, rows) of a GIF as netpbm reads it (giftopnm gives a
+    bitmap for a two-colour GIF, which ppmtoppm turns into colours)."""
+    bitmap = subprocess.run(['giftopnm', path], capture_output=True, check=True).stdout
+    return read_ppm(subprocess.run(['ppmtoppm'], input=bitmap, capture_output=True,
+                                   check=True).stdout)
 
 
 class DesktopTest(unittest.TestCase):
