@@ -9,10 +9,12 @@ ApplicationWindows::ApplicationWindows(MainWindowHooks hooks)
 {
     main.SetSecondaryWindows(&about, &palette, &help);
     qApp->installEventFilter(&filter_);
+    qApp->installEventFilter(&modalWatch_);
 }
 
 ApplicationWindows::~ApplicationWindows()
 {
+    qApp->removeEventFilter(&modalWatch_);
     qApp->removeEventFilter(&filter_);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/application/app_message_filter.h"
+#include "ui/application/modal_windows_stay_up.h"
 #include "ui/main_window/main_window.h"
 #include "ui/palette/palette_dialog.h"
 #include "ui/windows/about_window.h"
@@ -9,8 +10,9 @@
 namespace kol {
 
 // The program's windows, created in the program's order (the main window,
-// About, the palette dialog, help), with the application filter installed
-// on the running QApplication while they live.
+// About, the palette dialog, help), with the application filter and the
+// watch that keeps modal windows from staying minimised installed on the
+// running QApplication while they live.
 class ApplicationWindows {
 public:
     explicit ApplicationWindows(MainWindowHooks hooks = {});
@@ -25,6 +27,7 @@ public:
 
 private:
     AppMessageFilter filter_;
+    ModalWindowsStayUp modalWatch_;
 };
 
 } // namespace kol
