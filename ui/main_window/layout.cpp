@@ -9,14 +9,13 @@
 #include "ui/widgets/click_label.h"
 #include "ui/widgets/design_font.h"
 #include "ui/widgets/glyph_button.h"
+#include "ui/widgets/outer_geometry.h"
 #include "ui/widgets/wheel_needs_focus.h"
 #include "ui/windows/prompt_panel.h"
 
 #include <QComboBox>
-#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QScreen>
 
 #include <algorithm>
 #include <initializer_list>
@@ -186,20 +185,16 @@ void MainWindow::PlaceBars()
     anchorRight(topBar.zoomIn, kDesign.zoomButton);
 }
 
-// The outer size of the design, centred on the screen. The frame is the
-// desktop's, so the client area gets its design size and the window grows by
-// the menu bar; the minimum keeps the same relation to 800 x 600.
+// The client area gets its design size and the window grows by the menu bar;
+// the frame is the desktop's. The window is centred on the screen with that
+// frame at its first showing, and its minimum is 800 x 600 with the frame.
 void MainWindow::PlaceAtDesignSize()
 {
-    const int menu = menuBar()->sizeHint().height();
-    setMinimumSize(kMinimumOuter.width() - kFrame.width(),
-                   kMinimumOuter.height() - kFrame.height() + menu);
-    resize(kDesignClient.width(), kDesignClient.height() + menu);
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect placed(QPoint(), size());
-        placed.moveCenter(screen->availableGeometry().center());
-        move(placed.topLeft());
-    }
+    resize(kDesignClient.width(), kDesignClient.height() + menuBar()->sizeHint().height());
+    OuterGeometry::Wanted outer;
+    outer.minimumSize = kMinimumOuter;
+    outer.centre = OuterGeometry::Centre::kAtFirstShow;
+    new OuterGeometry(*this, outer);
 }
 
 } // namespace kol

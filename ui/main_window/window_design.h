@@ -20,10 +20,9 @@ inline constexpr int kBottomBar = 15;
 inline constexpr int kLeftBar = 15;
 inline constexpr int kRightBar = 253;
 
-// The window of the design: its client area, and how much the outer size of
-// the original desktop added to it (caption, menu, borders).
+// The window of the design: its client area below the menu, and its least
+// outer size (with the window manager's frame).
 inline constexpr QSize kDesignClient(991, 689);
-inline constexpr QSize kFrame(1009 - 991, 759 - 689);
 inline constexpr QSize kMinimumOuter(800, 600);
 
 // Places of the top bar's controls in the design (bar coordinates).

@@ -4,6 +4,7 @@
 #include "ui/palette/palette_dialog_rules.h"
 #include "ui/widgets/colour_conversion.h"
 #include "ui/widgets/design_font.h"
+#include "ui/widgets/outer_geometry.h"
 #include "ui/widgets/svg_picture.h"
 #include "ui/widgets/wheel_needs_focus.h"
 
@@ -108,6 +109,8 @@ PaletteDialog::PaletteDialog(QWidget* parent)
     setObjectName(QStringLiteral("paletteDialog"));
     setWindowTitle(QStringLiteral("Моя палитра"));
     setFixedSize(649, 215);
+    // Centred on the screen with its frame at every showing.
+    new OuterGeometry(*this, {});
     setFont(DesignFont(DesignFamily::MsSansSerif, 14));
     BuildControls();
 }

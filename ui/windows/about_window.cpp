@@ -1,6 +1,7 @@
 #include "ui/windows/about_window.h"
 
 #include "ui/widgets/design_font.h"
+#include "ui/widgets/outer_geometry.h"
 #include "ui/widgets/svg_picture.h"
 
 #include <QDesktopServices>
@@ -80,6 +81,8 @@ AboutWindow::AboutWindow(QWidget* parent)
     setObjectName(QStringLiteral("aboutWindow"));
     setWindowTitle(QStringLiteral("О программе"));
     setFixedSize(358, 330);
+    // Centred on the screen with its frame at every showing.
+    new OuterGeometry(*this, {});
     setFont(DesignFont(DesignFamily::MsSansSerif, 14));
 
     auto* icon =

@@ -1,6 +1,7 @@
 #include "ui/windows/help_window.h"
 
 #include "ui/widgets/design_font.h"
+#include "ui/widgets/outer_geometry.h"
 
 #include <QFrame>
 #include <QTextEdit>
@@ -74,7 +75,10 @@ HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("helpWindow"));
     setWindowTitle(QStringLiteral("Справка"));
     setFont(DesignFont(DesignFamily::MsSansSerif, 14));
-    resize(800, 589);
+    // 800 x 589 with its frame, centred on the screen at every showing.
+    OuterGeometry::Wanted outer;
+    outer.size = QSize(800, 589);
+    new OuterGeometry(*this, outer);
     setSizeGripEnabled(true);
 
     auto* frame = new QFrame(this);
