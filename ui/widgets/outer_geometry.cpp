@@ -30,6 +30,10 @@ OuterGeometry::OuterGeometry(QWidget& window, Wanted wanted)
 bool OuterGeometry::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == &window_ && event->type() == QEvent::Show) {
+        // Where the frame is known before the window is mapped (a platform
+        // without a window manager of its own), it is taken at once.
+        if (const QMargins now = FrameNow(); !now.isNull())
+            frame_ = now;
         const bool first = !shownBefore_;
         shownBefore_ = true;
         if (first || wanted_.centre == Centre::kAtEveryShow)
@@ -85,10 +89,12 @@ void OuterGeometry::Place(bool firstTime)
         return;
     QRect outer(QPoint(), window_.size() + extra);
     outer.moveCenter(screen->availableGeometry().center());
-    // The client's own place, not move(): moving a window converts by a
-    // frame that Qt may not have caught up with yet.
-    window_.setGeometry(
-        QRect(outer.topLeft() + QPoint(frame_.left(), frame_.top()), window_.size()));
+    // The frame's place, by the frame the platform window reports now: the
+    // widget's own idea of its frame may not have caught up yet.
+    if (QWindow* handle = window_.windowHandle())
+        handle->setFramePosition(outer.topLeft());
+    else
+        window_.move(outer.topLeft());
 }
 
 } // namespace kol
