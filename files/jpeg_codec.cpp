@@ -1,5 +1,6 @@
 #include "files/jpeg_codec.h"
 
+#include "files/exif_orientation.h"
 #include "files/file_messages.h"
 #include "files/jpeg_scans.h"
 #include "files/whole_file.h"
@@ -7,10 +8,9 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
-#include <new>
-
-#include <jpeglib.h>
 #include <jerror.h>
+#include <jpeglib.h>
+#include <new>
 
 namespace kol {
 
@@ -98,10 +98,24 @@ bool StartRaster(Raster* raster, int width, int height)
     }
 }
 
+// The orientation of the first APP1 segment that holds EXIF data; the
+// library kept the segments read with the header.
+ExifOrientation OrientationOf(const jpeg_decompress_struct& info)
+{
+    for (jpeg_saved_marker_ptr marker = info.marker_list; marker; marker = marker->next)
+        if (marker->marker == JPEG_APP0 + 1) {
+            const ExifOrientation orientation =
+                ExifOrientationOf(marker->data, marker->data_length);
+            if (orientation != ExifOrientation::kUpright)
+                return orientation;
+        }
+    return ExifOrientation::kUpright;
+}
+
 // Holds nothing with a destructor: a longjmp from the library leaves it at any
 // call, and only plain values may be skipped over.
 Failure DecodeInto(const QByteArray& data, Raster* raster, std::int64_t maxPixels,
-                   std::int64_t* width, std::int64_t* height)
+                   std::int64_t* width, std::int64_t* height, ExifOrientation* orientation)
 {
     jpeg_decompress_struct info;
     ErrorManager errors;
@@ -117,7 +131,9 @@ Failure DecodeInto(const QByteArray& data, Raster* raster, std::int64_t maxPixel
     info.mem->max_memory_to_use = kMaxLibraryMemory;
     jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(data.constData()),
                  static_cast<unsigned long>(data.size()));
+    jpeg_save_markers(&info, JPEG_APP0 + 1, 0xFFFF);
     jpeg_read_header(&info, TRUE);
+    *orientation = OrientationOf(info);
     *width = info.image_width;
     *height = info.image_height;
     Failure failure = Failure::None;
@@ -140,7 +156,8 @@ Failure DecodeInto(const QByteArray& data, Raster* raster, std::int64_t maxPixel
     const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
     info.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_BGRA;
     jpeg_start_decompress(&info);
-    if (!StartRaster(raster, static_cast<int>(info.output_width), static_cast<int>(info.output_height))) {
+    if (!StartRaster(raster, static_cast<int>(info.output_width),
+                     static_cast<int>(info.output_height))) {
         jpeg_destroy_decompress(&info);
         return Failure::NoMemory;
     }
@@ -209,19 +226,29 @@ QString ReasonOf(Failure failure, std::int64_t width, std::int64_t height)
     return DamagedPictureReason();
 }
 
-}  // namespace
+} // namespace
 
 std::optional<Raster> DecodeJpeg(const QByteArray& data, QString* error, std::int64_t maxPixels)
 {
     Raster raster;
     std::int64_t width = 0;
     std::int64_t height = 0;
-    const Failure failure = DecodeInto(data, &raster, maxPixels, &width, &height);
+    ExifOrientation orientation = ExifOrientation::kUpright;
+    const Failure failure = DecodeInto(data, &raster, maxPixels, &width, &height, &orientation);
     if (failure != Failure::None) {
         Fail(error, ReasonOf(failure, width, height));
         return std::nullopt;
     }
-    return raster;
+    if (orientation == ExifOrientation::kUpright)
+        return raster;
+    // A photo taken sideways shows upright, as in every viewer. The
+    // turned copy needs room for a second picture of the same size.
+    try {
+        return TurnedUpright(raster, orientation);
+    } catch (const std::bad_alloc&) {
+        Fail(error, NotEnoughMemoryReason());
+        return std::nullopt;
+    }
 }
 
 std::optional<QByteArray> EncodeJpeg(const Raster& raster, QString* error)
@@ -256,4 +283,4 @@ bool WriteJpegFile(const QString& path, const Raster& raster, QString* error)
     return WriteWholeFile(path, *bytes, error);
 }
 
-}  // namespace kol
+} // namespace kol

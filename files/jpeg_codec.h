@@ -14,9 +14,10 @@ namespace kol {
 // The quality every JPEG is written with.
 inline constexpr int kJpegQuality = 100;
 
-// Decodes a baseline or progressive JPEG in colour, grey or CMYK. Corrupt,
-// truncated, empty or oversized data gives std::nullopt and a reason; the
-// library's fatal errors come back here instead of ending the program.
+// Decodes a baseline or progressive JPEG in colour, grey or CMYK, turned
+// upright as its EXIF orientation says. Corrupt, truncated, empty or
+// oversized data gives std::nullopt and a reason; the library's fatal errors
+// come back here instead of ending the program.
 std::optional<Raster> DecodeJpeg(const QByteArray& data, QString* error = nullptr,
                                  std::int64_t maxPixels = kMaxPicturePixels);
 
@@ -27,4 +28,4 @@ std::optional<QByteArray> EncodeJpeg(const Raster& raster, QString* error = null
 // when complete. On failure *error names the file.
 bool WriteJpegFile(const QString& path, const Raster& raster, QString* error = nullptr);
 
-}  // namespace kol
+} // namespace kol

@@ -19,8 +19,8 @@ using test::ReferencePicture;
 struct FixtureCase {
     const char* file;
     const char* reference;
-    int bitsPerPixel;   // from the BMP header, 0 for other formats
-    int tolerance;      // per channel, against ImageMagick's reading
+    int bitsPerPixel; // from the BMP header, 0 for other formats
+    int tolerance;    // per channel, against ImageMagick's reading
 };
 
 // Every fixture decodes to what ImageMagick reads from it.
@@ -33,7 +33,10 @@ TEST_P(DecodeFixture, MatchesImageMagick)
     const auto decoded = DecodePicture(c.file, ReadFixture(c.file), &error);
     ASSERT_TRUE(decoded) << error.toStdString();
     EXPECT_EQ(decoded->bmpBitsPerPixel, c.bitsPerPixel);
-    EXPECT_LE(test::MaxChannelDifference(decoded->raster, ReferencePicture(c.reference)), c.tolerance);
+    const Raster reference = ReferencePicture(c.reference);
+    ASSERT_EQ(decoded->raster.width(), reference.width());
+    ASSERT_EQ(decoded->raster.height(), reference.height());
+    EXPECT_LE(test::MaxChannelDifference(decoded->raster, reference), c.tolerance);
     for (std::size_t i = 0; i < decoded->raster.pixelCount(); ++i)
         ASSERT_EQ(decoded->raster.data()[i] >> 24, 0xFFu) << "top byte at " << i;
 }
@@ -54,7 +57,15 @@ INSTANTIATE_TEST_SUITE_P(
                       FixtureCase{"template.jpg", "template_jpg.ppm", 0, 2},
                       FixtureCase{"grey.jpg", "grey_jpg.ppm", 0, 2},
                       FixtureCase{"progressive.jpg", "progressive_jpg.ppm", 0, 2},
-                      FixtureCase{"cmyk.jpg", "cmyk_jpg.ppm", 0, 3}),
+                      FixtureCase{"cmyk.jpg", "cmyk_jpg.ppm", 0, 3},
+                      // A photo taken sideways is shown upright, as ImageMagick turns it.
+                      FixtureCase{"exif_orientation_2.jpg", "exif_orientation_2.ppm", 0, 2},
+                      FixtureCase{"exif_orientation_3.jpg", "exif_orientation_3.ppm", 0, 2},
+                      FixtureCase{"exif_orientation_4.jpg", "exif_orientation_4.ppm", 0, 2},
+                      FixtureCase{"exif_orientation_5.jpg", "exif_orientation_5.ppm", 0, 2},
+                      FixtureCase{"exif_orientation_6.jpg", "exif_orientation_6.ppm", 0, 2},
+                      FixtureCase{"exif_orientation_7.jpg", "exif_orientation_7.ppm", 0, 2},
+                      FixtureCase{"exif_orientation_8.jpg", "exif_orientation_8.ppm", 0, 2}),
     [](const auto& info) {
         std::string name = info.param.file;
         for (char& c : name)
@@ -289,5 +300,5 @@ TEST(DecodeLimits, An8000By8000BmpOpens)
     EXPECT_EQ(decoded->pixel(7999, 7999), kOutlineBlack);
 }
 
-}  // namespace
-}  // namespace kol
+} // namespace
+} // namespace kol
