@@ -23,7 +23,7 @@ QString FirstExisting(std::initializer_list<QString> candidates, const QString& 
     return templatePath;
 }
 
-}  // namespace
+} // namespace
 
 int PreviousPictureIndex(int index, int count)
 {
@@ -71,14 +71,12 @@ QString FirstStartPicturePath(const QString& programFolder, const QString& userN
                          TemplatePath(programFolder, templateName));
 }
 
-QString StartPicturePath(const QString& programFolder, const QString& currentFile,
-                         const QString& templateName)
+QString StartPicturePath(const QString& programFolder, const QString& userName,
+                         const QString& currentFile, const QString& templateName)
 {
     if (IsFile(currentFile))
         return currentFile;
-    if (templateName.isEmpty())
-        return {};
-    return TemplatePath(programFolder, templateName);
+    return ListPicturePath(programFolder, userName, templateName);
 }
 
-}  // namespace kol
+} // namespace kol

@@ -28,8 +28,12 @@ QString FirstStartPicturePath(const QString& programFolder, const QString& userN
                               const QString& templateName);
 
 // A start with a settings file: CurrentFile when it is an existing file,
-// else the template N at PictureIndex; empty when the list is empty.
-QString StartPicturePath(const QString& programFolder, const QString& currentFile,
-                         const QString& templateName);
+// else ListPicturePath's choice for the name N at PictureIndex; empty when
+// the list is empty. CurrentFile may name a folder that is not there (a
+// program folder brought from another computer keeps its old paths): the
+// user's coloured copy of N is then taken, not the template, which the next
+// save would write over that copy.
+QString StartPicturePath(const QString& programFolder, const QString& userName,
+                         const QString& currentFile, const QString& templateName);
 
-}  // namespace kol
+} // namespace kol

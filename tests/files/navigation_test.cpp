@@ -97,16 +97,22 @@ TEST(FirstStartPicturePath, OtherExtensionInAnyCaseAndOnlyInTheFileName)
     EXPECT_EQ(FirstStartPicturePath(p, "a.bmp", "dog.bmp"), p + "/Img/dog.bmp");
 }
 
-TEST(StartPicturePath, TheStoredFileWhenItExistsElseTheTemplate)
+// The stored file when it exists, else the list picture at the stored
+// position as previous and next would open it: the user's copy first.
+TEST(StartPicturePath, TheStoredFileWhenItExistsElseTheListPicture)
 {
     ProgramFolder folder;
     const QString p = folder.path();
     const QString stored = p + "/Гость/cat.gif";
-    EXPECT_EQ(StartPicturePath(p, stored, "dog.bmp"), p + "/Img/dog.bmp");
+    EXPECT_EQ(StartPicturePath(p, "Гость", stored, "dog.bmp"), p + "/Img/dog.bmp");
     QDir(p).mkdir("Гость");
     test::WriteBytes(stored, "a");
-    EXPECT_EQ(StartPicturePath(p, stored, "dog.bmp"), stored);
-    EXPECT_EQ(StartPicturePath(p, "", ""), "");
+    EXPECT_EQ(StartPicturePath(p, "Гость", stored, "dog.bmp"), stored);
+    test::WriteBytes(p + "/Гость/dog.gif", "b");
+    EXPECT_EQ(StartPicturePath(p, "Гость", "C:\\Колорашка\\Гость\\dog.gif", "dog.bmp"),
+              p + "/Гость/dog.gif");
+    EXPECT_EQ(StartPicturePath(p, "Маша", "", "dog.bmp"), p + "/Img/dog.bmp");
+    EXPECT_EQ(StartPicturePath(p, "Гость", "", ""), "");
 }
 
 TEST(ChooseUserName, TrimsAndRefusesNamesThatAreNoSingleFolder)

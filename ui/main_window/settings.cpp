@@ -63,15 +63,19 @@ void MainWindow::ReadFirstSettingsAndOpen()
     ReportAll(errors);
     ApplyFirstSettings(settings);
     const QString templateName = files.pictureList.value(files.pictureIndex);
-    const QString path = StartPicturePath(files.programFolder, files.currentFile, templateName);
+    const QString path =
+        StartPicturePath(files.programFolder, UserName(), files.currentFile, templateName);
     if (path.isEmpty() || OpenPicture(path))
         return;
     // The stored picture could not be opened: nothing may stay pointing at
     // it, or the next save would replace it with whatever is on screen.
     files.currentFile.clear();
-    const QString fallback = StartPicturePath(files.programFolder, QString(), templateName);
-    if (!fallback.isEmpty() && fallback != path)
-        OpenPicture(fallback);
+    const QString listPicture = ListPicturePath(files.programFolder, UserName(), templateName);
+    if (listPicture != path && OpenPicture(listPicture))
+        return;
+    const QString templatePath = TemplatePath(files.programFolder, templateName);
+    if (templatePath != path && templatePath != listPicture)
+        OpenPicture(templatePath);
 }
 
 void MainWindow::ApplyFirstSettings(const FirstReadSettings& settings)

@@ -207,6 +207,31 @@ private slots:
             QCOMPARE(main().picture().pixel(15, 30), Colour(0x00123456));
     }
 
+    // A program folder brought from Windows: the stored last picture names a
+    // folder that is not here, but the user's coloured copy of the picture at
+    // the stored position is. That copy opens with its colours, and leaving
+    // it keeps them: the template must not be opened and saved over it.
+    void aStoredFileFromAnotherComputerOpensTheUsersCopyOfTheListPicture()
+    {
+        const QString masha = QStringLiteral("Маша");
+        QDir().mkpath(folder().file(masha));
+        folder().AddFixture(QStringLiteral("areas_coloured.gif"),
+                            masha + QStringLiteral("/areas.gif"));
+        folder().AddFixture(QStringLiteral("sys_from_windows.ini"), QStringLiteral("Img/sys.ini"));
+        const Colour painted = 0x00563412; // #123456 as ImageMagick painted it
+        Start();
+        QCOMPARE(main().UserName(), masha);
+        QCOMPARE(main().picture().pixel(15, 30), painted);
+        QCOMPARE(main().files.currentFile, folder().file(masha + QStringLiteral("/areas.gif")));
+        main().NextPicture();
+        main().PreviousPicture();
+        QCOMPARE(main().picture().pixel(15, 30), painted);
+        QVERIFY(program().Close());
+        const auto kept = DecodeGif(folder().Read(masha + QStringLiteral("/areas.gif")));
+        QVERIFY(kept);
+        QCOMPARE(kept->pixel(15, 30), painted);
+    }
+
     // A coloured copy that cannot be read must not stay the current file, or
     // the closing save would replace it with whatever is on the screen.
     void aStoredFileThatCannotBeOpenedIsNotSavedOver()
