@@ -1,19 +1,26 @@
 // Figures of the window layer: one mouse move over the picture, handled by the
 // main window's real handler and painted offscreen (blit included). A move
 // over an unchanged picture paints nothing again, a pencil move only the rows
-// its stroke step changed.
+// its stroke step changed. A click that fills an area, with its snapshot and
+// the paint of what changed, and a step to the next picture until it is
+// painted.
+#include "core/map_to_picture.h"
 #include "figures.h"
 #include "files/raster_image.h"
+#include "line_art.h"
+#include "line_pictures.h"
 #include "ui/application/application_windows.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QTemporaryDir>
 
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -52,6 +59,13 @@ public:
         }
         QDir(folder_.path()).mkpath(QStringLiteral("Img"));
         WriteBigTemplate(folder_.filePath(QStringLiteral("Img/big.bmp")));
+        // Listed after big.bmp, which the first start opens: our flowers as an
+        // 8-bit template with grey lines, and a maze of one area of one-pixel
+        // corridors, taken over as it is.
+        WriteLineArtTemplate(QStringLiteral("flowers"), kSide,
+                             folder_.filePath(QStringLiteral("Img/lineart.bmp")));
+        ToQImage(test::MazePicture(kSide, 1, 5))
+            .save(folder_.filePath(QStringLiteral("Img/maze.bmp")), "BMP");
         QDir::setCurrent(folder_.path());
         MainWindowHooks quiet;
         quiet.reportError = [](const QString&) {};
@@ -116,6 +130,34 @@ public:
         return {area.left + area.width / 2, area.top + area.height / 2};
     }
 
+    QString TemplatePath(const QString& name) const
+    {
+        return folder_.filePath(QStringLiteral("Img/") + name);
+    }
+
+    QString ColouredCopyPath(const QString& name) const
+    {
+        return folder_.filePath(QStringLiteral("Гость/") + name);
+    }
+
+    // The window point nearest the centre, at fit, that shows a white pixel
+    // of the picture: where a click fills an area.
+    QPoint WhitePointNearCentre()
+    {
+        const Rect rect = main().view().PictureRect();
+        const Raster& picture = main().picture();
+        const QPoint centre = Centre();
+        for (int r = 0; r < 200; ++r)
+            for (int dy = -r; dy <= r; ++dy)
+                for (int dx = -r; dx <= r; ++dx) {
+                    const Point at{centre.x() + dx, centre.y() + dy};
+                    const Point p = MapToPicture(at, rect, {picture.width(), picture.height()});
+                    if (picture.pixel(p.x, p.y) == kWhite)
+                        return {at.x, at.y};
+                }
+        return centre;
+    }
+
 private:
     int argc_ = 1;
     char name_[6] = "bench";
@@ -166,6 +208,72 @@ void PencilMoves(benchmark::State& state)
     bench.main().TogglePencilMode();
 }
 
+// A click that fills an area: press and release through the client area,
+// each with the paint it asks for. The fill colour changes from click to
+// click, so that every click changes the picture and records a snapshot.
+void Clicks(benchmark::State& state, const QString& name)
+{
+    WindowBench& bench = Bench();
+    bench.ShowAtFit();
+    bench.main().OpenPicture(bench.TemplatePath(name));
+    QCoreApplication::processEvents();
+    const QPoint at = bench.WhitePointNearCentre();
+    bench.MoveTo(at);
+    int i = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        bench.main().SetSelectedColor(++i % 2 == 0 ? MakeColour(255, 0, 0) : MakeColour(0, 0, 255));
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        bench.Send(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+        bench.Send(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+    }
+}
+
+// From a coloured picture (its coloured copy a 4096 x 4096 GIF) to the next
+// one, an 8-bit BMP template, until the new picture is painted: the save of
+// the picture left, the opening and the paint. Between steps, untimed, the
+// window goes back to the coloured picture and colours it a little more, and
+// the template's coloured copy goes, so that the next step opens the
+// template again.
+void NextPicture(benchmark::State& state)
+{
+    WindowBench& bench = Bench();
+    bench.ShowAtFit();
+    MainWindow& main = bench.main();
+    const QString colouredCopy = bench.ColouredCopyPath(QStringLiteral("lineart.gif"));
+    auto colour = [&] {
+        const QPoint at = bench.WhitePointNearCentre();
+        bench.Send(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+        bench.Send(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+    };
+    // big.bmp, first in the list, then lineart.bmp.
+    main.files.pictureIndex = 0;
+    QFile::remove(colouredCopy);
+    main.OpenListPicture();
+    colour();
+    for (auto _ : state) {
+        main.NextPicture();
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        main.PreviousPicture();
+        QFile::remove(colouredCopy);
+        colour();
+        state.ResumeTiming();
+    }
+}
+
+// One copy of a 4096 x 4096 raster.
+void MemcpyRaster(benchmark::State& state)
+{
+    const Raster source(kSide, kSide);
+    Raster target = source;
+    for (auto _ : state) {
+        std::memcpy(target.data(), source.data(), source.byteSize());
+        benchmark::ClobberMemory();
+    }
+}
+
 // One plain write pass over a surface of the window's client size.
 void SurfacePass(benchmark::State& state)
 {
@@ -190,6 +298,14 @@ const bool kRegistered = [] {
         [](benchmark::State& state) { MouseMoves(state, &WindowBench::ShowAtSixteen); },
         SurfacePass);
     AddFigure("mouse_move_pencil_x1", "pass", PencilMoves, SurfacePass);
+    AddFigure(
+        "click_lineart_4096", "memcpy",
+        [](benchmark::State& state) { Clicks(state, QStringLiteral("lineart.bmp")); },
+        MemcpyRaster);
+    AddFigure(
+        "click_maze_4096", "memcpy",
+        [](benchmark::State& state) { Clicks(state, QStringLiteral("maze.bmp")); }, MemcpyRaster);
+    AddFigure("next_picture_4096", "memcpy", NextPicture, MemcpyRaster);
     return true;
 }();
 

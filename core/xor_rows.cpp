@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace kol::xor_rows {
 namespace {
@@ -12,6 +15,15 @@ constexpr int kGroup = 32;
 // Runs of at least this many equal values are coded as one entry of two
 // words; shorter ones go into literal entries.
 constexpr std::uint32_t kMinRun = 3;
+
+// The number of set bits. std::popcount is a library call on processors
+// without a popcount instruction, which the baseline x86-64 is.
+inline int BitCount(std::uint32_t v)
+{
+    v = v - ((v >> 1) & 0x55555555u);
+    v = (v & 0x33333333u) + ((v >> 2) & 0x33333333u);
+    return static_cast<int>((((v + (v >> 4)) & 0x0F0F0F0Fu) * 0x01010101u) >> 24);
+}
 
 int MaskWords(int width)
 {
@@ -39,6 +51,12 @@ public:
         value_ = v;
         count_ = 1;
     }
+
+    // The value of the run being added, if any.
+    bool InRun() const { return count_ != 0; }
+    std::uint32_t RunValue() const { return value_; }
+    // Adds n more values of the run being added.
+    void AddToRun(std::uint32_t n) { count_ += n; }
 
     void Flush()
     {
@@ -84,10 +102,16 @@ public:
         return literal_ ? *p_++ : value_;
     }
 
-    // Whether the next n values are all one value (then returned in `v`).
+    // Whether the next n values are all one value (then taken, and the
+    // value returned in `v`).
     bool NextRun(std::uint32_t n, std::uint32_t& v)
     {
-        if (left_ == 0 || literal_ || left_ < n)
+        if (left_ == 0 && (*p_ & kLiteral) == 0) {
+            left_ = *p_++;
+            value_ = *p_++;
+            literal_ = false;
+        }
+        if (literal_ || left_ < n)
             return false;
         left_ -= n;
         v = value_;
@@ -101,23 +125,66 @@ private:
     bool literal_ = false;
 };
 
-// The bits of the pixels of one group whose XOR is not zero.
-template <class XorAt> std::uint32_t GroupBits(XorAt at, int first, int count)
+// The XOR values of two rows, or of a row and one value. A whole group of
+// them is compared with one value at once where the processor has vector
+// compares (SSE2, which every x86-64 has), pixel by pixel elsewhere.
+struct TwoRows {
+    const Pixel* a;
+    const Pixel* b;
+    std::uint32_t operator()(int x) const { return a[x] ^ b[x]; }
+#if defined(__SSE2__)
+    __m128i Four(int x) const
+    {
+        return _mm_xor_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(a + x)),
+                             _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + x)));
+    }
+#endif
+};
+
+struct RowAndValue {
+    const Pixel* a;
+    Pixel value;
+    std::uint32_t operator()(int x) const { return a[x] ^ value; }
+#if defined(__SSE2__)
+    __m128i Four(int x) const
+    {
+        return _mm_xor_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(a + x)),
+                             _mm_set1_epi32(static_cast<int>(value)));
+    }
+#endif
+};
+
+// The bits of the pixels of a whole group whose XOR value equals v.
+template <class Source> std::uint32_t GroupEqualBits(const Source& at, int first, std::uint32_t v)
 {
     std::uint32_t bits = 0;
-    if (count == kGroup) {
-        for (int k = 0; k < kGroup; ++k)
-            bits |= static_cast<std::uint32_t>(at(first + k) != 0) << k;
-    } else {
-        for (int k = 0; k < count; ++k)
-            bits |= static_cast<std::uint32_t>(at(first + k) != 0) << k;
+#if defined(__SSE2__)
+    const __m128i value = _mm_set1_epi32(static_cast<int>(v));
+    for (int k = 0; k < kGroup; k += 4) {
+        const __m128i equal = _mm_cmpeq_epi32(at.Four(first + k), value);
+        bits |= static_cast<std::uint32_t>(_mm_movemask_ps(_mm_castsi128_ps(equal))) << k;
     }
+#else
+    for (int k = 0; k < kGroup; ++k)
+        bits |= static_cast<std::uint32_t>(at(first + k) == v) << k;
+#endif
+    return bits;
+}
+
+// The bits of the pixels of one group whose XOR is not zero.
+template <class Source> std::uint32_t GroupBits(const Source& at, int first, int count)
+{
+    if (count == kGroup)
+        return ~GroupEqualBits(at, first, 0);
+    std::uint32_t bits = 0;
+    for (int k = 0; k < count; ++k)
+        bits |= static_cast<std::uint32_t>(at(first + k) != 0) << k;
     return bits;
 }
 
 // Codes the XOR values at(0) .. at(width - 1): the mask in a first pass,
 // then the values of its set bits.
-template <class XorAt> bool Append(int width, XorAt at, Words& out)
+template <class Source> bool Append(int width, const Source& at, Words& out)
 {
     const std::size_t head = out.size();
     const int summaryWords = SummaryWords(width);
@@ -130,7 +197,7 @@ template <class XorAt> bool Append(int width, XorAt at, Words& out)
             continue;
         out[head + 1 + g / kGroup] |= 1u << (g % kGroup);
         out.push_back(bits);
-        changed += static_cast<std::size_t>(std::popcount(bits));
+        changed += static_cast<std::size_t>(BitCount(bits));
     }
     if (changed == 0) {
         out.resize(head);
@@ -145,6 +212,13 @@ template <class XorAt> bool Append(int width, XorAt at, Words& out)
                 const int g = s * kGroup + std::countr_zero(summary);
                 summary &= summary - 1;
                 std::uint32_t bits = out[m++];
+                // The set pixels of a whole group that all go on with the
+                // run at hand are added at once.
+                if ((g + 1) * kGroup <= width && values.InRun() &&
+                    (GroupEqualBits(at, g * kGroup, values.RunValue()) & bits) == bits) {
+                    values.AddToRun(static_cast<std::uint32_t>(BitCount(bits)));
+                    continue;
+                }
                 while (bits != 0) {
                     values.Add(at(g * kGroup + std::countr_zero(bits)));
                     bits &= bits - 1;
@@ -161,20 +235,36 @@ template <class XorAt> bool Append(int width, XorAt at, Words& out)
     return true;
 }
 
+// XORs v into the pixels of a whole group whose bits are set.
+void XorSetPixels(Pixel* p, std::uint32_t bits, std::uint32_t v)
+{
+#if defined(__SSE2__)
+    const __m128i lanes = _mm_set_epi32(8, 4, 2, 1);
+    const __m128i value = _mm_set1_epi32(static_cast<int>(v));
+    for (int k = 0; k < kGroup; k += 4) {
+        const __m128i four = _mm_set1_epi32(static_cast<int>((bits >> k) & 0xF));
+        const __m128i set = _mm_cmpeq_epi32(_mm_and_si128(four, lanes), lanes);
+        __m128i* at = reinterpret_cast<__m128i*>(p + k);
+        _mm_storeu_si128(at, _mm_xor_si128(_mm_loadu_si128(at), _mm_and_si128(set, value)));
+    }
+#else
+    for (int k = 0; k < kGroup; ++k)
+        p[k] ^= v & (0u - ((bits >> k) & 1u));
+#endif
+}
+
 } // namespace
 
 bool AppendXor(const Pixel* a, const Pixel* b, int width, Words& out)
 {
     if (std::memcmp(a, b, static_cast<std::size_t>(width) * sizeof(Pixel)) == 0)
         return false;
-    return Append(
-        width, [a, b](int x) { return a[x] ^ b[x]; }, out);
+    return Append(width, TwoRows{a, b}, out);
 }
 
 bool AppendXorWith(const Pixel* a, Pixel value, int width, Words& out)
 {
-    return Append(
-        width, [a, value](int x) { return a[x] ^ value; }, out);
+    return Append(width, RowAndValue{a, value}, out);
 }
 
 void XorInto(const std::uint32_t* code, std::size_t count, Pixel* row, int width)
@@ -191,7 +281,7 @@ void XorInto(const std::uint32_t* code, std::size_t count, Pixel* row, int width
     const std::uint32_t* mask = summary + summaryWords;
     int maskCount = 0;
     for (int s = 0; s < summaryWords; ++s)
-        maskCount += std::popcount(summary[s]);
+        maskCount += BitCount(summary[s]);
     RunReader values(mask + maskCount);
     for (int s = 0; s < summaryWords; ++s) {
         std::uint32_t words = summary[s];
@@ -201,9 +291,10 @@ void XorInto(const std::uint32_t* code, std::size_t count, Pixel* row, int width
             Pixel* p = row + g * kGroup;
             std::uint32_t bits = *mask++;
             std::uint32_t v;
-            if (bits == ~0u && values.NextRun(kGroup, v)) {
-                for (int k = 0; k < kGroup; ++k)
-                    p[k] ^= v;
+            // The set bits of a whole group within one run are XORed at once.
+            if ((g + 1) * kGroup <= width &&
+                values.NextRun(static_cast<std::uint32_t>(BitCount(bits)), v)) {
+                XorSetPixels(p, bits, v);
                 continue;
             }
             while (bits != 0) {
