@@ -7,8 +7,14 @@
 #include "files/jpeg_codec.h"
 #include "files/program_folders.h"
 #include "files/raster_image.h"
+#include "files/system_errors.h"
+
+#include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
+#include <cerrno>
+#include <unistd.h>
 
 namespace kol {
 
@@ -28,6 +34,22 @@ bool SaveColouredCopy(const Raster& raster, const QString& currentFile,
     if (target.isEmpty())
         return true;
     return WriteGifFile(target, raster, error);
+}
+
+bool PrepareColouredCopy(const QString& currentFile, const QString& programFolder,
+                         const QString& userName, QString* target, QString* error)
+{
+    EnsureUserFolder(programFolder, userName);
+    *target = ColouredCopyTarget(currentFile, UserFolder(programFolder, userName));
+    if (target->isEmpty())
+        return true;
+    const QFileInfo info(*target);
+    if (info.isDir())
+        return Fail(error, CannotWriteMessage(*target, SystemErrorReason(EISDIR)));
+    const QByteArray folder = QFile::encodeName(info.absolutePath());
+    if (::access(folder.constData(), W_OK | X_OK) != 0)
+        return Fail(error, CannotWriteMessage(*target, SystemErrorReason(errno)));
+    return true;
 }
 
 QList<SaveAsFilter> SaveAsFilters()
@@ -53,7 +75,7 @@ QString NameFilter(const QString& text, const QString& patterns)
     return text + bracketed;
 }
 
-}  // namespace
+} // namespace
 
 QStringList SaveAsNameFilters()
 {
@@ -126,12 +148,14 @@ SaveAsResult SavePromptKind(const Raster& raster, const QString& path, QString* 
         return SaveAsResult::NothingWritten;
     if (raster.empty())
         return ResultOf(Fail(error, CannotWriteMessage(path, EmptyPictureReason())));
-    return ResultOf(WriteBmpFile(path, StretchTo(raster, PromptFileSize(raster.width(), raster.height())), error));
+    return ResultOf(WriteBmpFile(
+        path, StretchTo(raster, PromptFileSize(raster.width(), raster.height())), error));
 }
 
-}  // namespace
+} // namespace
 
-SaveAsResult SaveAsPicture(const Raster& raster, SaveAsKind kind, const QString& path, QString* error)
+SaveAsResult SaveAsPicture(const Raster& raster, SaveAsKind kind, const QString& path,
+                           QString* error)
 {
     switch (kind) {
     case SaveAsKind::ColourGif:
@@ -147,4 +171,4 @@ SaveAsResult SaveAsPicture(const Raster& raster, SaveAsKind kind, const QString&
     return SaveAsResult::NothingWritten;
 }
 
-}  // namespace kol
+} // namespace kol

@@ -27,18 +27,26 @@ bool SaveColouredCopy(const Raster& raster, const QString& currentFile,
                       const QString& programFolder, const QString& userName,
                       QString* error = nullptr);
 
+// What can be known of the automatic save before it is written, for a save
+// written on another thread: creates the user folder when missing and gives
+// the target in *target (empty: nothing to save). Returns false, with the
+// message a failed save would give, when the target cannot be replaced: it is
+// a folder, or its folder cannot be written to.
+bool PrepareColouredCopy(const QString& currentFile, const QString& programFolder,
+                         const QString& userName, QString* target, QString* error = nullptr);
+
 // The kinds of the save dialog, numbered from 1 in the order of its filter.
 enum class SaveAsKind {
-    ColourGif = 1,   // "Рисунок (*.gif)"
-    ColourBmp = 2,   // "Рисунок (*.bmp)"
-    Monochrome = 3,  // "Монохромный рисунок (*.bmp - в папку \"Img\")"
-    Prompt = 4,      // "Файл подсказки (*.bmp - в папку \"Img\Help\")"
+    ColourGif = 1,  // "Рисунок (*.gif)"
+    ColourBmp = 2,  // "Рисунок (*.bmp)"
+    Monochrome = 3, // "Монохромный рисунок (*.bmp - в папку \"Img\")"
+    Prompt = 4,     // "Файл подсказки (*.bmp - в папку \"Img\Help\")"
 };
 
 struct SaveAsFilter {
     SaveAsKind kind;
-    QString text;     // the kind's text as the dialog shows it
-    QString pattern;  // "*.gif" or "*.bmp"
+    QString text;    // the kind's text as the dialog shows it
+    QString pattern; // "*.gif" or "*.bmp"
 };
 
 // The four kinds in dialog order; the dialog's default extension is "bmp".
@@ -77,4 +85,4 @@ enum class SaveAsResult { Written, NothingWritten, Failed };
 SaveAsResult SaveAsPicture(const Raster& raster, SaveAsKind kind, const QString& path,
                            QString* error = nullptr);
 
-}  // namespace kol
+} // namespace kol

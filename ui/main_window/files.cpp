@@ -2,11 +2,16 @@
 #include "files/file_names.h"
 #include "files/picture_navigation.h"
 #include "files/picture_opening.h"
+#include "files/picture_saving.h"
 #include "files/program_folders.h"
 #include "ui/main_window/main_window.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QMetaObject>
+
+#include <memory>
+#include <utility>
 
 namespace kol {
 
@@ -21,6 +26,8 @@ bool MainWindow::OpenPicture(const QString& path, QString* error)
         }
         file = TemplatePath(files.programFolder, files.pictureList.at(files.pictureIndex));
     }
+    // A coloured copy still being written is read once it is whole.
+    FinishBackgroundWrites(file);
     std::optional<OpenedPicture> opened =
         OpenPictureFile(file, {files.programFolder, UserName()}, error);
     SetCursor(Cursor::kNormal);
@@ -84,6 +91,8 @@ bool MainWindow::Save()
 
 bool MainWindow::SaveQuietly(QString* error)
 {
+    // A save of the picture left must not land after this one.
+    FinishBackgroundWrites(QString());
     RemovePreviews();
     SetCursor(Cursor::kBusy);
     const bool saved = SaveColouredCopy(picture_.raster(), files.currentFile, files.programFolder,
@@ -106,6 +115,7 @@ void MainWindow::SaveAs()
         return;
     dialogs_.lastSaved = answer->path;
     dialogs_.lastKind = answer->kind;
+    FinishBackgroundWrites(answer->path);
     SetCursor(Cursor::kBusy);
     Refresh();
     QString error;
@@ -131,6 +141,10 @@ void MainWindow::OpenListPicture()
 {
     if (files.pictureIndex < 0 || files.pictureIndex >= files.pictureList.size())
         return;
+    // Whether the coloured copy exists is asked only once a write of it has
+    // ended.
+    const QString& name = files.pictureList.at(files.pictureIndex);
+    FinishBackgroundWrites(ColouredCopyTarget(name, UserFolder(files.programFolder, UserName())));
     OpenPicture(
         ListPicturePath(files.programFolder, UserName(), files.pictureList.at(files.pictureIndex)));
 }
@@ -145,11 +159,53 @@ void MainWindow::NextPicture()
     StepThroughList(NextPictureIndex);
 }
 
-// Previous and next: the picture being left is saved first, and a failed
-// save stops the step before anything changes.
+bool MainWindow::SaveInBackground()
+{
+    RemovePreviews();
+    QString target;
+    QString error;
+    if (!PrepareColouredCopy(files.currentFile, files.programFolder, UserName(), &target, &error)) {
+        guardReport_(error);
+        return false;
+    }
+    if (target.isEmpty())
+        return true;
+    FinishBackgroundWrites(target);
+    auto picture = std::make_shared<const Raster>(std::as_const(picture_.raster()));
+    backgroundWrites_.Start(
+        target,
+        [picture, currentFile = files.currentFile, folder = files.programFolder,
+         user = UserName()](QString* error) {
+            return SaveColouredCopy(*picture, currentFile, folder, user, error);
+        },
+        [this] {
+            QMetaObject::invokeMethod(
+                this, [this] { ReportEndedWrites(); }, Qt::QueuedConnection);
+        });
+    return true;
+}
+
+void MainWindow::FinishBackgroundWrites(const QString& path)
+{
+    QString error;
+    if (!backgroundWrites_.Finish(path, &error))
+        guardReport_(error);
+}
+
+void MainWindow::ReportEndedWrites()
+{
+    QString error;
+    while (backgroundWrites_.TakeEndedFailure(&error))
+        guardReport_(error);
+}
+
+// Previous and next: the picture being left is saved first, and a save that
+// cannot be made stops the step before anything changes. Its coloured copy is
+// written in the background, so that the next picture is on the screen at
+// once; a failure of the write itself is shown in the error box when it ends.
 void MainWindow::StepThroughList(int (*step)(int index, int count))
 {
-    if (!Save())
+    if (!SaveInBackground())
         return;
     if (PencilModeOn())
         TogglePencilMode();

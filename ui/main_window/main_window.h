@@ -6,6 +6,7 @@
 #include "core/surface.h"
 #include "core/undo_ring.h"
 #include "core/view.h"
+#include "files/background_writes.h"
 #include "ui/main_window/picture_surface.h"
 #include "ui/main_window/window_regions.h"
 #include "ui/widgets/screen_cursor.h"
@@ -147,6 +148,10 @@ public:
     // Opens a picture file, or the template at files.pictureIndex for an empty
     // path. A failure changes nothing and gives false with the reason.
     bool OpenPicture(const QString& path, QString* error = nullptr);
+    // Waits for the background writes of path (of all files when empty), as
+    // a later save, an opening of the same file and closing do, and shows the
+    // failure of any of them in the error box.
+    void FinishBackgroundWrites(const QString& path = QString());
     void OpenFromDialog();
     void ReloadUncoloured();
     // The automatic save; a failure is shown and gives false, and the command
@@ -252,6 +257,11 @@ private:
     // Files (files.cpp).
     // The automatic save without its error box; the failure's message in *error.
     bool SaveQuietly(QString* error);
+    // The automatic save of the picture being left for another one: a copy
+    // of the picture is written on a thread of its own (see BackgroundWrites).
+    // False, after the error box, when the save cannot be made at all.
+    bool SaveInBackground();
+    void ReportEndedWrites();
     bool SaveAsWrite(SaveAsKind kind, const QString& path, QString* error);
     void TakeOpenedPicture(OpenedPicture& opened);
     void ForgetSavedOffsets();
@@ -330,6 +340,9 @@ private:
 
     FileDialogMemory dialogs_;
     WindowState state_;
+    // Last, so that it is destroyed first: its destructor waits for every
+    // write, while the window can still take the news of their end.
+    BackgroundWrites backgroundWrites_;
 };
 
 } // namespace kol

@@ -100,6 +100,8 @@ private slots:
         QCOMPARE(main().files.pictureIndex, 1);
         QCOMPARE(main().picture().width(), 60);
         QVERIFY(OnlyBlackAndWhite(main().picture()));
+        // The coloured copy of the picture left is written in the background.
+        main().FinishBackgroundWrites();
         const auto saved = ReadPictureFile(folder().file(kGuest + QStringLiteral("/areas.gif")));
         QVERIFY(saved.has_value());
         QCOMPARE(saved->raster.pixel(kInA.x(), kInA.y()), kRed);
@@ -148,6 +150,31 @@ private slots:
         QCOMPARE(main().files.currentFile, folder().file(QStringLiteral("a.bmp/areas.gif")));
         QCOMPARE(Pixel(kInA), kRed);
         QVERIFY(main().overPicture.prompt->pictureShown());
+    }
+
+    // The coloured copy of the picture left is written in the background; an
+    // opening of that file reads it whole, and so does a later save's
+    // replacement and the closing.
+    void whatFollowsTheStepWaitsForTheBackgroundWrite()
+    {
+        QVERIFY(QFile::remove(folder().file(QStringLiteral("Img/ring.gif"))));
+        Start();
+        FillRed(kInA);
+        main().NextPicture();
+        QCOMPARE(main().files.pictureIndex, 0);
+        // The one picture, reopened from its coloured copy.
+        QCOMPARE(Pixel(kInA), kRed);
+        FillRed(kInC);
+        main().NextPicture();
+        QCOMPARE(Pixel(kInC), kRed);
+        QVERIFY(program().Close());
+        QCOMPARE(program().errors, QStringList());
+        const auto saved = ReadPictureFile(folder().file(kGuest + QStringLiteral("/areas.gif")));
+        QVERIFY(saved.has_value());
+        QCOMPARE(saved->raster.pixel(kInA.x(), kInA.y()), kRed);
+        QCOMPARE(saved->raster.pixel(kInC.x(), kInC.y()), kRed);
+        QCOMPARE(QDir(folder().file(kGuest)).entryList(QDir::Files),
+                 QStringList{QStringLiteral("areas.gif")});
     }
 
     void aFailedSaveStopsTheStepToTheNextPicture()

@@ -40,8 +40,17 @@ private:
         QTest::mouseClick(Window(), Qt::LeftButton, {},
                           control->mapTo(&main(), control->rect().center()));
     }
-    void Next() { ClickThroughWindow(main().topBar.next); }
-    void Previous() { ClickThroughWindow(main().topBar.previous); }
+    // A step, and the background write of the picture left.
+    void Next()
+    {
+        ClickThroughWindow(main().topBar.next);
+        main().FinishBackgroundWrites();
+    }
+    void Previous()
+    {
+        ClickThroughWindow(main().topBar.previous);
+        main().FinishBackgroundWrites();
+    }
 
 private slots:
     void init() { folder_ = std::make_unique<ProgramFolder>(); }

@@ -108,6 +108,7 @@ private slots:
         QCOMPARE(folder().Read(QStringLiteral("afile")), QByteArray("parent's notes"));
 
         ClickAt(PointIn(main().topBar.next, 20));
+        main().FinishBackgroundWrites();
         QCOMPARE(program().errors, QStringList());
         QVERIFY(folder().Exists(kGuest + QStringLiteral("/areas.gif")));
         QVERIFY(program().Close());
