@@ -6,11 +6,15 @@
 #include "files/picture_decoding.h"
 #include "files/program_folders.h"
 #include "files/prompt_sample.h"
+#include "files/system_errors.h"
 #include "files/whole_file.h"
 
 #include <QFile>
+#include <QFileInfo>
 
+#include <cerrno>
 #include <new>
+#include <unistd.h>
 
 namespace kol {
 
@@ -44,6 +48,23 @@ void RemoveConversionScratch(const PictureFolders& folders)
                            QStringLiteral("TempFile2.bmp")));
 }
 
+// Whether the working copy can be written: its folder takes new files and its
+// name is no folder.
+bool CanWriteWorkingCopy(const PictureFolders& folders, QString* error)
+{
+    EnsureUserFolder(folders.programFolder, folders.userName);
+    const QString path = WorkingCopyPath(folders.programFolder, folders.userName);
+    const QFileInfo info(path);
+    if (info.isDir())
+        return Fail(error, CannotWriteMessage(path, SystemErrorReason(EISDIR)));
+    const QByteArray folder = QFile::encodeName(info.absolutePath());
+    if (::access(folder.constData(), W_OK | X_OK) != 0)
+        return Fail(error, CannotWriteMessage(path, SystemErrorReason(errno)));
+    return true;
+}
+
+} // namespace
+
 // The working copy is the program's own scratch file: it is written in place,
 // without the sync to disk that the files the user keeps get.
 bool WriteWorkingCopy(const Raster& picture, const PictureFolders& folders, QString* error)
@@ -56,8 +77,6 @@ bool WriteWorkingCopy(const Raster& picture, const PictureFolders& folders, QStr
         return Fail(error, CannotWriteMessage(path, reason));
     return WriteScratchFile(path, *bytes, error);
 }
-
-}  // namespace
 
 QString PictureCaption(const QString& colouredCopyName, int width, int height)
 {
@@ -89,7 +108,7 @@ void MakeBlackAndWhite(Raster& raster)
 namespace {
 
 std::optional<OpenedPicture> OpenWithinMemory(const QString& path, const PictureFolders& folders,
-                                              QString* error)
+                                              QString* error, WorkingCopy workingCopy)
 {
     std::optional<DecodedPicture> decoded = ReadPictureFile(path, error);
     if (!decoded)
@@ -102,7 +121,10 @@ std::optional<OpenedPicture> OpenWithinMemory(const QString& path, const Picture
     if (opened.convertedToBlackAndWhite)
         MakeBlackAndWhite(opened.picture);
 
-    if (!WriteWorkingCopy(opened.picture, folders, error))
+    const bool workingCopyReady = workingCopy == WorkingCopy::kWritten
+                                      ? WriteWorkingCopy(opened.picture, folders, error)
+                                      : CanWriteWorkingCopy(folders, error);
+    if (!workingCopyReady)
         return std::nullopt;
     RemoveConversionScratch(folders);
 
@@ -116,16 +138,16 @@ std::optional<OpenedPicture> OpenWithinMemory(const QString& path, const Picture
 } // namespace
 
 std::optional<OpenedPicture> OpenPictureFile(const QString& path, const PictureFolders& folders,
-                                             QString* error)
+                                             QString* error, WorkingCopy workingCopy)
 {
     // Decoding, converting and writing the working copy each hold the picture
     // once more; running out of memory on the way is a failed opening.
     try {
-        return OpenWithinMemory(path, folders, error);
+        return OpenWithinMemory(path, folders, error, workingCopy);
     } catch (const std::bad_alloc&) {
         Fail(error, CannotOpenMessage(path, NotEnoughMemoryReason()));
         return std::nullopt;
     }
 }
 
-}  // namespace kol
+} // namespace kol

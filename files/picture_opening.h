@@ -47,6 +47,12 @@ bool OpensAsBlackAndWhite(const QString& path, const QString& programFolder, int
 // Every pixel that is not exactly white becomes outline black.
 void MakeBlackAndWhite(Raster& raster);
 
+// When the working copy is written: by the opening itself, or afterwards by
+// the caller (with WriteWorkingCopy, on a thread of its own), the opening only
+// making sure that it can be written (the user folder can be written to, the
+// name is no folder).
+enum class WorkingCopy { kWritten, kLeftToCaller };
+
 // Reads path (a full file path: a template from TemplatePath, a coloured
 // copy, any file from the open dialog) by its extension, converts it when it
 // is a template, creates the user folder when missing, writes the working
@@ -54,6 +60,11 @@ void MakeBlackAndWhite(Raster& raster);
 // shows. On failure returns std::nullopt and *error names the file and the
 // reason.
 std::optional<OpenedPicture> OpenPictureFile(const QString& path, const PictureFolders& folders,
-                                             QString* error = nullptr);
+                                             QString* error = nullptr,
+                                             WorkingCopy workingCopy = WorkingCopy::kWritten);
 
-}  // namespace kol
+// Writes the working copy TempFile.bmp of the picture into the user folder,
+// in place and without a sync to disk: it is the program's own scratch file.
+bool WriteWorkingCopy(const Raster& picture, const PictureFolders& folders, QString* error);
+
+} // namespace kol

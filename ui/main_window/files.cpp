@@ -29,10 +29,11 @@ bool MainWindow::OpenPicture(const QString& path, QString* error)
     // A coloured copy still being written is read once it is whole.
     FinishBackgroundWrites(file);
     std::optional<OpenedPicture> opened =
-        OpenPictureFile(file, {files.programFolder, UserName()}, error);
+        OpenPictureFile(file, {files.programFolder, UserName()}, error, WorkingCopy::kLeftToCaller);
     SetCursor(Cursor::kNormal);
     if (!opened)
         return false;
+    WriteWorkingCopyInBackground(opened->picture);
     TakeOpenedPicture(*opened);
     return true;
 }
@@ -183,6 +184,23 @@ bool MainWindow::SaveInBackground()
                 this, [this] { ReportEndedWrites(); }, Qt::QueuedConnection);
         });
     return true;
+}
+
+// The working copy TempFile.bmp, which only this program reads, of a copy of
+// the picture just opened.
+void MainWindow::WriteWorkingCopyInBackground(const Raster& opened)
+{
+    const PictureFolders folders{files.programFolder, UserName()};
+    const QString path = WorkingCopyPath(folders.programFolder, folders.userName);
+    FinishBackgroundWrites(path);
+    auto picture = std::make_shared<const Raster>(opened);
+    backgroundWrites_.Start(
+        path,
+        [picture, folders](QString* error) { return WriteWorkingCopy(*picture, folders, error); },
+        [this] {
+            QMetaObject::invokeMethod(
+                this, [this] { ReportEndedWrites(); }, Qt::QueuedConnection);
+        });
 }
 
 void MainWindow::FinishBackgroundWrites(const QString& path)

@@ -95,6 +95,7 @@ bool MainWindow::PrepareToClose()
     overPicture.prompt->RestorePromptPosition();
     state_.closing = true;
     WriteSettings();
+    FinishBackgroundWrites();
     RemoveWorkingCopy(files.programFolder, UserName());
     return true;
 }

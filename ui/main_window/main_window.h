@@ -261,6 +261,7 @@ private:
     // of the picture is written on a thread of its own (see BackgroundWrites).
     // False, after the error box, when the save cannot be made at all.
     bool SaveInBackground();
+    void WriteWorkingCopyInBackground(const Raster& opened);
     void ReportEndedWrites();
     bool SaveAsWrite(SaveAsKind kind, const QString& path, QString* error);
     void TakeOpenedPicture(OpenedPicture& opened);

@@ -66,8 +66,10 @@ void MainWindow::AcceptNameEdit()
     // current user's.
     if (OpenPicture(RenamedUserPicturePath(files.programFolder, choice.name, files.currentFile)) &&
         kol::UserFolder(files.programFolder, oldName) !=
-            kol::UserFolder(files.programFolder, choice.name))
+            kol::UserFolder(files.programFolder, choice.name)) {
+        FinishBackgroundWrites(WorkingCopyPath(files.programFolder, oldName));
         RemoveWorkingCopy(files.programFolder, oldName);
+    }
 }
 
 void MainWindow::CancelNameEdit()

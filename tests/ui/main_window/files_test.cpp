@@ -84,6 +84,7 @@ private slots:
         QCOMPARE(main().windowTitle(),
                  QStringLiteral("Колорашка v1.2   -   файл:  areas.gif   (90 x 60)"));
         QCOMPARE(main().files.currentFile, folder().file(kGuest + QStringLiteral("/areas.gif")));
+        main().FinishBackgroundWrites();
         QVERIFY(folder().Exists(kGuest + QStringLiteral("/TempFile.bmp")));
         QCOMPARE(main().UserName(), kGuest);
         QCOMPARE(main().files.pictureIndex, 0);
@@ -284,6 +285,7 @@ private slots:
         QCOMPARE(main().UserName(), QStringLiteral("Маша"));
         QCOMPARE(Pixel(kInC), kRed);
         QCOMPARE(Pixel(kInA), kWhite);
+        main().FinishBackgroundWrites();
         QVERIFY(folder().Exists(QStringLiteral("Маша/TempFile.bmp")));
         QVERIFY(!folder().Exists(kGuest + QStringLiteral("/TempFile.bmp")));
     }
