@@ -10,12 +10,30 @@
 #include <QFileInfo>
 #include <QMetaObject>
 
+#include <functional>
 #include <memory>
 #include <utility>
 
 namespace kol {
+namespace {
+
+bool SameFile(const QString& a, const QString& b)
+{
+    return QDir::cleanPath(QFileInfo(a).absoluteFilePath()) ==
+           QDir::cleanPath(QFileInfo(b).absoluteFilePath());
+}
+
+} // namespace
 
 bool MainWindow::OpenPicture(const QString& path, QString* error)
+{
+    return OpenPictureThen(path, error, {});
+}
+
+// An opening; beforeTaking runs once the file is read, before the window
+// takes the new picture.
+bool MainWindow::OpenPictureThen(const QString& path, QString* error,
+                                 const std::function<void()>& beforeTaking)
 {
     SetCursor(Cursor::kBusy);
     QString file = path;
@@ -33,7 +51,9 @@ bool MainWindow::OpenPicture(const QString& path, QString* error)
     SetCursor(Cursor::kNormal);
     if (!opened)
         return false;
-    WriteWorkingCopyInBackground(opened->picture);
+    if (beforeTaking)
+        beforeTaking();
+    WriteWorkingCopyInBackground(file);
     TakeOpenedPicture(*opened);
     return true;
 }
@@ -140,14 +160,19 @@ bool MainWindow::SaveAsWrite(SaveAsKind kind, const QString& path, QString* erro
 
 void MainWindow::OpenListPicture()
 {
+    OpenListPictureThen({});
+}
+
+bool MainWindow::OpenListPictureThen(const std::function<void()>& beforeTaking)
+{
     if (files.pictureIndex < 0 || files.pictureIndex >= files.pictureList.size())
-        return;
+        return false;
     // Whether the coloured copy exists is asked only once a write of it has
     // ended.
     const QString& name = files.pictureList.at(files.pictureIndex);
     FinishBackgroundWrites(ColouredCopyTarget(name, UserFolder(files.programFolder, UserName())));
-    OpenPicture(
-        ListPicturePath(files.programFolder, UserName(), files.pictureList.at(files.pictureIndex)));
+    return OpenPictureThen(ListPicturePath(files.programFolder, UserName(), name), nullptr,
+                           beforeTaking);
 }
 
 void MainWindow::PreviousPicture()
@@ -160,43 +185,48 @@ void MainWindow::NextPicture()
     StepThroughList(NextPictureIndex);
 }
 
-bool MainWindow::SaveInBackground()
+// What the automatic save can know before it is written (see
+// PrepareColouredCopy): false, after the error box, when it cannot be made.
+// An earlier write of the same file ends first.
+bool MainWindow::PrepareBackgroundSave(QString* target)
 {
     RemovePreviews();
-    QString target;
     QString error;
-    if (!PrepareColouredCopy(files.currentFile, files.programFolder, UserName(), &target, &error)) {
+    if (!PrepareColouredCopy(files.currentFile, files.programFolder, UserName(), target, &error)) {
         guardReport_(error);
         return false;
     }
-    if (target.isEmpty())
-        return true;
-    FinishBackgroundWrites(target);
-    auto picture = std::make_shared<const Raster>(std::as_const(picture_.raster()));
+    FinishBackgroundWrites(*target);
+    return true;
+}
+
+void MainWindow::StartBackgroundSave(const QString& target, const QString& currentFile,
+                                     std::shared_ptr<const Raster> picture)
+{
     backgroundWrites_.Start(
         target,
-        [picture, currentFile = files.currentFile, folder = files.programFolder,
-         user = UserName()](QString* error) {
+        [picture, currentFile, folder = files.programFolder, user = UserName()](QString* error) {
             return SaveColouredCopy(*picture, currentFile, folder, user, error);
         },
         [this] {
             QMetaObject::invokeMethod(
                 this, [this] { ReportEndedWrites(); }, Qt::QueuedConnection);
         });
-    return true;
 }
 
-// The working copy TempFile.bmp, which only this program reads, of a copy of
-// the picture just opened.
-void MainWindow::WriteWorkingCopyInBackground(const Raster& opened)
+// The working copy TempFile.bmp, which only this program reads, is made on a
+// thread of its own by an opening of the same file there, so that the window
+// neither waits for it nor copies the picture for it.
+void MainWindow::WriteWorkingCopyInBackground(const QString& file)
 {
     const PictureFolders folders{files.programFolder, UserName()};
     const QString path = WorkingCopyPath(folders.programFolder, folders.userName);
     FinishBackgroundWrites(path);
-    auto picture = std::make_shared<const Raster>(opened);
     backgroundWrites_.Start(
         path,
-        [picture, folders](QString* error) { return WriteWorkingCopy(*picture, folders, error); },
+        [file, folders](QString* error) {
+            return OpenPictureFile(file, folders, error, WorkingCopy::kWritten).has_value();
+        },
         [this] {
             QMetaObject::invokeMethod(
                 this, [this] { ReportEndedWrites(); }, Qt::QueuedConnection);
@@ -223,15 +253,39 @@ void MainWindow::ReportEndedWrites()
 // once; a failure of the write itself is shown in the error box when it ends.
 void MainWindow::StepThroughList(int (*step)(int index, int count))
 {
-    if (!SaveInBackground())
+    QString target;
+    if (!PrepareBackgroundSave(&target))
         return;
+    const QString left = files.currentFile;
+    // The picture left is written from a copy when the window keeps it (the
+    // next one cannot be opened, or is its own coloured copy), else the
+    // window hands it over as it takes the next one.
+    auto saveCopy = [&] {
+        if (!target.isEmpty())
+            StartBackgroundSave(target, left,
+                                std::make_shared<const Raster>(std::as_const(picture_.raster())));
+    };
     if (PencilModeOn())
         TogglePencilMode();
-    if (files.pictureList.isEmpty())
+    if (files.pictureList.isEmpty()) {
+        saveCopy();
         return;
+    }
     files.pictureIndex = step(files.pictureIndex, files.pictureList.size());
     ForgetSavedOffsets();
-    OpenListPicture();
+    const QString next = ColouredCopyTarget(files.pictureList.at(files.pictureIndex),
+                                            UserFolder(files.programFolder, UserName()));
+    if (target.isEmpty() || SameFile(next, target)) {
+        saveCopy();
+        OpenListPicture();
+        return;
+    }
+    const bool opened = OpenListPictureThen([&] {
+        StartBackgroundSave(target, left,
+                            std::make_shared<const Raster>(std::move(picture_.raster())));
+    });
+    if (!opened)
+        saveCopy();
 }
 
 // Another picture starts at fit with the saved pan offsets at 0; from a

@@ -19,6 +19,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QAction;
@@ -257,11 +258,15 @@ private:
     // Files (files.cpp).
     // The automatic save without its error box; the failure's message in *error.
     bool SaveQuietly(QString* error);
-    // The automatic save of the picture being left for another one: a copy
-    // of the picture is written on a thread of its own (see BackgroundWrites).
-    // False, after the error box, when the save cannot be made at all.
-    bool SaveInBackground();
-    void WriteWorkingCopyInBackground(const Raster& opened);
+    // The automatic save of the picture being left for another one, written
+    // on a thread of its own (see BackgroundWrites).
+    bool PrepareBackgroundSave(QString* target);
+    void StartBackgroundSave(const QString& target, const QString& currentFile,
+                             std::shared_ptr<const Raster> picture);
+    bool OpenPictureThen(const QString& path, QString* error,
+                         const std::function<void()>& beforeTaking);
+    bool OpenListPictureThen(const std::function<void()>& beforeTaking);
+    void WriteWorkingCopyInBackground(const QString& file);
     void ReportEndedWrites();
     bool SaveAsWrite(SaveAsKind kind, const QString& path, QString* error);
     void TakeOpenedPicture(OpenedPicture& opened);

@@ -178,6 +178,22 @@ private slots:
                  QStringList{QStringLiteral("areas.gif")});
     }
 
+    // When the next picture cannot be read, the window keeps the picture it
+    // has, and its coloured copy is still written.
+    void aStepToAPictureThatCannotBeReadStillSavesThePictureLeft()
+    {
+        folder().AddText(QStringLiteral("Img/ring.gif"), QByteArray("not a picture"));
+        Start();
+        FillRed(kInA);
+        main().NextPicture();
+        QCOMPARE(Pixel(kInA), kRed);
+        main().FinishBackgroundWrites();
+        QCOMPARE(program().errors, QStringList());
+        const auto saved = ReadPictureFile(folder().file(kGuest + QStringLiteral("/areas.gif")));
+        QVERIFY(saved.has_value());
+        QCOMPARE(saved->raster.pixel(kInA.x(), kInA.y()), kRed);
+    }
+
     void aFailedSaveStopsTheStepToTheNextPicture()
     {
         Start();
