@@ -35,9 +35,12 @@ std::optional<Raster> DecodeWithQt(const QByteArray& data, QString* error, std::
     buffer.setData(data);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
+    // A page scanned or photographed sideways shows upright, as a JPEG does.
+    reader.setAutoTransform(true);
     const QSize size = reader.size();
     if (size.isValid() && !PictureSizeAllowed(size.width(), size.height(), maxPixels)) {
-        Fail(error, size.isEmpty() ? EmptyPictureReason() : TooLargePictureReason(size.width(), size.height()));
+        Fail(error, size.isEmpty() ? EmptyPictureReason()
+                                   : TooLargePictureReason(size.width(), size.height()));
         return std::nullopt;
     }
     QImage image;
@@ -115,4 +118,4 @@ std::optional<DecodedPicture> ReadPictureFile(const QString& path, QString* erro
     return decoded;
 }
 
-}  // namespace kol
+} // namespace kol

@@ -65,7 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FixtureCase{"exif_orientation_5.jpg", "exif_orientation_5.ppm", 0, 2},
                       FixtureCase{"exif_orientation_6.jpg", "exif_orientation_6.ppm", 0, 2},
                       FixtureCase{"exif_orientation_7.jpg", "exif_orientation_7.ppm", 0, 2},
-                      FixtureCase{"exif_orientation_8.jpg", "exif_orientation_8.ppm", 0, 2}),
+                      FixtureCase{"exif_orientation_8.jpg", "exif_orientation_8.ppm", 0, 2},
+                      FixtureCase{"tiff_orientation_6.tif", "tiff_orientation_6.ppm", 0, 0}),
     [](const auto& info) {
         std::string name = info.param.file;
         for (char& c : name)
