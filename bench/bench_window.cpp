@@ -44,6 +44,18 @@ void WriteBigTemplate(const QString& path)
     image.save(path, "BMP");
 }
 
+// The maze of one area of one-pixel corridors, moved up and left by a pixel
+// so that its corridors cross at even pixels: at fit a window pixel shows
+// every fourth picture pixel, and a click lands on a corridor only there.
+Raster MazeOnEvenPixels()
+{
+    const Raster maze = test::MazePicture(kSide, 1, 5);
+    Raster moved(kSide, kSide, kOutlineBlack);
+    for (int y = 1; y < kSide; ++y)
+        std::memcpy(moved.row(y - 1), maze.row(y) + 1, (kSide - 1) * sizeof(Pixel));
+    return moved;
+}
+
 class WindowBench;
 WindowBench& Bench();
 
@@ -64,8 +76,7 @@ public:
         // corridors, taken over as it is.
         WriteLineArtTemplate(QStringLiteral("flowers"), kSide,
                              folder_.filePath(QStringLiteral("Img/lineart.bmp")));
-        ToQImage(test::MazePicture(kSide, 1, 5))
-            .save(folder_.filePath(QStringLiteral("Img/maze.bmp")), "BMP");
+        ToQImage(MazeOnEvenPixels()).save(folder_.filePath(QStringLiteral("Img/maze.bmp")), "BMP");
         QDir::setCurrent(folder_.path());
         MainWindowHooks quiet;
         quiet.reportError = [](const QString&) {};
@@ -219,6 +230,11 @@ void Clicks(benchmark::State& state, const QString& name)
     QCoreApplication::processEvents();
     const QPoint at = bench.WhitePointNearCentre();
     bench.MoveTo(at);
+    const Rect rect = bench.main().view().PictureRect();
+    const Raster& picture = bench.main().picture();
+    const Point pixel = MapToPicture({at.x(), at.y()}, rect, {picture.width(), picture.height()});
+    if (picture.pixel(pixel.x, pixel.y) != kWhite)
+        state.SkipWithError("no white pixel to click on near the centre");
     int i = 0;
     for (auto _ : state) {
         state.PauseTiming();
