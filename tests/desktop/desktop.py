@@ -227,8 +227,18 @@ class Desktop:
     def _start_window_manager(self):
         # With an empty home, openbox reads Debian's own /etc/xdg/openbox/rc.xml.
         self._spawn(['openbox'], env=self.env)
-        wait_for('openbox', lambda: 'window id' in self.run(
-            'xprop', '-root', '_NET_SUPPORTING_WM_CHECK', check=False))
+        wait_for('openbox', self._window_manager_started)
+
+    def _window_manager_started(self):
+        """Whether openbox has finished starting. It names its check window
+        early in its start, but a window mapped before the end of the start
+        stays unframed and unmapped until some later event reaches openbox
+        (on a busy machine, for good). The last step of its start gives the
+        input focus to the check window."""
+        check = re.search(r'window id # (0x[0-9a-f]+)',
+                          self.run('xprop', '-root', '_NET_SUPPORTING_WM_CHECK', check=False))
+        focus = self.run('xdotool', 'getwindowfocus', '-f', check=False).strip()
+        return check is not None and focus.isdigit() and int(focus) == int(check.group(1), 16)
 
     def run(self, *command, check=True):
         result = subprocess.run([str(part) for part in command], env=self.env,

@@ -74,6 +74,16 @@ start_as_user() {
   exit 1
 }
 start_as_user openbox
+# Openbox names its check window early in its start, but a window mapped
+# before the end of the start stays unframed and unmapped until some later
+# event reaches openbox. The last step of its start gives the input focus to
+# the check window.
+for _ in $(seq 100); do
+  check=$(as_user xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -o '0x[0-9a-f]*$')
+  focus=$(as_user xdotool getwindowfocus -f 2>/dev/null)
+  [ -n "$check" ] && [ "$focus" = "$((check))" ] && break
+  sleep 0.1
+done
 
 # From the menu: the desktop entry, started as a desktop's menu starts it.
 start_as_user gio launch "/usr/share/applications/$app_id.desktop"
