@@ -150,7 +150,7 @@ private slots:
         QRgb openPaper = 0;
         AcceptImport([&](PageImportDialog& dialog) {
             dialog.gapSlider()->setValue(0);
-            QTest::qWaitFor([&dialog] { return dialog.previewReady(); }, 20000);
+            QVERIFY(QTest::qWaitFor([&dialog] { return dialog.previewReady(); }, 20000));
             const QImage preview = dialog.preview();
             openSquare = preview.pixel(preview.width() * 710 / 900, preview.height() * 150 / 900);
             openPaper = preview.pixel(preview.width() / 2, preview.height() * 850 / 900);
