@@ -3,27 +3,21 @@
 #include "files/gif_codec.h"
 #include "files/picture_decoding.h"
 #include "fixture.h"
-#include "ui/windows/prompt_panel.h"
 #include "ui/palette/palette_panel.h"
 #include "ui/widgets/click_label.h"
+#include "ui/windows/prompt_panel.h"
 
 #include <QAction>
 #include <QDir>
 #include <QImageReader>
 #include <QLineEdit>
-#include <QToolButton>
 #include <QTest>
+#include <QToolButton>
 
 using namespace kol;
 using namespace kol::test;
 
 namespace {
-
-constexpr Colour kRed = 0x000000FF;
-constexpr QPoint kInA(15, 30);
-constexpr QPoint kInC(75, 30);
-
-const QString kGuest = QStringLiteral("Гость");
 
 bool OnlyBlackAndWhite(const Raster& raster)
 {
@@ -67,14 +61,7 @@ private:
     }
 
 private slots:
-    void init()
-    {
-        folder_ = std::make_unique<ProgramFolder>();
-        folder_->AddFixture(QStringLiteral("areas.bmp"), QStringLiteral("Img/areas.bmp"));
-        folder_->AddFixture(QStringLiteral("ring.gif"), QStringLiteral("Img/ring.gif"));
-        folder_->AddFixture(QStringLiteral("areas_sample.bmp"),
-                            QStringLiteral("Img/Help/areas.bmp"));
-    }
+    void init() { NewFolder({Fixture::kAreas, Fixture::kRing, Fixture::kAreasSample}); }
 
     void cleanup() { Stop(); }
 
@@ -123,8 +110,7 @@ private slots:
     void aTemplateNamedInCapitalsKeepsItsColouring()
     {
         folder().AddFixture(QStringLiteral("areas.bmp"), QStringLiteral("Img/CAR.BMP"));
-        folder().AddFixture(QStringLiteral("areas_sample.bmp"),
-                            QStringLiteral("Img/Help/CAR.BMP"));
+        folder().AddFixture(QStringLiteral("areas_sample.bmp"), QStringLiteral("Img/Help/CAR.BMP"));
         Start();
         QCOMPARE(main().windowTitle(),
                  QStringLiteral("Колорашка v1.2   -   файл:  CAR.gif   (90 x 60)"));

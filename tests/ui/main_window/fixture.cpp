@@ -41,6 +41,21 @@ void ProgramFolder::AddFixture(const QString& fixture, const QString& relative)
     QFile::copy(FixturePath(fixture), file(relative));
 }
 
+void ProgramFolder::Add(Fixture fixture)
+{
+    switch (fixture) {
+    case Fixture::kAreas:
+        AddFixture(QStringLiteral("areas.bmp"), QStringLiteral("Img/areas.bmp"));
+        break;
+    case Fixture::kRing:
+        AddFixture(QStringLiteral("ring.gif"), QStringLiteral("Img/ring.gif"));
+        break;
+    case Fixture::kAreasSample:
+        AddFixture(QStringLiteral("areas_sample.bmp"), QStringLiteral("Img/Help/areas.bmp"));
+        break;
+    }
+}
+
 void ProgramFolder::AddBmp(const QString& relative, const Raster& raster)
 {
     QDir().mkpath(QFileInfo(file(relative)).absolutePath());

@@ -11,10 +11,32 @@
 #include <QTemporaryDir>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 
 namespace kol::test {
+
+// The committed fixtures (fixtures/README.md) that a test puts into its
+// program folder.
+enum class Fixture {
+    kAreas,       // areas.bmp, as the template Img/areas.bmp
+    kRing,        // ring.gif, as the template Img/ring.gif
+    kAreasSample, // areas_sample.bmp, as the prompt sample Img/Help/areas.bmp
+};
+
+// Pixels of the template areas.bmp: one inside each of its three areas, left
+// to right, and one on the outline between the first two.
+inline constexpr QPoint kInA(15, 30);
+inline constexpr QPoint kInB(45, 30);
+inline constexpr QPoint kInC(75, 30);
+inline constexpr QPoint kOnOutline(29, 30);
+
+// The colour of the first palette square.
+inline constexpr Colour kRed = 0x000000FF;
+
+// The user of a first start, whose pictures go into the folder of this name.
+inline const QString kGuest = QStringLiteral("Гость");
 
 // A program folder in a temporary directory, made the current directory for
 // the fixture's life (the program takes its folder from there).
@@ -29,6 +51,7 @@ public:
 
     // Copies a fixture made by another tool into the folder (relative path).
     void AddFixture(const QString& fixture, const QString& relative);
+    void Add(Fixture fixture);
     // Writes a 24-bit BMP of the raster (taken over unchanged by the opening).
     void AddBmp(const QString& relative, const Raster& raster);
     void AddText(const QString& relative, const QByteArray& bytes);
@@ -125,6 +148,13 @@ protected:
     std::unique_ptr<RunningProgram> program_;
 
     ProgramFolder& folder() { return *folder_; }
+    // A new program folder with these fixtures in it.
+    void NewFolder(std::initializer_list<Fixture> fixtures = {})
+    {
+        folder_ = std::make_unique<ProgramFolder>();
+        for (Fixture fixture : fixtures)
+            folder_->Add(fixture);
+    }
     RunningProgram& program() { return *program_; }
     MainWindow& main() { return program_->main(); }
     void Start() { program_ = std::make_unique<RunningProgram>(); }

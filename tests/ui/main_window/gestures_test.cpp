@@ -18,14 +18,7 @@ using namespace kol::test;
 
 namespace {
 
-constexpr Colour kRed = 0x000000FF;
 constexpr Colour kBlue = 0x00FF0000;
-
-// Pixels inside the three areas of the fixture and one on an outline.
-constexpr QPoint kInA(15, 30);
-constexpr QPoint kInB(45, 30);
-constexpr QPoint kInC(75, 30);
-constexpr QPoint kOnOutline(29, 30);
 
 enum class Gesture {
     FillOnOutline,
@@ -89,9 +82,8 @@ class MainWindowGesturesTest : public MainWindowTestCase {
 private slots:
     void init()
     {
-        folder_ = std::make_unique<ProgramFolder>();
-        folder_->AddFixture(QStringLiteral("areas.bmp"), QStringLiteral("Img/areas.bmp"));
-        program_ = std::make_unique<RunningProgram>();
+        NewFolder({Fixture::kAreas});
+        Start();
         QCOMPARE(main().picture().width(), 90);
     }
 
@@ -387,7 +379,7 @@ private slots:
         main().TogglePencilMode();
         program().Press(At({10, 20}), Qt::LeftButton, Qt::AltModifier);
         program().Move(At({20, 40}), Qt::LeftButton, Qt::AltModifier);
-        QCOMPARE(Pixel({15, 30}), kOutlineBlack);
+        QCOMPARE(Pixel(kInA), kOutlineBlack);
         switch (static_cast<Command>(command)) {
         case Command::Undo:
             program().Key(Qt::Key_Z, Qt::ControlModifier);
@@ -399,14 +391,14 @@ private slots:
             break;
         case Command::Save:
             program().Key(Qt::Key_S, Qt::ControlModifier);
-            QVERIFY(folder().Exists(QStringLiteral("Гость/areas.gif")));
+            QVERIFY(folder().Exists(kGuest + QStringLiteral("/areas.gif")));
             break;
         case Command::ClearColours:
             main().menus.clearColours->trigger();
             QCOMPARE(Pixel(kInB), kWhite);
             break;
         }
-        QCOMPARE(Pixel({15, 30}), kWhite);
+        QCOMPARE(Pixel(kInA), kWhite);
         QVERIFY(main().pencil().PencilDown());
         const int before = main().undoRing().UndoIndex();
 
@@ -414,7 +406,7 @@ private slots:
         program().Release(At({20, 50}), Qt::LeftButton, Qt::AltModifier);
         for (int k = 1; k < 10; ++k)
             QCOMPARE(Pixel({10 + k, 20 + 3 * k}), kOutlineBlack);
-        QCOMPARE(Pixel({15, 30}), kWhite);
+        QCOMPARE(Pixel(kInA), kWhite);
         QCOMPARE(main().undoRing().UndoIndex(), before + 1);
     }
 

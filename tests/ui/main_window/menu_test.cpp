@@ -19,7 +19,7 @@ using namespace kol::test;
 
 namespace {
 
-const QString kCopy = QStringLiteral("Гость/areas.gif");
+const QString kCopy = kGuest + QStringLiteral("/areas.gif");
 
 } // namespace
 
@@ -29,7 +29,7 @@ class MainWindowMenuTest : public MainWindowTestCase {
 private:
     int modalShown_ = 0;
 
-    void ColourAreaA() { FillWith(0, {15, 30}); }
+    void ColourAreaA() { FillWith(0, kInA); }
     void OpenFileMenu()
     {
         main().menus.fileMenu->popup(main().mapToGlobal(QPoint(10, 10)));
@@ -39,11 +39,8 @@ private:
 private slots:
     void init()
     {
-        folder_ = std::make_unique<ProgramFolder>();
-        folder_->AddFixture(QStringLiteral("areas.bmp"), QStringLiteral("Img/areas.bmp"));
-        folder_->AddFixture(QStringLiteral("areas_sample.bmp"),
-                            QStringLiteral("Img/Help/areas.bmp"));
-        program_ = std::make_unique<RunningProgram>();
+        NewFolder({Fixture::kAreas, Fixture::kAreasSample});
+        Start();
         modalShown_ = 0;
         program().modalAnswer = [this](QDialog&) {
             ++modalShown_;
@@ -62,7 +59,7 @@ private slots:
         program().Key(Qt::Key_S, Qt::ControlModifier);
         QVERIFY(folder().Exists(kCopy));
         program().Key(Qt::Key_O, Qt::ControlModifier);
-        QCOMPARE(program().lastOpenFolder, folder().file(QStringLiteral("Гость")));
+        QCOMPARE(program().lastOpenFolder, folder().file(kGuest));
         program().Key(Qt::Key_F1);
         QCOMPARE(modalShown_, 1);
         program().Key(Qt::Key_Z, Qt::ControlModifier);
@@ -136,13 +133,13 @@ private slots:
     {
         ColourAreaA();
         main().menus.coloursToBlack->trigger();
-        QCOMPARE(main().picture().pixel(15, 30), kOutlineBlack);
+        QCOMPARE(Pixel(kInA), kOutlineBlack);
         QCOMPARE(main().undoRing().UndoIndex(), 2);
         main().menus.clearColours->trigger();
-        QCOMPARE(main().picture().pixel(15, 30), kOutlineBlack);
+        QCOMPARE(Pixel(kInA), kOutlineBlack);
         main().menus.undo->trigger();
         main().menus.undo->trigger();
-        QCOMPARE(main().picture().pixel(15, 30), kol::Colour(0x000000FF));
+        QCOMPARE(Pixel(kInA), kRed);
     }
 
     void f2PlacesThePromptAtThePictureAreasCorner()
@@ -188,7 +185,7 @@ private slots:
         program().modalAnswer = [&](QDialog& dialog) {
             dialog.show();
             QApplication::setActiveWindow(&dialog);
-            program().Wheel(program().PointOfPixel(45, 30), 120);
+            program().Wheel(At(kInB), 120);
             program().Key(Qt::Key_Escape);
             closedByEsc = dialog.isHidden();
             return dialog.result();
@@ -205,7 +202,7 @@ private slots:
     void theOpenDialogKeepsTheWheelAndEscForItself()
     {
         main().TogglePencilMode();
-        program().Move(program().PointOfPixel(45, 30));
+        program().Move(At(kInB));
         bool turnedOverTheList = false;
         program().openDialog = [&](QWidget* parent, const QString& folder) {
             WhenModalShown([&](QWidget* dialog) {
@@ -245,8 +242,8 @@ private slots:
     {
         program().modalAnswer = [&](QDialog& dialog) {
             dialog.show();
-            program().Move(program().PointOfPixel(45, 30));
-            program().Wheel(program().PointOfPixel(45, 30), 120);
+            program().Move(At(kInB));
+            program().Wheel(At(kInB), 120);
             dialog.hide();
             return int(QDialog::Rejected);
         };

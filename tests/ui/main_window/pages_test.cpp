@@ -17,9 +17,6 @@ using namespace kol::test;
 
 namespace {
 
-constexpr Colour kRed = 0x000000FF;
-const QString kGuest = QStringLiteral("Гость");
-
 QString PageFixture(const QString& name)
 {
     return QStringLiteral(KOL_PAGES_FIXTURES "/") + name;
@@ -68,8 +65,7 @@ private:
 private slots:
     void init()
     {
-        folder_ = std::make_unique<ProgramFolder>();
-        folder_->AddFixture(QStringLiteral("areas.bmp"), QStringLiteral("Img/areas.bmp"));
+        NewFolder({Fixture::kAreas});
         Start();
         dialogsShown_.clear();
     }
@@ -78,7 +74,7 @@ private slots:
 
     void anAntiAliasedPngBecomesATemplateThatFillsCleanly()
     {
-        FillWith(0, {15, 30});
+        FillWith(0, kInA);
         program().pageSourceAnswer = PageFixture(QStringLiteral("shapes.png"));
         AcceptImport();
         main().menus.addPicture->trigger();
@@ -181,12 +177,12 @@ private slots:
 
     void cancellingWritesNothingAndKeepsThePicture()
     {
-        FillWith(0, {15, 30});
+        FillWith(0, kInA);
         program().pageSourceAnswer = PageFixture(QStringLiteral("shapes_q60.jpg"));
         program().modalAnswer = [](QDialog&) { return int(QDialog::Rejected); };
         main().menus.addPicture->trigger();
         QCOMPARE(ImgFiles(), QStringList{QStringLiteral("areas.bmp")});
-        QCOMPARE(Pixel({15, 30}), kRed);
+        QCOMPARE(Pixel(kInA), kRed);
         // The file dialog opens where the last page came from.
         main().menus.addPicture->trigger();
         QCOMPARE(program().lastPageSourceFolder, QStringLiteral(KOL_PAGES_FIXTURES));

@@ -18,7 +18,6 @@ using namespace kol::test;
 
 namespace {
 
-constexpr Colour kRed = 0x000000FF;
 constexpr Colour kOrange = MakeColour(255, 128, 0);
 
 } // namespace
@@ -48,9 +47,8 @@ private:
 private slots:
     void init()
     {
-        folder_ = std::make_unique<ProgramFolder>();
-        folder_->AddFixture(QStringLiteral("areas.bmp"), QStringLiteral("Img/areas.bmp"));
-        program_ = std::make_unique<RunningProgram>();
+        NewFolder({Fixture::kAreas});
+        Start();
         dialogStart_.reset();
         QVERIFY(WaitFor([&] { return !main().timers.indicatorDelay->isActive(); }));
     }
@@ -75,7 +73,7 @@ private slots:
     // panel shows it.
     void theIndicatorBodyComesBackAfterACopyOfOutlineBlack()
     {
-        const QPoint outline = program().PointOfPixel(29, 30);
+        const QPoint outline = At(kOnOutline);
         program().Press(outline, Qt::LeftButton, Qt::ControlModifier);
         QCOMPARE(main().CopiedColor(), kOutlineBlack);
         program().Release(outline, Qt::LeftButton, Qt::ControlModifier);
@@ -155,7 +153,7 @@ private slots:
     // hides, right of it it keeps following.
     void theIndicatorFollowsTheCursorOverThePicture()
     {
-        const QPoint over = program().PointOfPixel(45, 30);
+        const QPoint over = At(kInB);
         program().Move(over);
         QCOMPARE(main().overPicture.indicator->pos(), over + QPoint(4, 18));
         QVERIFY(main().overPicture.indicator->isHidden());
@@ -176,7 +174,7 @@ private slots:
     {
         main().menus.colourHint->trigger();
         QVERIFY(!main().menus.colourHint->isChecked());
-        program().Move(program().PointOfPixel(45, 30));
+        program().Move(At(kInB));
         QTest::qWait(250);
         QVERIFY(main().overPicture.indicator->isHidden());
         main().menus.colourHint->trigger();
@@ -208,7 +206,7 @@ private slots:
 
     void movingOverAZoomButtonMakesTheNextZoomRestoreTheOffsets()
     {
-        program().Wheel(program().PointOfPixel(45, 30), 120);
+        program().Wheel(At(kInB), 120);
         QVERIFY(main().view().ZoomAtCursor());
         const QPoint button = main().topBar.zoomOut->geometry().center();
         program().Move(main().topBar.zoomOut->parentWidget()->mapTo(main().clientArea, button));

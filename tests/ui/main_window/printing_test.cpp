@@ -15,10 +15,6 @@ using namespace kol::test;
 
 namespace {
 
-constexpr Colour kRed = 0x000000FF;
-constexpr QPoint kInA(15, 30);
-constexpr QPoint kInC(75, 30);
-
 // The part of the page that is not white: the printed picture.
 QRect InkBox(const QImage& page)
 {
@@ -77,7 +73,7 @@ private:
             .convertToFormat(QImage::Format_RGB32);
     }
 
-    static QRgb At(const QImage& page, const QRect& box, QPoint pixel, QSize picture)
+    static QRgb PrintedPixel(const QImage& page, const QRect& box, QPoint pixel, QSize picture)
     {
         return page.pixel(box.left() + (pixel.x() + 0.5) * box.width() / picture.width(),
                           box.top() + (pixel.y() + 0.5) * box.height() / picture.height());
@@ -86,8 +82,7 @@ private:
 private slots:
     void init()
     {
-        folder_ = std::make_unique<ProgramFolder>();
-        folder_->AddFixture(QStringLiteral("areas.bmp"), QStringLiteral("Img/areas.bmp"));
+        NewFolder({Fixture::kAreas});
         Start();
         QApplication::setActiveWindow(&main());
         QVERIFY(QTest::qWaitForWindowActive(&main()));
@@ -112,9 +107,9 @@ private slots:
         // Its colours, and white paper all around: none of the window's bars,
         // background or frame.
         const QSize picture(90, 60);
-        QVERIFY(Near(At(page, box, kInA, picture), qRgb(255, 0, 0)));
-        QVERIFY(Near(At(page, box, kInC, picture), qRgb(255, 255, 255)));
-        QVERIFY(Near(At(page, box, {0, 30}, picture), qRgb(0, 0, 0)));
+        QVERIFY(Near(PrintedPixel(page, box, kInA, picture), qRgb(255, 0, 0)));
+        QVERIFY(Near(PrintedPixel(page, box, kInC, picture), qRgb(255, 255, 255)));
+        QVERIFY(Near(PrintedPixel(page, box, {0, 30}, picture), qRgb(0, 0, 0)));
         QCOMPARE(page.pixel(page.width() / 2, box.top() / 2), qRgb(255, 255, 255));
         QCOMPARE(page.pixel(box.left() / 2, page.height() / 2), qRgb(255, 255, 255));
     }
@@ -137,7 +132,7 @@ private slots:
         QVERIFY(page.height() > page.width());
         const QRect box = InkBox(page);
         QVERIFY(qAbs(box.height() * 40.0 / box.width() - 80.0) < 3);
-        QVERIFY(Near(At(page, box, {20, 40}, {40, 80}), qRgb(255, 0, 0)));
+        QVERIFY(Near(PrintedPixel(page, box, {20, 40}, {40, 80}), qRgb(255, 0, 0)));
     }
 
     void thePencilsOutlineIsNeverPrinted()
@@ -145,17 +140,15 @@ private slots:
         main().TogglePencilMode();
         main().topBar.eraserWidths->setCurrentIndex(6);
         emit main().topBar.eraserWidths->activated(6);
-        program().Move(PointOfPixel(kInC), Qt::NoButton, Qt::ShiftModifier);
+        program().Move(At(kInC), Qt::NoButton, Qt::ShiftModifier);
         QVERIFY(main().pencil().EraserFrameShown());
         const QImage page = PrintedPage();
         const QRect box = InkBox(page);
         for (int dx = -4; dx <= 4; ++dx)
-            QVERIFY(Near(At(page, box, kInC + QPoint(dx, 0), {90, 60}), qRgb(255, 255, 255)));
+            QVERIFY(
+                Near(PrintedPixel(page, box, kInC + QPoint(dx, 0), {90, 60}), qRgb(255, 255, 255)));
         QCOMPARE(main().picture(), ThreeAreas());
     }
-
-private:
-    QPoint PointOfPixel(QPoint pixel) { return program().PointOfPixel(pixel.x(), pixel.y()); }
 };
 
 QTEST_MAIN(MainWindowPrintingTest)

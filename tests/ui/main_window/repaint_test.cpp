@@ -97,10 +97,10 @@ private:
 private slots:
     void init()
     {
-        folder_ = std::make_unique<ProgramFolder>();
+        NewFolder();
         folder_->AddBmp(QStringLiteral("Img/cells.bmp"), Cells(1200, 1500, kWhite));
         folder_->AddBmp(QStringLiteral("other.bmp"), Cells(700, 300, MakeColour(255, 0, 0)));
-        program_ = std::make_unique<RunningProgram>();
+        Start();
         QCOMPARE(main().picture().width(), 1200);
     }
 

@@ -17,11 +17,6 @@ using namespace kol::test;
 
 namespace {
 
-const QString kGuest = QStringLiteral("Гость");
-constexpr Colour kRed = 0x000000FF;
-constexpr QPoint kInA(15, 30);
-constexpr QPoint kInC(75, 30);
-
 QByteArray ReadFile(const QString& path)
 {
     QFile file(path);
@@ -53,7 +48,7 @@ private:
     }
 
 private slots:
-    void init() { folder_ = std::make_unique<ProgramFolder>(); }
+    void init() { NewFolder(); }
     void cleanup() { Stop(); }
 
     // A template named with 125 Russian letters: every save works, not only
@@ -62,7 +57,7 @@ private slots:
     {
         const QString name = QString(125, u'ж');
         folder().AddFixture(QStringLiteral("areas.bmp"), QStringLiteral("Img/") + name + ".bmp");
-        folder().AddFixture(QStringLiteral("ring.gif"), QStringLiteral("Img/ring.gif"));
+        folder().Add(Fixture::kRing);
         Start();
         FillWith(0, kInA);
         Next();
@@ -82,8 +77,8 @@ private slots:
     // save replaces the link and the picture elsewhere stays as it was.
     void aSaveReplacesASymlinkAndLeavesItsTargetAlone()
     {
-        folder().AddFixture(QStringLiteral("areas.bmp"), QStringLiteral("Img/areas.bmp"));
-        folder().AddFixture(QStringLiteral("ring.gif"), QStringLiteral("Img/ring.gif"));
+        folder().Add(Fixture::kAreas);
+        folder().Add(Fixture::kRing);
         QTemporaryDir elsewhere;
         const QString target = elsewhere.filePath(QStringLiteral("family.gif"));
         QVERIFY(QFile::copy(FixturePath(QStringLiteral("ring.gif")), target));
@@ -97,9 +92,10 @@ private slots:
         QCOMPARE(program().errors, QStringList());
         QCOMPARE(ReadFile(target), before);
         QVERIFY(!QFileInfo(folder().file(kGuest + QStringLiteral("/areas.gif"))).isSymLink());
-        QCOMPARE(
-            DecodeGif(folder().Read(kGuest + QStringLiteral("/areas.gif"))).value().pixel(15, 30),
-            kRed);
+        QCOMPARE(DecodeGif(folder().Read(kGuest + QStringLiteral("/areas.gif")))
+                     .value()
+                     .pixel(kInA.x(), kInA.y()),
+                 kRed);
     }
 
     void aFailedSaveAtClosingOffersToCloseWithoutSaving_data()
@@ -116,7 +112,7 @@ private slots:
     void aFailedSaveAtClosingOffersToCloseWithoutSaving()
     {
         QFETCH(QString, how);
-        folder().AddFixture(QStringLiteral("areas.bmp"), QStringLiteral("Img/areas.bmp"));
+        folder().Add(Fixture::kAreas);
         Start();
         FillWith(0, kInA);
         const QString userFolder = folder().file(kGuest);

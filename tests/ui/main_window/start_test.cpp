@@ -23,8 +23,6 @@ using namespace kol::test;
 
 namespace {
 
-const QString kGuest = QStringLiteral("Гость");
-
 // The keys of an INI text in the order of their lines.
 QStringList KeysInOrder(const QString& text)
 {
@@ -56,12 +54,7 @@ private:
     }
 
 private slots:
-    void init()
-    {
-        folder_ = std::make_unique<ProgramFolder>();
-        folder_->AddFixture(QStringLiteral("areas.bmp"), QStringLiteral("Img/areas.bmp"));
-        folder_->AddFixture(QStringLiteral("ring.gif"), QStringLiteral("Img/ring.gif"));
-    }
+    void init() { NewFolder({Fixture::kAreas, Fixture::kRing}); }
 
     void cleanup() { Stop(); }
 
@@ -99,7 +92,7 @@ private slots:
     {
         folder().AddFixture(QStringLiteral("sys.ini"), QStringLiteral("Img/sys.ini"));
         Start();
-        QCOMPARE(main().bars.palette->circleColour(0), Colour(0x000000FF));
+        QCOMPARE(main().bars.palette->circleColour(0), kRed);
         QCOMPARE(main().bars.palette->circleHint(0), QStringLiteral("255,0,0  FF0000"));
         QCOMPARE(main().bars.palette->circleColour(1), Colour(0x0000FF00));
         QCOMPARE(main().bars.palette->circleColour(2), kWhite);
@@ -195,7 +188,7 @@ private slots:
         QFETCH(bool, copyExists);
         const QString copy = folder().file(kGuest + QStringLiteral("/areas.gif"));
         Raster coloured = ThreeAreas();
-        coloured.setPixel(15, 30, 0x00123456);
+        coloured.setPixel(kInA.x(), kInA.y(), 0x00123456);
         if (copyExists) {
             QDir().mkpath(folder().file(kGuest));
             QVERIFY(WriteGifFile(copy, coloured));
@@ -204,7 +197,7 @@ private slots:
         Start();
         QCOMPARE(main().picture().width(), copyExists ? 90 : 60);
         if (copyExists)
-            QCOMPARE(main().picture().pixel(15, 30), Colour(0x00123456));
+            QCOMPARE(Pixel(kInA), Colour(0x00123456));
     }
 
     // A program folder brought from Windows: the stored last picture names a
@@ -221,15 +214,15 @@ private slots:
         const Colour painted = 0x00563412; // #123456 as ImageMagick painted it
         Start();
         QCOMPARE(main().UserName(), masha);
-        QCOMPARE(main().picture().pixel(15, 30), painted);
+        QCOMPARE(Pixel(kInA), painted);
         QCOMPARE(main().files.currentFile, folder().file(masha + QStringLiteral("/areas.gif")));
         main().NextPicture();
         main().PreviousPicture();
-        QCOMPARE(main().picture().pixel(15, 30), painted);
+        QCOMPARE(Pixel(kInA), painted);
         QVERIFY(program().Close());
         const auto kept = DecodeGif(folder().Read(masha + QStringLiteral("/areas.gif")));
         QVERIFY(kept);
-        QCOMPARE(kept->pixel(15, 30), painted);
+        QCOMPARE(kept->pixel(kInA.x(), kInA.y()), painted);
     }
 
     // A coloured copy that cannot be read must not stay the current file, or
@@ -276,13 +269,13 @@ private slots:
     {
         Start();
         main().SelectSquare(main().bars.palette->square(0));
-        program().Click(program().PointOfPixel(15, 30), Qt::LeftButton);
+        program().Click(At(kInA), Qt::LeftButton);
         QApplication::setActiveWindow(&program().windows().about);
         QApplication::setActiveWindow(&main());
         QTest::qWait(20);
-        QCOMPARE(main().picture().pixel(15, 30), Colour(0x000000FF));
+        QCOMPARE(Pixel(kInA), kRed);
         QCOMPARE(main().undoRing().UndoIndex(), 1);
-        QCOMPARE(main().selectedColour(), Colour(0x000000FF));
+        QCOMPARE(main().selectedColour(), kRed);
     }
 
     void theIndicatorIsPaintedHalfASecondAfterShowing()
@@ -294,7 +287,7 @@ private slots:
         main().show();
         QVERIFY(main().timers.indicatorDelay->isActive());
         QVERIFY(WaitFor([&] { return !main().timers.indicatorDelay->isActive(); }));
-        QCOMPARE(main().overPicture.indicator->picture().pixel(5, 8), Colour(0x000000FF));
+        QCOMPARE(main().overPicture.indicator->picture().pixel(5, 8), kRed);
     }
 
     void fullScreenOnAndOffEndsMaximizedWithTheMinimumAsRestoredSize()

@@ -19,9 +19,6 @@ using namespace kol::test;
 
 namespace {
 
-const QString kGuest = QStringLiteral("Гость");
-constexpr QPoint kInA(15, 30);
-
 // How many pixels of a widget's picture have exactly this colour.
 int PixelsOfColour(QWidget* widget, QColor colour)
 {
@@ -77,12 +74,7 @@ private:
     }
 
 private slots:
-    void init()
-    {
-        folder_ = std::make_unique<ProgramFolder>();
-        folder_->AddFixture(QStringLiteral("areas.bmp"), QStringLiteral("Img/areas.bmp"));
-        folder_->AddFixture(QStringLiteral("ring.gif"), QStringLiteral("Img/ring.gif"));
-    }
+    void init() { NewFolder({Fixture::kAreas, Fixture::kRing}); }
 
     void cleanup() { Stop(); }
 
@@ -149,7 +141,7 @@ private slots:
         program_.reset();
         Start();
         QCOMPARE(main().UserName(), QStringLiteral("Zoë 小明"));
-        QCOMPARE(Pixel(kInA), Colour{0x000000FF});
+        QCOMPARE(Pixel(kInA), kRed);
     }
 
     void aStoredNameThatIsNoNameIsTheGuest_data()

@@ -49,9 +49,9 @@ private:
 private slots:
     void init()
     {
-        folder_ = std::make_unique<ProgramFolder>();
+        NewFolder();
         folder_->AddBmp(QStringLiteral("Img/tall.bmp"), TallPicture());
-        program_ = std::make_unique<RunningProgram>();
+        Start();
         QCOMPARE(main().clientArea->size(), QSize(991, 689));
     }
 
