@@ -35,29 +35,21 @@ class MainWindowFilesTest : public MainWindowTestCase {
 
 private:
     void FillRed(QPoint pixel) { FillWith(0, pixel); }
-    // A left click on a control as the desktop delivers it: to the window at
-    // the control's centre, so that Qt picks the control under the cursor.
-    void ClickThroughTheWindow(QWidget* control)
-    {
-        QWidget* window = control->window();
-        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
-                          control->mapTo(window, control->rect().center()));
-    }
     // The child goes on to the next picture and comes back with the buttons.
     void NextAndBackAgain()
     {
-        ClickThroughTheWindow(main().topBar.next);
+        ClickOn(main().topBar.next);
         QCOMPARE(main().files.pictureIndex, 1);
         QCOMPARE(Pixel(kInA), kWhite);
-        ClickThroughTheWindow(main().topBar.previous);
+        ClickOn(main().topBar.previous);
         QCOMPARE(main().files.pictureIndex, 0);
     }
     void TypeUserName(const QString& text)
     {
-        main().StartNameEdit();
-        // Typing goes through the edit box as usual; QTest types only ASCII.
-        main().topBar.nameEdit->setText(text);
-        QTest::keyClick(main().topBar.nameEdit, Qt::Key_Return);
+        ClickOn(main().topBar.userName);
+        program().Key(Qt::Key_A, Qt::ControlModifier);
+        program().Type(text);
+        program().Key(Qt::Key_Return);
     }
 
 private slots:

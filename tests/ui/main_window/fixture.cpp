@@ -3,7 +3,9 @@
 #include "files/raster_image.h"
 #include "ui/palette/palette_panel.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -224,6 +226,30 @@ void WheelOver(QWidget* widget, QPoint at, int delta, Qt::KeyboardModifiers keys
     qApp->notify(window->windowHandle(), &event);
 }
 
+void ClickOn(QWidget* control, Qt::MouseButton button)
+{
+    QWidget* window = control->window();
+    QTest::mouseClick(window->windowHandle(), button, {},
+                      control->mapTo(window, control->rect().center()));
+}
+
+void ChooseItem(QComboBox* list, const QString& text)
+{
+    const int index = list->findText(text);
+    QVERIFY(index >= 0);
+    ClickOn(list);
+    QAbstractItemView* items = list->view();
+    QVERIFY(WaitFor([items] { return items->isVisible(); }));
+    // The open list takes no click within a double-click time of opening, so
+    // that the release of the opening click cannot choose an item.
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    QWidget* itemsWindow = items->window();
+    const QRect item = items->visualRect(list->model()->index(index, 0));
+    QTest::mouseClick(itemsWindow->windowHandle(), Qt::LeftButton, {},
+                      items->viewport()->mapTo(itemsWindow, item.center()));
+    QVERIFY(WaitFor([items] { return !items->isVisible(); }));
+}
+
 void WhenModalShown(const std::function<void(QWidget* modal)>& action)
 {
     auto* poll = new QTimer(qApp);
@@ -248,6 +274,14 @@ void WhenModalShown(const std::function<void(QWidget* modal)>& action)
 void RunningProgram::Key(int key, Qt::KeyboardModifiers keys)
 {
     QTest::keyClick(KeyTarget(main()), static_cast<Qt::Key>(key), keys);
+}
+
+void RunningProgram::Type(const QString& text)
+{
+    for (const QChar c : text) {
+        QTest::sendKeyEvent(QTest::Press, main().windowHandle(), Qt::Key_unknown, QString(c), {});
+        QTest::sendKeyEvent(QTest::Release, main().windowHandle(), Qt::Key_unknown, QString(c), {});
+    }
 }
 
 void RunningProgram::KeyDown(int key, Qt::KeyboardModifiers keys)

@@ -15,6 +15,8 @@
 #include <memory>
 #include <optional>
 
+class QComboBox;
+
 namespace kol::test {
 
 // The committed fixtures (fixtures/README.md) that a test puts into its
@@ -117,6 +119,9 @@ public:
     void Key(int key, Qt::KeyboardModifiers keys = Qt::NoModifier);
     void KeyDown(int key, Qt::KeyboardModifiers keys = Qt::NoModifier);
     void KeyUp(int key, Qt::KeyboardModifiers keys = Qt::NoModifier);
+    // Text typed into the focused control through the window, one key a
+    // character (QTest's own typing sends Latin-1 alone).
+    void Type(const QString& text);
 
     // Closes the main window as the close box does; false when it stayed open.
     bool Close();
@@ -131,6 +136,14 @@ private:
 // parents).
 void WheelOver(QWidget* widget, QPoint at, int delta, Qt::KeyboardModifiers keys = Qt::NoModifier,
                Qt::MouseButtons held = Qt::NoButton);
+
+// A click at the middle of a control of any window, given to its top-level
+// window so that Qt picks the control under the cursor.
+void ClickOn(QWidget* control, Qt::MouseButton button = Qt::LeftButton);
+
+// Chooses the item with this text in a drop-down list as a user does: a
+// click opens the list, a click on the item takes it.
+void ChooseItem(QComboBox* list, const QString& text);
 
 // Runs the action on the modal window once one is shown and active (the
 // program's modal loop is running then); a window still open after a few

@@ -70,13 +70,10 @@ class MainWindowGesturesTest : public MainWindowTestCase {
         return {};
     }
 
-    // Chooses a width in a width list as a click on its item does.
+    // Chooses a width in a width list as a child does, by a click on its item.
     static void ChooseWidth(QComboBox* list, int width)
     {
-        const int index = list->findText(QString::number(width));
-        QVERIFY(index >= 0);
-        list->setCurrentIndex(index);
-        emit list->activated(index);
+        ChooseItem(list, QString::number(width));
     }
 
 private slots:
@@ -188,8 +185,7 @@ private slots:
     void theEraserDrawsWhiteWhileShiftIsHeld()
     {
         main().TogglePencilMode();
-        main().topBar.eraserWidths->setCurrentIndex(6);
-        emit main().topBar.eraserWidths->activated(6);
+        ChooseItem(main().topBar.eraserWidths, QStringLiteral("7"));
         program().Press(At({20, 30}), Qt::LeftButton);
         program().Move(At({40, 30}), Qt::LeftButton, Qt::ShiftModifier);
         program().Release(At({40, 30}), Qt::LeftButton, Qt::ShiftModifier);
@@ -204,8 +200,7 @@ private slots:
     void theEraserOutlineNeverStaysInASavedOrRestoredPicture()
     {
         main().TogglePencilMode();
-        main().topBar.eraserWidths->setCurrentIndex(6);
-        emit main().topBar.eraserWidths->activated(6);
+        ChooseItem(main().topBar.eraserWidths, QStringLiteral("7"));
         program().Move(At(kInA), Qt::NoButton, Qt::ShiftModifier);
         QVERIFY(main().pencil().EraserFrameShown());
         QVERIFY(!(main().picture() == ThreeAreas()));
@@ -508,7 +503,7 @@ private slots:
 
     void aPressWhileTheNameIsEditedCancelsTheEdit()
     {
-        main().StartNameEdit();
+        ClickOn(main().topBar.userName);
         QVERIFY(!main().topBar.nameEdit->isHidden());
         program().Click(At(kInA), Qt::LeftButton);
         QVERIFY(main().topBar.nameEdit->isHidden());

@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <QToolButton>
 
 using namespace kol;
 using namespace kol::test;
@@ -88,7 +89,7 @@ private slots:
         QVERIFY(program().lastOpenFolder.isEmpty());
         QCOMPARE(modalShown_, 0);
         QVERIFY(!main().PromptShown());
-        main().StartNameEdit();
+        ClickOn(main().topBar.userName);
         QVERIFY(main().topBar.nameEdit->isHidden());
 
         program().Key(Qt::Key_Z, Qt::ControlModifier);
@@ -108,7 +109,7 @@ private slots:
         program().Key(Qt::Key_F2);
         QVERIFY(main().PromptShown());
         program().Key(Qt::Key_M, Qt::ControlModifier);
-        main().overPicture.prompt->RequestClose();
+        ClickOn(main().overPicture.prompt->findChild<QToolButton*>(QStringLiteral("closeButton")));
         QVERIFY(!main().PromptShown());
         QVERIFY(!main().menus.prompt->isChecked());
     }
@@ -161,11 +162,7 @@ private slots:
     {
         program().Key(Qt::Key_F2);
         const QPoint overPrompt = main().overPicture.prompt->geometry().center();
-        QMouseEvent move(QEvent::MouseMove, QPointF(main().overPicture.prompt->rect().center()),
-                         QPointF(main().overPicture.prompt->mapToGlobal(
-                             main().overPicture.prompt->rect().center())),
-                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(main().overPicture.prompt, &move);
+        program().Move(overPrompt);
         QVERIFY(main().input.cursorOverPrompt);
         program().Wheel(overPrompt, 120);
         QCOMPARE(main().overPicture.prompt->size(), QSize(312, 212));

@@ -138,8 +138,7 @@ private slots:
     void thePencilsOutlineIsNeverPrinted()
     {
         main().TogglePencilMode();
-        main().topBar.eraserWidths->setCurrentIndex(6);
-        emit main().topBar.eraserWidths->activated(6);
+        ChooseItem(main().topBar.eraserWidths, QStringLiteral("7"));
         program().Move(At(kInC), Qt::NoButton, Qt::ShiftModifier);
         QVERIFY(main().pencil().EraserFrameShown());
         const QImage page = PrintedPage();

@@ -29,21 +29,15 @@ class MainWindowSavingTest : public MainWindowTestCase {
     Q_OBJECT
 
 private:
-    QWindow* Window() { return main().windowHandle(); }
-    void ClickThroughWindow(QWidget* control)
-    {
-        QTest::mouseClick(Window(), Qt::LeftButton, {},
-                          control->mapTo(&main(), control->rect().center()));
-    }
     // A step, and the background write of the picture left.
     void Next()
     {
-        ClickThroughWindow(main().topBar.next);
+        ClickOn(main().topBar.next);
         main().FinishBackgroundWrites();
     }
     void Previous()
     {
-        ClickThroughWindow(main().topBar.previous);
+        ClickOn(main().topBar.previous);
         main().FinishBackgroundWrites();
     }
 

@@ -47,14 +47,6 @@ private:
     // gives it to the control under the cursor.
     void ClickAt(QPoint inWindow) { QTest::mouseClick(Window(), Qt::LeftButton, {}, inWindow); }
     void ClickName() { ClickAt(PointIn(main().topBar.userName, 10)); }
-    // Typing through the window, one character a key, into the focused edit.
-    void Type(const QString& text)
-    {
-        for (const QChar c : text) {
-            QTest::sendKeyEvent(QTest::Press, Window(), Qt::Key_unknown, QString(c), {});
-            QTest::sendKeyEvent(QTest::Release, Window(), Qt::Key_unknown, QString(c), {});
-        }
-    }
     void Paste(const QString& text)
     {
         QGuiApplication::clipboard()->setText(text);
@@ -65,7 +57,7 @@ private:
     void TypeNewName(const QString& text)
     {
         QTest::keyClick(Window(), Qt::Key_A, Qt::ControlModifier);
-        Type(text);
+        program().Type(text);
     }
     void StartWithStoredName(const QByteArray& name)
     {
@@ -197,7 +189,7 @@ private slots:
 
         ClickAt(PointIn(label, 20));
         QVERIFY(!main().topBar.nameEdit->isHidden());
-        Type(QStringLiteral("Petya"));
+        program().Type(QStringLiteral("Petya"));
         Enter();
         QCOMPARE(main().UserName(), QStringLiteral("Petya"));
     }

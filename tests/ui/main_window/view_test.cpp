@@ -149,10 +149,8 @@ private slots:
         main().TogglePencilMode();
         QComboBox* pencilWidths = main().topBar.pencilWidths;
         QComboBox* eraserWidths = main().topBar.eraserWidths;
-        pencilWidths->setCurrentIndex(4);
-        emit pencilWidths->activated(4);
-        eraserWidths->setCurrentIndex(8);
-        emit eraserWidths->activated(8);
+        ChooseItem(pencilWidths, QStringLiteral("5"));
+        ChooseItem(eraserWidths, QStringLiteral("9"));
         auto over = [this](QWidget* list) {
             return list->mapTo(main().clientArea, list->rect().center());
         };
