@@ -1,7 +1,6 @@
 // Opening, saving, previous/next and the change of user, on real files in a
 // temporary program folder.
 #include "files/gif_codec.h"
-#include "files/picture_decoding.h"
 #include "fixture.h"
 #include "ui/palette/palette_panel.h"
 #include "ui/widgets/click_label.h"
@@ -82,9 +81,7 @@ private slots:
         QVERIFY(OnlyBlackAndWhite(main().picture()));
         // The coloured copy of the picture left is written in the background.
         main().FinishBackgroundWrites();
-        const auto saved = ReadPictureFile(folder().file(kGuest + QStringLiteral("/areas.gif")));
-        QVERIFY(saved.has_value());
-        QCOMPARE(saved->raster.pixel(kInA.x(), kInA.y()), kRed);
+        QCOMPARE(PixelInFile(folder().file(kGuest + QStringLiteral("/areas.gif")), kInA), kRed);
 
         main().NextPicture();
         QCOMPARE(main().files.pictureIndex, 0);
@@ -148,10 +145,9 @@ private slots:
         QCOMPARE(Pixel(kInC), kRed);
         QVERIFY(program().Close());
         QCOMPARE(program().errors, QStringList());
-        const auto saved = ReadPictureFile(folder().file(kGuest + QStringLiteral("/areas.gif")));
-        QVERIFY(saved.has_value());
-        QCOMPARE(saved->raster.pixel(kInA.x(), kInA.y()), kRed);
-        QCOMPARE(saved->raster.pixel(kInC.x(), kInC.y()), kRed);
+        const QString saved = folder().file(kGuest + QStringLiteral("/areas.gif"));
+        QCOMPARE(PixelInFile(saved, kInA), kRed);
+        QCOMPARE(PixelInFile(saved, kInC), kRed);
         QCOMPARE(QDir(folder().file(kGuest)).entryList(QDir::Files),
                  QStringList{QStringLiteral("areas.gif")});
     }
@@ -167,9 +163,7 @@ private slots:
         QCOMPARE(Pixel(kInA), kRed);
         main().FinishBackgroundWrites();
         QCOMPARE(program().errors, QStringList());
-        const auto saved = ReadPictureFile(folder().file(kGuest + QStringLiteral("/areas.gif")));
-        QVERIFY(saved.has_value());
-        QCOMPARE(saved->raster.pixel(kInA.x(), kInA.y()), kRed);
+        QCOMPARE(PixelInFile(folder().file(kGuest + QStringLiteral("/areas.gif")), kInA), kRed);
     }
 
     void aFailedSaveStopsTheStepToTheNextPicture()
@@ -295,9 +289,7 @@ private slots:
         QCOMPARE(program().lastSaveRequest->proposedName, QStringLiteral("areas"));
         QCOMPARE(program().lastSaveRequest->folder, folder().file(kGuest));
         QCOMPARE(QImageReader(target).imageFormat(), QImage::Format_Mono);
-        const auto written = ReadPictureFile(target);
-        QVERIFY(written.has_value());
-        QCOMPARE(written->raster.pixel(kInA.x(), kInA.y()), kWhite);
+        QCOMPARE(PixelInFile(target, kInA), kWhite);
         QCOMPARE(Pixel(kInA), kRed);
         QVERIFY(main().menus.redo->isEnabled());
         QVERIFY(program().errors.isEmpty());

@@ -87,6 +87,15 @@ QString FixturePath(const QString& name)
     return QStringLiteral(KOL_MAIN_WINDOW_FIXTURES) + QLatin1Char('/') + name;
 }
 
+Colour PixelInFile(const QString& path, QPoint pixel)
+{
+    const QImage image(path);
+    if (!image.valid(pixel))
+        return kNoColour;
+    const QRgb rgb = image.pixel(pixel);
+    return MakeColour(qRed(rgb), qGreen(rgb), qBlue(rgb));
+}
+
 Raster ThreeAreas()
 {
     Raster raster(90, 60, kWhite);

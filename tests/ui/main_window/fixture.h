@@ -68,6 +68,10 @@ private:
 // The path of a committed fixture.
 QString FixturePath(const QString& name);
 
+// The colour of a pixel of a picture file as Qt's image readers see it, not
+// ours; kNoColour when the file cannot be read or has no such pixel.
+Colour PixelInFile(const QString& path, QPoint pixel);
+
 // A raster of the three areas of the fixture areas.bmp, drawn in code: 90 x 60,
 // outlines two pixels thick around and at columns 29-30 and 59-60.
 Raster ThreeAreas();

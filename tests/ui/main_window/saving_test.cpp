@@ -1,7 +1,6 @@
 // Saves that must keep working whatever the program folder holds, and the
 // way out when one cannot: long template names, symlinks, folders that cannot
 // be written at closing.
-#include "files/gif_codec.h"
 #include "fixture.h"
 
 #include <QDir>
@@ -86,10 +85,7 @@ private slots:
         QCOMPARE(program().errors, QStringList());
         QCOMPARE(ReadFile(target), before);
         QVERIFY(!QFileInfo(folder().file(kGuest + QStringLiteral("/areas.gif"))).isSymLink());
-        QCOMPARE(DecodeGif(folder().Read(kGuest + QStringLiteral("/areas.gif")))
-                     .value()
-                     .pixel(kInA.x(), kInA.y()),
-                 kRed);
+        QCOMPARE(PixelInFile(folder().file(kGuest + QStringLiteral("/areas.gif")), kInA), kRed);
     }
 
     void aFailedSaveAtClosingOffersToCloseWithoutSaving_data()

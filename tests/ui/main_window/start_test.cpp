@@ -220,9 +220,7 @@ private slots:
         main().PreviousPicture();
         QCOMPARE(Pixel(kInA), painted);
         QVERIFY(program().Close());
-        const auto kept = DecodeGif(folder().Read(masha + QStringLiteral("/areas.gif")));
-        QVERIFY(kept);
-        QCOMPARE(kept->pixel(kInA.x(), kInA.y()), painted);
+        QCOMPARE(PixelInFile(folder().file(masha + QStringLiteral("/areas.gif")), kInA), painted);
     }
 
     // A coloured copy that cannot be read must not stay the current file, or
