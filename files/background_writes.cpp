@@ -1,21 +1,11 @@
 #include "files/background_writes.h"
 
-#include <QDir>
-#include <QFileInfo>
+#include "files/program_folders.h"
 
 #include <atomic>
 #include <thread>
 
 namespace kol {
-namespace {
-
-// One spelling for each file, so that a wait finds the writes of its file.
-QString SameFile(const QString& path)
-{
-    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-}
-
-} // namespace
 
 struct BackgroundWrites::Job {
     QString path;
@@ -36,7 +26,8 @@ BackgroundWrites::~BackgroundWrites()
 void BackgroundWrites::Start(const QString& path, Write write, std::function<void()> ended)
 {
     auto job = std::make_unique<Job>();
-    job->path = SameFile(path);
+    // One spelling for each file, so that a wait finds the writes of its file.
+    job->path = CleanAbsolutePath(path);
     Job* running = job.get();
     job->thread = std::thread([running, write = std::move(write), ended = std::move(ended)] {
         QString error;
@@ -58,7 +49,7 @@ void BackgroundWrites::Start(const QString& path, Write write, std::function<voi
 bool BackgroundWrites::Finish(const QString& path, QString* error)
 {
     bool ok = true;
-    const QString file = path.isEmpty() ? QString() : SameFile(path);
+    const QString file = path.isEmpty() ? QString() : CleanAbsolutePath(path);
     for (auto it = writes_.begin(); it != writes_.end();) {
         Job& job = **it;
         if (!file.isEmpty() && job.path != file) {

@@ -24,6 +24,11 @@ QString JoinPath(const QString& folder, const QString& name)
     return folder + QLatin1Char('/') + name;
 }
 
+QString CleanAbsolutePath(const QString& path)
+{
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
+
 QString ImgFolder(const QString& programFolder)
 {
     return JoinPath(programFolder, QStringLiteral("Img"));

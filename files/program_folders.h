@@ -18,6 +18,11 @@ QString CurrentProgramFolder();
 // folder + "/" + name, without doubling a "/" that folder already ends with.
 QString JoinPath(const QString& folder, const QString& name);
 
+// The path made absolute and clean ("a/./b/../c" is "a/c"): one spelling for
+// each file, so that two paths of the same file compare equal. Links are not
+// followed.
+QString CleanAbsolutePath(const QString& path);
+
 QString ImgFolder(const QString& programFolder);
 QString HelpFolder(const QString& programFolder);
 QString SettingsFilePath(const QString& programFolder);

@@ -6,7 +6,6 @@
 #include "files/program_folders.h"
 #include "ui/main_window/main_window.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QMetaObject>
 
@@ -15,15 +14,6 @@
 #include <utility>
 
 namespace kol {
-namespace {
-
-bool SameFile(const QString& a, const QString& b)
-{
-    return QDir::cleanPath(QFileInfo(a).absoluteFilePath()) ==
-           QDir::cleanPath(QFileInfo(b).absoluteFilePath());
-}
-
-} // namespace
 
 bool MainWindow::OpenPicture(const QString& path, QString* error)
 {
@@ -203,15 +193,10 @@ bool MainWindow::PrepareBackgroundSave(QString* target)
 void MainWindow::StartBackgroundSave(const QString& target, const QString& currentFile,
                                      std::shared_ptr<const Raster> picture)
 {
-    backgroundWrites_.Start(
-        target,
-        [picture, currentFile, folder = files.programFolder, user = UserName()](QString* error) {
-            return SaveColouredCopy(*picture, currentFile, folder, user, error);
-        },
-        [this] {
-            QMetaObject::invokeMethod(
-                this, [this] { ReportEndedWrites(); }, Qt::QueuedConnection);
-        });
+    StartBackgroundWrite(target, [picture, currentFile, folder = files.programFolder,
+                                  user = UserName()](QString* error) {
+        return SaveColouredCopy(*picture, currentFile, folder, user, error);
+    });
 }
 
 // The working copy TempFile.bmp, which only this program reads, is made on a
@@ -222,15 +207,19 @@ void MainWindow::WriteWorkingCopyInBackground(const QString& file)
     const PictureFolders folders{files.programFolder, UserName()};
     const QString path = WorkingCopyPath(folders.programFolder, folders.userName);
     FinishBackgroundWrites(path);
-    backgroundWrites_.Start(
-        path,
-        [file, folders](QString* error) {
-            return OpenPictureFile(file, folders, error, WorkingCopy::kWritten).has_value();
-        },
-        [this] {
-            QMetaObject::invokeMethod(
-                this, [this] { ReportEndedWrites(); }, Qt::QueuedConnection);
-        });
+    StartBackgroundWrite(path, [file, folders](QString* error) {
+        return OpenPictureFile(file, folders, error, WorkingCopy::kWritten).has_value();
+    });
+}
+
+// The end of the write is told to the window's own thread, which shows a
+// failure then.
+void MainWindow::StartBackgroundWrite(const QString& path, BackgroundWrites::Write write)
+{
+    backgroundWrites_.Start(path, std::move(write), [this] {
+        QMetaObject::invokeMethod(
+            this, [this] { ReportEndedWrites(); }, Qt::QueuedConnection);
+    });
 }
 
 void MainWindow::FinishBackgroundWrites(const QString& path)
@@ -275,7 +264,7 @@ void MainWindow::StepThroughList(int (*step)(int index, int count))
     ForgetSavedOffsets();
     const QString next = ColouredCopyTarget(files.pictureList.at(files.pictureIndex),
                                             UserFolder(files.programFolder, UserName()));
-    if (target.isEmpty() || SameFile(next, target)) {
+    if (target.isEmpty() || CleanAbsolutePath(next) == CleanAbsolutePath(target)) {
         saveCopy();
         OpenListPicture();
         return;

@@ -267,6 +267,7 @@ private:
                          const std::function<void()>& beforeTaking);
     bool OpenListPictureThen(const std::function<void()>& beforeTaking);
     void WriteWorkingCopyInBackground(const QString& file);
+    void StartBackgroundWrite(const QString& path, BackgroundWrites::Write write);
     void ReportEndedWrites();
     bool SaveAsWrite(SaveAsKind kind, const QString& path, QString* error);
     void TakeOpenedPicture(OpenedPicture& opened);
