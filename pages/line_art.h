@@ -17,6 +17,8 @@ struct LineArtSettings {
     int threshold = kDefaultThreshold;
     // Gaps in the outline up to this many pixels wide are closed; 0 closes none.
     int gapWidth = 0;
+
+    bool operator==(const LineArtSettings&) const = default;
 };
 
 // About 1 % of the page's shorter side, at least 2 pixels.

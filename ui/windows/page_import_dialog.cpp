@@ -96,20 +96,15 @@ LineArtSettings PageImportDialog::settings() const
     return {threshold_->value(), gap_->value()};
 }
 
-bool PageImportDialog::Same(const LineArtSettings& a, const LineArtSettings& b)
-{
-    return a.threshold == b.threshold && a.gapWidth == b.gapWidth;
-}
-
 bool PageImportDialog::previewReady() const
 {
-    return shown_ && Same(shown_->settings, settings()) && !making_.isRunning();
+    return shown_ && shown_->settings == settings() && !making_.isRunning();
 }
 
 QImage PageImportDialog::lineArt()
 {
     making_.waitForFinished();
-    if (shown_ && Same(shown_->settings, settings()))
+    if (shown_ && shown_->settings == settings())
         return shown_->lineArt;
     return MakeLineArt(page_, settings());
 }
@@ -138,7 +133,7 @@ void PageImportDialog::MakingDone()
 {
     shown_ = making_.result();
     template_->setPixmap(QPixmap::fromImage(shown_->preview));
-    if (!Same(shown_->settings, settings())) {
+    if (shown_->settings != settings()) {
         StartMaking();
         return;
     }

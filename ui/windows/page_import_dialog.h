@@ -41,7 +41,6 @@ private:
         QImage lineArt;
         QImage preview;
     };
-    static bool Same(const LineArtSettings& a, const LineArtSettings& b);
     void SettingsChanged();
     void StartMaking();
     void MakingDone();
