@@ -16,10 +16,10 @@ namespace kol {
 // coded row by row as the XOR with outline black (so a line drawing,
 // coloured or not, takes about a bit a pixel), and between neighbouring
 // slots the XOR of the rows that differ (see xor_rows.h); XOR takes a step
-// in either direction. The raster
-// the window shows holds the base's picture itself once a record or a
-// restore has passed it, so a record compares only the rows that the raster
-// says were written since, and a restore writes only the rows that differ.
+// in either direction. The raster the window shows holds the base's picture
+// itself once a record or a restore has passed it, so a record compares only
+// the rows that the raster says were written since, and a restore writes
+// only the rows that differ.
 class UndoRing {
 public:
     static constexpr int kSlots = 20;

@@ -27,12 +27,12 @@ QString ListPicturePath(const QString& programFolder, const QString& userName,
 QString FirstStartPicturePath(const QString& programFolder, const QString& userName,
                               const QString& templateName);
 
-// A start with a settings file: CurrentFile when it is an existing file,
-// else ListPicturePath's choice for the name N at PictureIndex; empty when
-// the list is empty. CurrentFile may name a folder that is not there (a
-// program folder brought from another computer keeps its old paths): the
-// user's coloured copy of N is then taken, not the template, which the next
-// save would write over that copy.
+// A start with a settings file: currentFile when it is an existing file,
+// else ListPicturePath's choice for templateName N, the template at the
+// stored place in the list; empty when the list is empty. currentFile may
+// name a folder that is not there (a program folder brought from another
+// computer keeps its old paths): the user's coloured copy of N is then taken,
+// not the template, which the next save would write over that copy.
 QString StartPicturePath(const QString& programFolder, const QString& userName,
                          const QString& currentFile, const QString& templateName);
 

@@ -10,7 +10,7 @@
 // on success, takes over what it returns: it lays the picture out, keeps the
 // selected colour, sets the background from the top-left pixel, reloads the
 // prompt from samplePath and restarts the undo ring. On failure nothing the
-// window holds has changed (CurrentFile included); the window shows the
+// window holds has changed (its current file included); the window shows the
 // message only for "Открыть...", automatic openings stay quiet.
 namespace kol {
 
@@ -23,7 +23,7 @@ struct OpenedPicture {
     // The picture at its natural size, full colour, black and white when it
     // was converted.
     Raster picture;
-    // The new CurrentFile: the coloured copy in the user folder (the file
+    // The window's new current file: the coloured copy in the user folder (the file
     // name with extension ".gif"); empty when the extension of the opened
     // path is none of ".bmp", ".gif", ".jpg" (in any letter case).
     QString currentFile;

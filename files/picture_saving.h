@@ -13,10 +13,10 @@
 // file, so the window can show it and stop the action that asked for it.
 namespace kol {
 
-// The automatic save's target for CurrentFile: the file name of CurrentFile
+// The automatic save's target for currentFile: the file name of currentFile
 // (".bmp" and ".jpg", in any letter case, replaced by ".gif" at their first
-// occurrence in the file name) in the user folder. Empty when CurrentFile is empty or has
-// another extension: then nothing is saved.
+// occurrence in the file name) in the user folder. Empty when currentFile is
+// empty or has another extension: then nothing is saved.
 QString ColouredCopyTarget(const QString& currentFile, const QString& userFolder);
 
 // The automatic save ("Сохранить", Ctrl+S, and before every change of
@@ -63,7 +63,7 @@ inline const QString kSaveAsDefaultSuffix = QStringLiteral("bmp");
 QStringList OpenNameFilters();
 inline const QString kOpenDefaultSuffix = QStringLiteral("gif");
 
-// The name Save As proposes: the file name of CurrentFile cut before its
+// The name Save As proposes: the file name of currentFile cut before its
 // first "."; a name without "." gives "".
 QString ProposedSaveName(const QString& currentFile);
 

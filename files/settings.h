@@ -34,9 +34,9 @@ struct FirstReadSettings {
     int rubberWidthPosition = 1;
     // The menu item "Подсказывать цвет " is ticked.
     bool colourIndicator = true;
-    // CurrentFile: the coloured copy opened at start when it exists.
+    // File: the picture last coloured, opened at start when it exists.
     QString currentFile;
-    // PictureIndex, within 0 .. PictureCount - 1.
+    // Nfile: the place in the template list, within 0 .. pictureCount - 1.
     int pictureIndex = 0;
     QString userName = kGuestUserName;
     // 0 normal, 1 minimized, 2 maximized.

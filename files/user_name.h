@@ -41,10 +41,11 @@ UserNameChoice ChooseUserName(const QString& editText);
 UserNameChoice ChooseNewUserName(const QString& programFolder, const QString& editText);
 
 // The picture to open after the user name changed: the file of the new
-// user's folder with CurrentFile's file name when that file exists (the new
-// user's own copy), else CurrentFile (the old user's copy just saved, which
+// user's folder with currentFile's file name when that file exists (the new
+// user's own copy), else currentFile (the old user's copy just saved, which
 // passes to the new user at the next save). An empty result means the
-// template at PictureIndex, as an opening of an empty path does.
+// template at the window's place in the list, as an opening of an empty
+// path does.
 QString RenamedUserPicturePath(const QString& programFolder, const QString& newUserName,
                                const QString& currentFile);
 

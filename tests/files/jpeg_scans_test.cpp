@@ -131,8 +131,8 @@ TEST(CountJpegScans, CountsTheScansOfFilesThatOtherToolsWrote)
     EXPECT_EQ(ScansOf(WithLastScanRepeated(ProgressiveJpeg(64, 64, 100), 10010)), 10010);
 }
 
-// The window froze for half a minute on such files, also at start; now they
-// are refused before the decoder goes through their scans.
+// Going through so many scans would hold the window for half a minute, also
+// at start, so such files are refused before the decoder goes through them.
 TEST(DecodeJpeg, RefusesMoreScansThanThePictureMayHave)
 {
     const struct {

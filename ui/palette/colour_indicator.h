@@ -22,8 +22,9 @@ Raster IndicatorPicture();
 //  - HideAndStop() when the cursor is left of, above or below the picture;
 //  - otherwise FollowCursor(cursor, moved), with the cursor in screen coordinates and
 //    `moved` true when it differs from the position at the previous mouse move.
-// The rest timer (100 ms) then fires ShowAfterRest(), which shows the panel when ShowWhen()
-// says so (the main window passes the state of its "Подсказывать цвет " item).
+// The rest timer (100 ms) then fires ShowAfterRest(), which shows the panel when the condition
+// given to setShowWhen() holds (the main window passes the state of its "Подсказывать цвет "
+// item).
 class ColourIndicator : public QWidget {
     Q_OBJECT
 public:
