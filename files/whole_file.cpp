@@ -49,7 +49,7 @@ std::optional<QByteArray> ReadWholeFile(const QString& path, QString* error, qin
     if (!info.exists())
         return Refuse(error, path, QStringLiteral("файл не найден"));
     if (info.isDir())
-        return Refuse(error, path, QStringLiteral("это папка, а не файл"));
+        return Refuse(error, path, SystemErrorReason(EISDIR));
     if (!info.isFile())
         return Refuse(error, path, NoRegularFileReason());
     if (info.size() > maxBytes)
