@@ -33,6 +33,14 @@ private:
         QCOMPARE(edit("greenEdit")->text(), QString::number(g));
         QCOMPARE(edit("blueEdit")->text(), QString::number(b));
     }
+    // Clicks given to the dialog's window, at a point of the dialog or at the
+    // middle of one of its controls, so that Qt hands them to the widget
+    // under the cursor as it does for the user's.
+    void ClickAt(QPoint at, Qt::MouseButton button = Qt::LeftButton)
+    {
+        QTest::mouseClick(dialog_->windowHandle(), button, {}, at);
+    }
+    void ClickOn(QWidget* control) { ClickAt(control->mapTo(dialog_, control->rect().center())); }
     void ShowActive()
     {
         dialog_->open();
@@ -293,7 +301,7 @@ private slots:
         QFETCH(Colour, result);
         dialog_->SetSliders(chosen);
         ShowActive();
-        QTest::mouseClick(button("okButton"), Qt::LeftButton);
+        ClickOn(button("okButton"));
         QCOMPARE(dialog_->result(), int(QDialog::Accepted));
         QVERIFY(!dialog_->isVisible());
         QCOMPARE(dialog_->currentColour(), result);
@@ -305,7 +313,7 @@ private slots:
     {
         dialog_->SetSliders(MakeColour(1, 2, 3));
         ShowActive();
-        QTest::mouseClick(button("cancelButton"), Qt::LeftButton);
+        ClickOn(button("cancelButton"));
         QCOMPARE(dialog_->result(), int(QDialog::Rejected));
         QVERIFY(!dialog_->isVisible());
 
@@ -340,23 +348,23 @@ private slots:
         slider("redSlider")->setFocus();
         dialog_->setDialogShiftHeld(true);
 
-        QTest::mouseClick(dialog_, Qt::LeftButton, {}, QPoint(567, 83));
+        ClickAt(QPoint(567, 83));
         QCOMPARE(asked, QList<Colour>{MakeColour(1, 2, 3)});
         CheckLevels(200, 100, 50);
 
-        QTest::mouseClick(dialog_, Qt::RightButton, {}, QPoint(567, 83));
-        QTest::mouseClick(dialog_, Qt::LeftButton, {}, QPoint(641, 83));
-        QTest::mouseClick(dialog_, Qt::LeftButton, {}, QPoint(567, 157));
+        ClickAt(QPoint(567, 83), Qt::RightButton);
+        ClickAt(QPoint(641, 83));
+        ClickAt(QPoint(567, 157));
         QCOMPARE(asked.size(), 1);
 
         answer = std::nullopt;
-        QTest::mouseClick(button("chooserButton"), Qt::LeftButton);
+        ClickOn(button("chooserButton"));
         QCOMPARE(asked.size(), 2);
         QCOMPARE(asked.last(), MakeColour(200, 100, 50));
         CheckLevels(200, 100, 50);
 
         answer = MakeColour(0, 0, 0);
-        QTest::mouseClick(dialog_, Qt::LeftButton, {}, QPoint(494, 10));
+        ClickAt(QPoint(494, 10));
         CheckLevels(0, 0, 0);
     }
 

@@ -39,6 +39,13 @@ private:
     {
         return panel_->findChild<PaletteCircle*>(QStringLiteral("circle%1").arg(n));
     }
+    // A mouse event at a point of one of the panel's widgets, given to the
+    // panel's window so that Qt hands it to the widget under the cursor.
+    void Mouse(QTest::MouseAction action, QWidget* widget, Qt::MouseButton button, QPoint at,
+               Qt::KeyboardModifiers keys = {})
+    {
+        QTest::mouseEvent(action, panel_->windowHandle(), button, keys, widget->mapTo(panel_, at));
+    }
     QStringList MarkedEntries() const
     {
         QStringList marked;
@@ -125,10 +132,10 @@ private slots:
     void squareClickReportsTheSquare()
     {
         QSignalSpy spy(panel_, &PalettePanel::squareClicked);
-        QTest::mouseClick(square("brickRedSquare"), Qt::LeftButton, {}, QPoint(27, 27));
+        Mouse(QTest::MouseClick, square("brickRedSquare"), Qt::LeftButton, QPoint(27, 27));
         QCOMPARE(spy.size(), 1);
         QCOMPARE(spy[0][0].value<PaletteSquare*>(), square("brickRedSquare"));
-        QTest::mouseClick(square("brickRedSquare"), Qt::RightButton, {}, QPoint(27, 27));
+        Mouse(QTest::MouseClick, square("brickRedSquare"), Qt::RightButton, QPoint(27, 27));
         QCOMPARE(spy.size(), 1);
     }
 
@@ -146,12 +153,12 @@ private slots:
         QFETCH(Qt::MouseButton, button);
         QFETCH(Qt::KeyboardModifiers, keys);
         QSignalSpy spy(panel_, &PalettePanel::circlePressed);
-        QTest::mousePress(circle(5), button, keys, QPoint(37, 37));
+        Mouse(QTest::MousePress, circle(5), button, QPoint(37, 37), keys);
         QCOMPARE(spy.size(), 1);
         QCOMPARE(spy[0][0].value<PaletteCircle*>(), circle(5));
         QCOMPARE(spy[0][1].value<Qt::MouseButton>(), button);
         QCOMPARE(spy[0][2].value<Qt::KeyboardModifiers>(), keys);
-        QTest::mouseRelease(circle(5), button, keys, QPoint(37, 37));
+        Mouse(QTest::MouseRelease, circle(5), button, QPoint(37, 37), keys);
     }
 
     void pressOnTheCircleMarkReachesTheCircle()
@@ -159,8 +166,7 @@ private slots:
         panel_->MarkCircle(circle(1));
         QSignalSpy spy(panel_, &PalettePanel::circlePressed);
         QLabel* mark = panel_->circleMark();
-        // Sent to the window, so that the widget under the point receives it.
-        QTest::mouseClick(panel_->windowHandle(), Qt::LeftButton, {}, mark->geometry().center());
+        Mouse(QTest::MouseClick, mark, Qt::LeftButton, mark->rect().center());
         QCOMPARE(spy.size(), 1);
         QCOMPARE(spy[0][0].value<PaletteCircle*>(), circle(1));
     }
@@ -315,12 +321,12 @@ private slots:
         QWidget* background = panel_->findChild<QWidget*>("paletteBackground");
         QVERIFY(background);
         QCOMPARE(background->geometry(), panel_->rect());
-        QTest::mouseMove(background, QPoint(5, 630));
+        Mouse(QTest::MouseMove, background, Qt::NoButton, QPoint(5, 630));
         QTRY_VERIFY(moves.size() >= 1);
-        QTest::mouseClick(background, Qt::LeftButton, {}, QPoint(5, 630));
+        Mouse(QTest::MouseClick, background, Qt::LeftButton, QPoint(5, 630));
         QCOMPARE(clicks.size(), 1);
         // A click on a square is not a click on the background.
-        QTest::mouseClick(square("orangeSquare"), Qt::LeftButton, {}, QPoint(5, 5));
+        Mouse(QTest::MouseClick, square("orangeSquare"), Qt::LeftButton, QPoint(5, 5));
         QCOMPARE(clicks.size(), 1);
     }
 };

@@ -11,6 +11,18 @@
 using kol::AboutWindow;
 using kol::HelpWindow;
 
+namespace {
+
+// A mouse event at a point of a window's widget, given to the window so that
+// Qt hands it to the widget under the cursor, as the desktop does.
+void MouseOn(QTest::MouseAction action, QWidget* widget, Qt::MouseButton button, QPoint at)
+{
+    QWidget* window = widget->window();
+    QTest::mouseEvent(action, window->windowHandle(), button, {}, widget->mapTo(window, at));
+}
+
+} // namespace
+
 class HelpAboutTest : public QObject {
     Q_OBJECT
 
@@ -66,7 +78,7 @@ private slots:
         HelpWindow help;
         help.open();
         QVERIFY(QTest::qWaitForWindowActive(&help));
-        QTest::keyClick(help.findChild<QTextEdit*>("helpText"), Qt::Key_Escape);
+        QTest::keyClick(help.windowHandle(), Qt::Key_Escape);
         QVERIFY(!help.isVisible());
     }
 
@@ -100,9 +112,9 @@ private slots:
         auto* link = about.findChild<QLabel*>(label);
         QVERIFY(link);
         QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
-        QTest::mousePress(link, button, {}, QPoint(3, 3));
+        MouseOn(QTest::MousePress, link, button, QPoint(3, 3));
         QCOMPARE(opened, QList<QUrl>{QUrl(url)});
-        QTest::mouseRelease(link, button, {}, QPoint(3, 3));
+        MouseOn(QTest::MouseRelease, link, button, QPoint(3, 3));
         QCOMPARE(opened.size(), 1);
         // The link's target is exactly what the label shows.
         QVERIFY(url.endsWith(link->text()));
@@ -136,13 +148,13 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&about));
         auto* close = about.findChild<QPushButton*>("closeButton");
         QCOMPARE(close->text(), QStringLiteral("Закрыть"));
-        QTest::mouseClick(close, Qt::LeftButton);
+        MouseOn(QTest::MouseClick, close, Qt::LeftButton, close->rect().center());
         QCOMPARE(about.result(), int(QDialog::Rejected));
         QVERIFY(!about.isVisible());
 
         about.open();
         QVERIFY(QTest::qWaitForWindowActive(&about));
-        QTest::keyClick(&about, Qt::Key_Escape);
+        QTest::keyClick(about.windowHandle(), Qt::Key_Escape);
         QVERIFY(!about.isVisible());
     }
 };

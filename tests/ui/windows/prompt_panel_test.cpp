@@ -43,6 +43,14 @@ private:
     QWidget* window_ = nullptr;
     PromptPanel* panel_ = nullptr;
     QToolButton* button(const char* name) { return panel_->findChild<QToolButton*>(name); }
+    // A click on one of the panel's buttons, given to the window at the
+    // button's middle so that Qt hands it to the widget under the cursor.
+    void Click(const char* name)
+    {
+        QToolButton* target = button(name);
+        QTest::mouseClick(window_->windowHandle(), Qt::LeftButton, {},
+                          target->mapTo(window_, target->rect().center()));
+    }
 
 private slots:
     void initTestCase() { QVERIFY(dir_.isValid()); }
@@ -188,7 +196,7 @@ private slots:
         QVERIFY(panel_->LoadPromptPicture(sample).ok);
         QSignalSpy failures(panel_, &PromptPanel::loadFailed);
 
-        QTest::mouseClick(button("enlargeButton"), Qt::LeftButton);
+        Click("enlargeButton");
         QCOMPARE(panel_->sizeMode(), PromptSizeMode::Enlarged);
         QVERIFY(button("reduceButton")->isVisible());
         QVERIFY(!button("enlargeButton")->isVisible());
@@ -199,7 +207,7 @@ private slots:
         QVERIFY(panel_->LoadPromptPicture(small).ok);
         QCOMPARE(panel_->size(), QSize(312, 212));
 
-        QTest::mouseClick(button("reduceButton"), Qt::LeftButton);
+        Click("reduceButton");
         QCOMPARE(panel_->sizeMode(), PromptSizeMode::Normal);
         QVERIFY(button("enlargeButton")->isVisible());
         QCOMPARE(panel_->size(), QSize(162, 112));
@@ -207,7 +215,7 @@ private slots:
         QCOMPARE(failures.size(), 0);
 
         WriteGarbage(small);
-        QTest::mouseClick(button("enlargeButton"), Qt::LeftButton);
+        Click("enlargeButton");
         QCOMPARE(failures.size(), 1);
         QVERIFY(failures[0][0].toString().contains(QStringLiteral("small.bmp")));
         QCOMPARE(panel_->sizeMode(), PromptSizeMode::Enlarged);
@@ -219,7 +227,7 @@ private slots:
         panel_->show();
         QSignalSpy close(panel_, &PromptPanel::closeRequested);
         panel_->setPromptDragging(true);
-        QTest::mouseClick(button("closeButton"), Qt::LeftButton);
+        Click("closeButton");
         QCOMPARE(close.size(), 1);
         QVERIFY(!panel_->PromptDragging());
     }
