@@ -8,7 +8,9 @@
 #include <QVBoxLayout>
 
 namespace kol {
+namespace {
 
+// The help text, one paragraph per entry, empty entries for the empty lines.
 QStringList HelpLines()
 {
     return {
@@ -57,6 +59,8 @@ QStringList HelpLines()
     };
 }
 
+// The paragraphs on adding a picture and on printing, shown after the help
+// text and an empty line.
 QStringList AddedHelpLines()
 {
     return {
@@ -69,6 +73,8 @@ QStringList AddedHelpLines()
                        "каким он раскрашен сейчас."),
     };
 }
+
+} // namespace
 
 HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent)
 {

@@ -7,12 +7,6 @@ class QTextEdit;
 
 namespace kol {
 
-// The help text, one paragraph per entry, empty entries for the empty lines.
-QStringList HelpLines();
-// The paragraph of the program's later commands, shown after the help text
-// and an empty line.
-QStringList AddedHelpLines();
-
 // The help window "Справка": the help text read-only in a word-wrapping rich-text box
 // with scroll bars, sizeable, 800 x 589. Shown modally with exec(); Esc
 // closes it (the application filter also closes it on Esc, which is harmless).
