@@ -1,6 +1,6 @@
 """A real X desktop for the program: Xvfb with openbox in its default
 configuration, the built program started by its launcher in a fresh program
-folder, real input through xdotool and screenshots read with xwd.
+folder, real input through xdotool and screenshots taken with xwd.
 
 Every process started here is killed when its `with` block ends, whatever
 happened inside; waits poll with a deadline instead of sleeping."""
@@ -8,12 +8,10 @@ import os
 import re
 import shutil
 import signal
-import struct
 import subprocess
 import tempfile
 import time
 import unittest
-import zlib
 
 SCREEN = (1280, 1024)
 WAIT = 10.0  # seconds any single wait may take before the test fails
@@ -67,47 +65,35 @@ def _kill(process):
     process.wait()
 
 
-class Screenshot:
-    """The root window's pixels, read from xwd's output (ZPixmap, 24 or 32
-    bits per pixel, either byte order)."""
+class Pixmap:
+    """A binary PPM with 8-bit channels, as netpbm writes it: its size and its
+    pixels as (r, g, b), read where they lie in the data."""
+
+    HEADER = re.compile(rb'P6\s+(\d+)\s+(\d+)\s+255\s')
 
     def __init__(self, data):
-        fields = struct.unpack('>25I', data[:100])
-        header_size, depth, self.width, self.height = fields[0], fields[3], fields[4], fields[5]
-        byte_order, bits, self.stride, colours = fields[7], fields[11], fields[12], fields[19]
-        if fields[2] != 2 or depth != 24 or bits not in (24, 32):
-            raise ValueError('unexpected xwd layout %r' % (fields,))
-        self.step = bits // 8
-        self.lsb_first = byte_order == 0
-        self.pixels = data[header_size + colours * 12:]
+        fields = self.HEADER.match(data)
+        if fields is None:
+            raise ValueError('not a PPM with 8-bit channels: %r' % data[:20])
+        self.width, self.height = int(fields.group(1)), int(fields.group(2))
+        self.data = data
+        self.start = fields.end()
 
     def pixel(self, x, y):
-        at = y * self.stride + x * self.step
-        b0, b1, b2 = self.pixels[at], self.pixels[at + 1], self.pixels[at + 2]
-        if self.lsb_first:
-            return (b2, b1, b0)
-        return (b0, b1, b2) if self.step == 3 else tuple(self.pixels[at + 1:at + 4])
+        at = self.start + (y * self.width + x) * 3
+        return tuple(self.data[at:at + 3])
 
-    def count(self, rect, colour):
-        x0, y0, w, h = rect
-        return sum(1 for y in range(y0, y0 + h) for x in range(x0, x0 + w)
-                   if self.pixel(x, y) == colour)
+    def rows(self):
+        return [[self.pixel(x, y) for x in range(self.width)] for y in range(self.height)]
+
+
+class Screenshot(Pixmap):
+    """The root window's pixels, xwd's dump as netpbm's xwdtopnm reads it."""
 
     def save_png(self, path):
-        rows = bytearray()
-        for y in range(self.height):
-            rows.append(0)
-            for x in range(self.width):
-                rows.extend(self.pixel(x, y))
-
-        def chunk(kind, body):
-            return (struct.pack('>I', len(body)) + kind + body +
-                    struct.pack('>I', zlib.crc32(kind + body) & 0xFFFFFFFF))
-
-        header = struct.pack('>IIBBBBB', self.width, self.height, 8, 2, 0, 0, 0)
         with open(path, 'wb') as out:
-            out.write(b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', header) +
-                      chunk(b'IDAT', zlib.compress(bytes(rows), 1)) + chunk(b'IEND', b''))
+            subprocess.run(['pnmtopng'], input=self.data, stdout=out, stderr=subprocess.DEVNULL,
+                           check=True, timeout=WAIT)
 
 
 class Window:
@@ -263,9 +249,13 @@ class Desktop:
 
     # The screen.
     def screenshot(self):
-        data = subprocess.run(['xwd', '-root', '-silent'], env=self.env, capture_output=True,
+        dump = subprocess.run(['xwd', '-root', '-silent'], env=self.env, capture_output=True,
                               check=True, timeout=WAIT).stdout
-        return Screenshot(data)
+        # xwdtopnm gives 16-bit channels; pamdepth brings them back to 8 bits.
+        wide = subprocess.run(['xwdtopnm'], input=dump, capture_output=True, check=True,
+                              timeout=WAIT).stdout
+        return Screenshot(subprocess.run(['pamdepth', '255'], input=wide, capture_output=True,
+                                         check=True, timeout=WAIT).stdout)
 
     def save_screenshot(self, label):
         path = os.path.join(ARTEFACTS, '%s-%s.png' % (self.name, label))
@@ -340,23 +330,13 @@ def wait_for_exit(desktop, timeout=WAIT):
     return desktop.program.returncode
 
 
-def read_ppm(data):
-    """(width, height, rows of (r, g, b)) of a binary PPM with maxval 255."""
-    fields = re.match(rb'P6\s+(\d+)\s+(\d+)\s+(\d+)\s', data)
-    width, height = int(fields.group(1)), int(fields.group(2))
-    pixels = data[fields.end():]
-    return width, height, [[tuple(pixels[(y * width + x) * 3:(y * width + x) * 3 + 3])
-                            for x in range(width)] for y in range(height)]
-
-
-
-
 def read_gif(path):
     """(width, height, rows) of a GIF as netpbm reads it (giftopnm gives a
     bitmap for a two-colour GIF, which ppmtoppm turns into colours)."""
     bitmap = subprocess.run(['giftopnm', path], capture_output=True, check=True).stdout
-    return read_ppm(subprocess.run(['ppmtoppm'], input=bitmap, capture_output=True,
-                                   check=True).stdout)
+    picture = Pixmap(subprocess.run(['ppmtoppm'], input=bitmap, capture_output=True,
+                                    check=True).stdout)
+    return picture.width, picture.height, picture.rows()
 
 
 class DesktopTest(unittest.TestCase):
