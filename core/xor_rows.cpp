@@ -182,50 +182,65 @@ template <class Source> std::uint32_t GroupBits(const Source& at, int first, int
     return bits;
 }
 
-// Codes the XOR values at(0) .. at(width - 1): the mask in a first pass,
-// then the values of its set bits.
-template <class Source> bool Append(int width, const Source& at, Words& out)
+// Appends the summary and the mask words of the XOR values at(0) ..
+// at(width - 1) that are not zero (see the header); returns how many values
+// are not zero.
+template <class Source> std::size_t AppendMask(int width, const Source& at, Words& out)
 {
-    const std::size_t head = out.size();
-    const int summaryWords = SummaryWords(width);
-    out.push_back(kMasked);
-    out.resize(out.size() + summaryWords, 0);
+    const std::size_t summary = out.size();
+    out.resize(summary + SummaryWords(width), 0);
     std::size_t changed = 0;
     for (int g = 0, first = 0; first < width; ++g, first += kGroup) {
         const std::uint32_t bits = GroupBits(at, first, std::min(kGroup, width - first));
         if (bits == 0)
             continue;
-        out[head + 1 + g / kGroup] |= 1u << (g % kGroup);
+        out[summary + g / kGroup] |= 1u << (g % kGroup);
         out.push_back(bits);
         changed += static_cast<std::size_t>(BitCount(bits));
     }
-    if (changed == 0) {
-        out.resize(head);
-        return false;
-    }
-    {
-        RunWriter values(out);
-        std::size_t m = head + 1 + summaryWords;
-        for (int s = 0; s < summaryWords; ++s) {
-            std::uint32_t summary = out[head + 1 + s];
-            while (summary != 0) {
-                const int g = s * kGroup + std::countr_zero(summary);
-                summary &= summary - 1;
-                std::uint32_t bits = out[m++];
-                // The set pixels of a whole group that all go on with the
-                // run at hand are added at once.
-                if ((g + 1) * kGroup <= width && values.InRun() &&
-                    (GroupEqualBits(at, g * kGroup, values.RunValue()) & bits) == bits) {
-                    values.AddToRun(static_cast<std::uint32_t>(BitCount(bits)));
-                    continue;
-                }
-                while (bits != 0) {
-                    values.Add(at(g * kGroup + std::countr_zero(bits)));
-                    bits &= bits - 1;
-                }
+    return changed;
+}
+
+// Appends the values of the set bits of the mask that starts at out[summary],
+// in pixel order, as run and literal entries.
+template <class Source>
+void AppendMaskedValues(int width, const Source& at, std::size_t summary, Words& out)
+{
+    const int summaryWords = SummaryWords(width);
+    RunWriter values(out);
+    std::size_t m = summary + summaryWords;
+    for (int s = 0; s < summaryWords; ++s) {
+        std::uint32_t groups = out[summary + s];
+        while (groups != 0) {
+            const int g = s * kGroup + std::countr_zero(groups);
+            groups &= groups - 1;
+            std::uint32_t bits = out[m++];
+            // The set pixels of a whole group that all go on with the run at
+            // hand are added at once.
+            if ((g + 1) * kGroup <= width && values.InRun() &&
+                (GroupEqualBits(at, g * kGroup, values.RunValue()) & bits) == bits) {
+                values.AddToRun(static_cast<std::uint32_t>(BitCount(bits)));
+                continue;
+            }
+            while (bits != 0) {
+                values.Add(at(g * kGroup + std::countr_zero(bits)));
+                bits &= bits - 1;
             }
         }
     }
+}
+
+// Codes the XOR values at(0) .. at(width - 1): the mask in a first pass,
+// then the values of its set bits; plain when that would be longer.
+template <class Source> bool Append(int width, const Source& at, Words& out)
+{
+    const std::size_t head = out.size();
+    out.push_back(kMasked);
+    if (AppendMask(width, at, out) == 0) {
+        out.resize(head);
+        return false;
+    }
+    AppendMaskedValues(width, at, head + 1, out);
     if (out.size() - head > static_cast<std::size_t>(width) + 1) {
         out.resize(head);
         out.push_back(kPlain);
