@@ -112,6 +112,22 @@ ExifOrientation OrientationOf(const jpeg_decompress_struct& info)
     return ExifOrientation::kUpright;
 }
 
+// Whether the picture the header describes may be decoded at all. Every
+// scan is another pass over the whole picture, so a file with more scans than
+// its size allows is refused before any of them is decoded.
+Failure SizeFailure(const QByteArray& data, std::int64_t width, std::int64_t height,
+                    std::int64_t maxPixels, int maxScans)
+{
+    if (width <= 0 || height <= 0)
+        return Failure::Empty;
+    if (!PictureSizeAllowed(width, height, maxPixels))
+        return Failure::TooLarge;
+    if (CountJpegScans(reinterpret_cast<const unsigned char*>(data.constData()),
+                       static_cast<std::size_t>(data.size())) > maxScans)
+        return Failure::TooManyScans;
+    return Failure::None;
+}
+
 // Holds nothing with a destructor: a longjmp from the library leaves it at any
 // call, and only plain values may be skipped over.
 Failure DecodeInto(const QByteArray& data, Raster* raster, std::int64_t maxPixels,
@@ -136,18 +152,8 @@ Failure DecodeInto(const QByteArray& data, Raster* raster, std::int64_t maxPixel
     *orientation = OrientationOf(info);
     *width = info.image_width;
     *height = info.image_height;
-    Failure failure = Failure::None;
-    if (*width <= 0 || *height <= 0)
-        failure = Failure::Empty;
-    else if (!PictureSizeAllowed(*width, *height, maxPixels))
-        failure = Failure::TooLarge;
-    // Every scan is another pass over the whole picture: a file with more
-    // scans than its size allows is refused before any of them is decoded.
     progress.maxScans = MaxJpegScans(*width * *height);
-    if (failure == Failure::None &&
-        CountJpegScans(reinterpret_cast<const unsigned char*>(data.constData()),
-                       static_cast<std::size_t>(data.size())) > progress.maxScans)
-        failure = Failure::TooManyScans;
+    const Failure failure = SizeFailure(data, *width, *height, maxPixels, progress.maxScans);
     if (failure != Failure::None) {
         jpeg_destroy_decompress(&info);
         return failure;
