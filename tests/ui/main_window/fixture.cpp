@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMouseEvent>
+#include <QProcess>
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
@@ -85,6 +86,18 @@ bool ProgramFolder::Exists(const QString& relative) const
 QString FixturePath(const QString& name)
 {
     return QStringLiteral(KOL_MAIN_WINDOW_FIXTURES) + QLatin1Char('/') + name;
+}
+
+QByteArray Iconv(const QByteArray& bytes, const QString& from, const QString& to)
+{
+    QProcess iconv;
+    iconv.start(QStringLiteral("iconv"), {QStringLiteral("-f"), from, QStringLiteral("-t"), to});
+    iconv.write(bytes);
+    iconv.closeWriteChannel();
+    if (!iconv.waitForFinished(30000) || iconv.exitStatus() != QProcess::NormalExit ||
+        iconv.exitCode() != 0)
+        return {};
+    return iconv.readAllStandardOutput();
 }
 
 Colour PixelInFile(const QString& path, QPoint pixel)

@@ -68,6 +68,10 @@ private:
 // The path of a committed fixture.
 QString FixturePath(const QString& name);
 
+// Bytes in one encoding recoded into another by iconv ("CP1251", "UTF-8"),
+// not by our own code page tables; empty when iconv fails.
+QByteArray Iconv(const QByteArray& bytes, const QString& from, const QString& to);
+
 // The colour of a pixel of a picture file as Qt's image readers see it, not
 // ours; kNoColour when the file cannot be read or has no such pixel.
 Colour PixelInFile(const QString& path, QPoint pixel);

@@ -1,6 +1,5 @@
 // Start-up and closing: the settings read at the first activation and at the
 // first tick of the settle timer, the closing write, the one-time first activation.
-#include "files/cp1251.h"
 #include "files/gif_codec.h"
 #include "fixture.h"
 #include "ui/palette/colour_indicator.h"
@@ -47,10 +46,16 @@ class MainWindowStartTest : public MainWindowTestCase {
     Q_OBJECT
 
 private:
-    QString WrittenSettings() { return DecodeCp1251(folder().Read(QStringLiteral("Img/sys.ini"))); }
+    // The settings file in Windows-1251, read and written by iconv.
+    QString WrittenSettings()
+    {
+        const QByteArray file = folder().Read(QStringLiteral("Img/sys.ini"));
+        return QString::fromUtf8(Iconv(file, QStringLiteral("CP1251"), QStringLiteral("UTF-8")));
+    }
     void WriteSettings(const QString& text)
     {
-        folder().AddText(QStringLiteral("Img/sys.ini"), EncodeCp1251(text).value());
+        folder().AddText(QStringLiteral("Img/sys.ini"),
+                         Iconv(text.toUtf8(), QStringLiteral("UTF-8"), QStringLiteral("CP1251")));
     }
 
 private slots:
