@@ -39,12 +39,16 @@ void NameTheProgram()
     QGuiApplication::setDesktopFileName(QStringLiteral(KOL_APP_ID));
 }
 
-void AnswerOnTerminal(int argc, char* argv[])
+void LoadQtTexts(QTranslator& qtTexts)
+{
+    (void)qtTexts.load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+}
+
+void AnswerOnTerminal(int argc, char* argv[], QTranslator& qtTexts)
 {
     QCoreApplication terminal(argc, argv);
-    QTranslator qtTexts;
-    if (qtTexts.load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (!qtTexts.isEmpty())
         QCoreApplication::installTranslator(&qtTexts);
     QCommandLineParser parser;
     const ProgramOptions options = AddOptions(parser);

@@ -4,8 +4,6 @@
 
 #include <QApplication>
 #include <QIcon>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QTranslator>
 
 // The program folder is the current directory at start; the program reads no
@@ -13,7 +11,11 @@
 int main(int argc, char* argv[])
 {
     kol::NameTheProgram();
-    kol::AnswerOnTerminal(argc, argv);
+    // Qt's texts in Russian, read once for the terminal's answers and the
+    // windows alike.
+    QTranslator qtTexts;
+    kol::LoadQtTexts(qtTexts);
+    kol::AnswerOnTerminal(argc, argv, qtTexts);
     // The design is laid out in device pixels and the picture is painted one
     // raster pixel per screen pixel: a desktop's larger text size (Xft.dpi,
     // QT_FONT_DPI) makes texts larger but does not scale the window. A scale
@@ -25,10 +27,7 @@ int main(int argc, char* argv[])
     // The design's colours whatever the desktop's theme, so that its coloured
     // texts stay readable.
     kol::UseDesignPalette();
-    // Every text of the program is Russian, so Qt's own dialogs are too.
-    QTranslator qtTexts;
-    if (qtTexts.load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (!qtTexts.isEmpty())
         QApplication::installTranslator(&qtTexts);
     kol::RefuseUnknownArguments(app);
     kol::ApplicationWindows windows;
