@@ -187,6 +187,8 @@ TEST(OpenPictureFile, SpecialFilesAreFailedOpenings)
     EXPECT_FALSE(QFile::exists(folder.Path(kGuest + "/TempFile.bmp")));
 }
 
+// The two helpers below serve only the test that a sanitizer build skips.
+#if !defined(__SANITIZE_ADDRESS__)
 // The size of this process's address space, in bytes.
 rlim_t AddressSpaceInUse()
 {
@@ -211,6 +213,7 @@ bool FailsForWantOfMemory(const QString& path, const QString& programFolder)
     const bool opened = OpenPictureFile(path, {programFolder, kGuest}, &error).has_value();
     return !opened && error.contains("не хватает памяти");
 }
+#endif
 
 // The GIF's screen is 8192 x 8192, which the size bound allows, but the
 // process may not take the 256 MiB the picture needs: the opening fails with
