@@ -62,6 +62,13 @@ bool AppMessageFilter::eventFilter(QObject* watched, QEvent* event)
     case QEvent::Wheel:
         Wheel(watched, static_cast<const QWheelEvent&>(*event));
         break;
+    case QEvent::Leave:
+        // A pointer that leaves the window fast sends no move from outside
+        // the picture; the desktop's leave hides the indicator instead of
+        // leaving it standing over the picture.
+        if (watched == &main_)
+            main_.overPicture.indicator->HideAndStop();
+        break;
     default:
         break;
     }

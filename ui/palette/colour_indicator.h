@@ -18,7 +18,8 @@ Raster IndicatorPicture();
 // pixels are transparent so the panel's white shows through. It is a child of the main
 // window's client widget, hidden until the cursor rests over the picture.
 //
-// The application event filter calls, on every mouse move:
+// The application event filter calls HideAndStop() when the pointer leaves
+// the main window, and on every mouse move:
 //  - HideAndStop() when the cursor is left of, above or below the picture;
 //  - otherwise FollowCursor(cursor, moved), with the cursor in screen coordinates and
 //    `moved` true when it differs from the position at the previous mouse move.

@@ -170,6 +170,21 @@ private slots:
         QVERIFY(main().overPicture.indicator->restTimer()->isActive());
     }
 
+    // A pointer that leaves the window at once, with no move on the way, is
+    // told by the desktop's leave: the indicator goes and does not come back.
+    void theIndicatorGoesWhenThePointerLeavesTheWindow()
+    {
+        program().Move(At(kInB));
+        QVERIFY(WaitFor([&] { return main().overPicture.indicator->isVisible(); }, 1000));
+        // The desktop's leave reaches the top-level window, which hands it
+        // to the widgets it leaves.
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(main().windowHandle(), &leave);
+        QVERIFY(main().overPicture.indicator->isHidden());
+        QTest::qWait(250);
+        QVERIFY(main().overPicture.indicator->isHidden());
+    }
+
     void withoutTheColourHintTheIndicatorNeverShows()
     {
         main().menus.colourHint->trigger();
