@@ -19,6 +19,11 @@ constexpr Pixel kBaseKey = kOutlinePixel;
 // bound of 20 pictures holds for what it holds, not only for what it uses.
 constexpr std::size_t kSlack = 16;
 
+// A change of more rows than this is coded in stretches of about as many
+// rows, at most kMostStretches of them, shared among the row workers.
+constexpr int kStretchRows = 16;
+constexpr int kMostStretches = 64;
+
 void Shrink(xor_rows::Words& words)
 {
     if (words.capacity() > words.size() + kSlack)
@@ -79,12 +84,12 @@ void UndoRing::DecodeBaseRow(int y, Pixel* out) const
     xor_rows::XorInto(code.data(), code.size(), out, base_.width);
 }
 
-void UndoRing::EncodeBaseRow(int y, const Pixel* row)
+void UndoRing::EncodeBaseRow(int y, const Pixel* row, xor_rows::Words& code)
 {
-    code_.clear();
-    xor_rows::AppendXorWith(row, kBaseKey, base_.width, code_);
+    code.clear();
+    xor_rows::AppendXorWith(row, kBaseKey, base_.width, code);
     xor_rows::Words& stored = base_.rows[y];
-    stored.assign(code_.begin(), code_.end());
+    stored.assign(code.begin(), code.end());
     // A row that once held much (a photograph's) does not keep its room.
     Shrink(stored);
 }
@@ -102,7 +107,7 @@ void UndoRing::StepBase(Delta& delta)
     xor_rows::ForEachRow(delta.rows, [&](int y, const std::uint32_t* code, std::size_t count) {
         DecodeBaseRow(y, scratch_.data());
         xor_rows::XorInto(code, count, scratch_.data(), base_.width);
-        EncodeBaseRow(y, scratch_.data());
+        EncodeBaseRow(y, scratch_.data(), code_);
         unsynced_ = Union(unsynced_, {y, y});
     });
 }
@@ -137,7 +142,7 @@ void UndoRing::StepBaseAndRaster(int index, Raster& raster)
         xor_rows::ForEachRow(delta.rows, [&](int y, const std::uint32_t* code, std::size_t count) {
             Pixel* row = raster.row(y);
             xor_rows::XorInto(code, count, row, base_.width);
-            EncodeBaseRow(y, row);
+            EncodeBaseRow(y, row, code_);
         });
     };
     while (baseIndex_ > index)
@@ -175,8 +180,12 @@ void UndoRing::TakeWhole(const Raster& raster)
     base_.width = raster.width();
     base_.height = raster.height();
     base_.rows.resize(static_cast<std::size_t>(base_.height));
-    for (int y = 0; y < base_.height; ++y)
-        EncodeBaseRow(y, raster.row(y));
+    // Each row is coded by itself, so the rows are shared among the workers.
+    Workers().Run(0, base_.height, kStretchRows, [&](int first, int end) {
+        xor_rows::Words code;
+        for (int y = first; y < end; ++y)
+            EncodeBaseRow(y, raster.row(y), code);
+    });
 }
 
 // The delta from the base to the raster, over the rows that may differ; the
@@ -190,14 +199,59 @@ void UndoRing::EncodeRecord(const Raster& raster, RowSpan rows, Delta& delta)
         TakeWhole(raster);
         return;
     }
-    scratch_.resize(static_cast<std::size_t>(base_.width));
+    EncodeRowsShared(raster, rows, delta.rows);
+}
+
+// Rows are independent, so a large change is coded in stretches of rows side
+// by side, each into words of its own, which are then joined in row order:
+// the same words as coding the rows one after the other.
+void UndoRing::EncodeRowsShared(const Raster& raster, RowSpan rows, xor_rows::Words& out)
+{
+    if (rows.empty())
+        return;
+    const int count = rows.bottom - rows.top + 1;
+    const int stretches = std::min(kMostStretches, (count + kStretchRows - 1) / kStretchRows);
+    if (stretches <= 1) {
+        EncodeRows(raster, rows, scratch_, code_, out);
+        return;
+    }
+    const int stretchRows = (count + stretches - 1) / stretches;
+    struct Stretch {
+        std::vector<Pixel> scratch;
+        xor_rows::Words code;
+        xor_rows::Words out;
+    };
+    std::vector<Stretch> parts(static_cast<std::size_t>(stretches));
+    Workers().Run(0, stretches, 1, [&](int first, int end) {
+        for (int i = first; i < end; ++i) {
+            const int top = rows.top + i * stretchRows;
+            const RowSpan part{top, std::min(top + stretchRows - 1, rows.bottom)};
+            Stretch& s = parts[static_cast<std::size_t>(i)];
+            if (!part.empty())
+                EncodeRows(raster, part, s.scratch, s.code, s.out);
+        }
+    });
+    std::size_t total = out.size();
+    for (const Stretch& s : parts)
+        total += s.out.size();
+    out.reserve(total);
+    for (const Stretch& s : parts)
+        out.insert(out.end(), s.out.begin(), s.out.end());
+}
+
+// Appends the delta of rows `rows` to `out` and codes the base rows anew
+// where they changed. Writes only those base rows and its own buffers.
+void UndoRing::EncodeRows(const Raster& raster, RowSpan rows, std::vector<Pixel>& scratch,
+                          xor_rows::Words& code, xor_rows::Words& out)
+{
+    scratch.resize(static_cast<std::size_t>(base_.width));
     for (int y = rows.top; y <= rows.bottom; ++y) {
         const Pixel* now = raster.row(y);
-        DecodeBaseRow(y, scratch_.data());
-        const std::size_t before = delta.rows.size();
-        xor_rows::AppendRow(y, scratch_.data(), now, base_.width, delta.rows);
-        if (delta.rows.size() != before)
-            EncodeBaseRow(y, now);
+        DecodeBaseRow(y, scratch.data());
+        const std::size_t before = out.size();
+        xor_rows::AppendRow(y, scratch.data(), now, base_.width, out);
+        if (out.size() != before)
+            EncodeBaseRow(y, now, code);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "raster.h"
+#include "row_workers.h"
 #include "xor_rows.h"
 
 #include <cstddef>
@@ -23,6 +24,11 @@ namespace kol {
 class UndoRing {
 public:
     static constexpr int kSlots = 20;
+
+    // The ring shares the coding of large changes among the program's row
+    // workers, or among `workers`.
+    UndoRing() = default;
+    explicit UndoRing(RowWorkers& workers) : workers_(&workers) {}
 
     // Forgets every snapshot: UndoIndex = RedoLimit = -1, both actions off.
     void Clear();
@@ -74,8 +80,12 @@ private:
     RowSpan UnsyncedRows(const Raster& raster);
     void TakeWhole(const Raster& raster);
     void EncodeRecord(const Raster& raster, RowSpan rows, Delta& delta);
+    void EncodeRowsShared(const Raster& raster, RowSpan rows, xor_rows::Words& out);
+    void EncodeRows(const Raster& raster, RowSpan rows, std::vector<Pixel>& scratch,
+                    xor_rows::Words& code, xor_rows::Words& out);
     void DecodeBaseRow(int y, Pixel* out) const;
-    void EncodeBaseRow(int y, const Pixel* row);
+    void EncodeBaseRow(int y, const Pixel* row, xor_rows::Words& code);
+    RowWorkers& Workers() const { return workers_ != nullptr ? *workers_ : RowWorkers::Shared(); }
 
     CodedPicture base_; // the snapshot in slot baseIndex_
     int baseIndex_ = -1;
@@ -87,6 +97,7 @@ private:
     RowSpan unsynced_;
     std::vector<Pixel> scratch_;
     xor_rows::Words code_;
+    RowWorkers* workers_ = nullptr; // the shared ones when null
     int undoIndex_ = -1;
     int redoLimit_ = -1;
     bool undoEnabled_ = false;
