@@ -219,7 +219,9 @@ struct ReferenceRing {
 // replacements, pencil strokes) on pictures of fine line work, and, on a
 // plain picture, scattered pixels and new sizes. Now and then the ring is
 // handed a copy of the picture instead of the picture itself, or the picture
-// is changed without a record before an undo.
+// is changed without a record before an undo. The ring has helpers of its
+// own, so that the changes of many rows are coded side by side on any
+// machine, in stretches that do not divide the rows evenly.
 struct EditingCase {
     const char* name;
     Raster (*picture)();
@@ -260,12 +262,14 @@ TEST(UndoRing, FollowsTheFullCopyRingThroughRandomEditing)
     const EditingCase cases[] = {
         {"plain", [] { return Raster(9, 7); }, true},
         {"maze", [] { return test::MazePicture(65, 3, 1); }, false},
+        {"large maze", [] { return test::MazePicture(101, 2, 7); }, false},
         {"comb", [] { return test::CombPicture(64, 4); }, false},
         {"noise", [] { return test::NoisePicture(40, 0.4, 3); }, false},
     };
     for (const EditingCase& c : cases) {
         std::mt19937 random(23);
-        UndoRing ring;
+        RowWorkers workers(3);
+        UndoRing ring(workers);
         ReferenceRing reference;
         Canvas canvas(c.picture());
         Raster& picture = canvas.raster();
