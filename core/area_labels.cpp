@@ -2,6 +2,7 @@
 
 #include "fill_pixels.h"
 #include "pixel_bits.h"
+#include "row_workers.h"
 
 #include <algorithm>
 #include <bit>
@@ -320,7 +321,7 @@ void AreaLabels::PaintMarkedAreas(Raster& raster, Colour fill)
 
 // The columns of one word of a strip whose intervals are painted. A word
 // whose intervals are all painted, or none, is told by two counts.
-std::uint64_t AreaLabels::ChosenColumns(int strip, int word)
+std::uint64_t AreaLabels::ChosenColumns(int strip, int word) const
 {
     const std::size_t i = WordIndex(strip, word);
     const Word inside = InsideRow(2 * strip)[word] | InsideRow(2 * strip + 1)[word];
@@ -345,7 +346,9 @@ std::uint64_t AreaLabels::ChosenColumns(int strip, int word)
     return columns;
 }
 
-// Paints the intervals whose root is chosen, after counting them in label order.
+// Paints the intervals whose root is chosen, after counting them in label
+// order. The strips are painted side by side by the row workers, each part
+// its rows one after the other, in memory order.
 template <class Chosen> void AreaLabels::Paint(Raster& raster, Pixel fill, Chosen chosen)
 {
     const std::size_t count = parent_.size();
@@ -353,23 +356,41 @@ template <class Chosen> void AreaLabels::Paint(Raster& raster, Pixel fill, Chose
     chosenBefore_[0] = 0;
     for (std::size_t label = 0; label < count; ++label)
         chosenBefore_[label + 1] = chosenBefore_[label] + (chosen(parent_[label]) ? 1 : 0);
-    // The rows are painted one after the other, each in memory order.
-    columns_.resize(words_);
-    for (int strip = 0; strip < strips_; ++strip) {
-        for (int w = 0; w < words_; ++w)
-            columns_[w] = ChosenColumns(strip, w);
-        for (int y = 2 * strip; y < std::min(2 * strip + 2, height_); ++y) {
-            const Word* inside = InsideRow(y);
-            Pixel* row = raster.row(y);
-            for (int w = 0; w < words_; ++w) {
-                const Word bits = inside[w] & columns_[w];
-                const int count = std::min(64, width_ - 64 * w);
-                if (bits == 0)
-                    continue;
-                PaintBits(row + 64 * w, bits, count, fill, columns_[w] == kAll);
-            }
+    // The parts write their own rows through one pointer; all rows count as
+    // written.
+    Pixel* const pixels = raster.data();
+    RowWorkers::Shared().Run(0, strips_, MinimumStripsPerPart(), [&](int first, int end) {
+        std::vector<Word> columns(static_cast<std::size_t>(words_));
+        for (int strip = first; strip < end; ++strip)
+            PaintStrip(pixels, strip, fill, columns.data());
+    });
+}
+
+// Paints the chosen intervals of one strip; `columns` holds a word a word of
+// the strip.
+void AreaLabels::PaintStrip(Pixel* pixels, int strip, Pixel fill, Word* columns) const
+{
+    for (int w = 0; w < words_; ++w)
+        columns[w] = ChosenColumns(strip, w);
+    for (int y = 2 * strip; y < std::min(2 * strip + 2, height_); ++y) {
+        const Word* inside = InsideRow(y);
+        Pixel* row = pixels + static_cast<std::size_t>(y) * width_;
+        for (int w = 0; w < words_; ++w) {
+            const Word bits = inside[w] & columns[w];
+            const int count = std::min(64, width_ - 64 * w);
+            if (bits == 0)
+                continue;
+            PaintBits(row + 64 * w, bits, count, fill, columns[w] == kAll);
         }
     }
+}
+
+// Parts of the shared work hold at least this many pixels, so that a small
+// picture is done by the calling thread alone.
+int AreaLabels::MinimumStripsPerPart() const
+{
+    constexpr int kPixelsPerPart = 16384;
+    return std::max(1, kPixelsPerPart / std::max(2 * width_, 1));
 }
 
 } // namespace kol

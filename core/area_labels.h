@@ -45,6 +45,10 @@ private:
     {
         return inside_.data() + static_cast<std::size_t>(y) * words_;
     }
+    const std::uint64_t* InsideRow(int y) const
+    {
+        return inside_.data() + static_cast<std::size_t>(y) * words_;
+    }
     std::size_t WordIndex(int strip, int word) const
     {
         return static_cast<std::size_t>(strip) * words_ + word;
@@ -56,7 +60,9 @@ private:
     void JoinStrip(int strip);
     void Flatten();
     template <class Chosen> void Paint(Raster& raster, Pixel fill, Chosen chosen);
-    std::uint64_t ChosenColumns(int strip, int word);
+    void PaintStrip(Pixel* pixels, int strip, Pixel fill, std::uint64_t* columns) const;
+    std::uint64_t ChosenColumns(int strip, int word) const;
+    int MinimumStripsPerPart() const;
 
     int width_ = 0;
     int height_ = 0;
@@ -76,8 +82,6 @@ private:
     std::vector<Label> chosenBefore_;
     // The pixels of the marked colour in the two rows of the strip at hand.
     std::vector<std::uint64_t> hits_;
-    // The painted columns of each word of one strip.
-    std::vector<std::uint64_t> columns_;
 };
 
 } // namespace kol
