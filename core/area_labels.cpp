@@ -162,17 +162,21 @@ inline AreaLabels::Label AreaLabels::Find(Label label)
 // Two columns of a strip next to each other belong to one interval when one
 // of its rows is inside at both; a column where neither row is inside ends
 // it. So an interval starts at every inside column that is not joined to
-// the one on its left.
-void AreaLabels::BuildStrip(const Raster& raster, int strip, const VisitedBits* alsoInside,
-                            Pixel marked)
+// the one on its left. Finds the inside pixels of the strip's two rows (and
+// those of the marked colour, when marking) and the starts of its
+// intervals, numbered from 0 at the strip's first one; returns how many
+// there are. Writes only what belongs to the strip.
+AreaLabels::Label AreaLabels::FindStripIntervals(const Raster& raster, int strip,
+                                                 const VisitedBits* alsoInside, Pixel marked)
 {
     for (int row = 0; row < 2; ++row) {
         const int y = 2 * strip + row;
         Word* inside = InsideRow(y);
-        Word* hits = hits_.data() + static_cast<std::size_t>(row) * words_;
+        Word* hits = marking_ ? HitsRow(y) : nullptr;
         if (y >= height_) {
             std::fill(inside, inside + words_, 0);
-            std::fill(hits, hits + words_, 0);
+            if (marking_)
+                std::fill(hits, hits + words_, 0);
             continue;
         }
         if (marking_)
@@ -191,7 +195,7 @@ void AreaLabels::BuildStrip(const Raster& raster, int strip, const VisitedBits* 
     }
     const Word* upper = InsideRow(2 * strip);
     const Word* lower = InsideRow(2 * strip + 1);
-    Label next = static_cast<Label>(parent_.size());
+    Label next = 0;
     Word carryUpper = 0;
     Word carryLower = 0;
     for (int w = 0; w < words_; ++w) {
@@ -205,20 +209,27 @@ void AreaLabels::BuildStrip(const Raster& raster, int strip, const VisitedBits* 
         firstLabel_[WordIndex(strip, w)] = next;
         next += std::popcount(starts);
     }
-    firstLabel_[WordIndex(strip, words_)] = next;
-    const Label first = static_cast<Label>(parent_.size());
-    parent_.resize(next);
-    for (Label label = first; label < next; ++label)
-        parent_[label] = label;
+    return next;
 }
 
-// Marks the intervals of the strip that hold a pixel of the marked colour,
-// as BuildStrip found them.
+// Gives the intervals of the strip their labels from `first` on, each its
+// own set, and marks those that hold a pixel of the marked colour.
+void AreaLabels::NumberStrip(int strip, Label first)
+{
+    for (int w = 0; w < words_; ++w)
+        firstLabel_[WordIndex(strip, w)] += first;
+    const Label end = stripFirst_[static_cast<std::size_t>(strip) + 1];
+    for (Label label = first; label < end; ++label)
+        parent_[label] = label;
+    if (marking_)
+        MarkStrip(strip);
+}
+
+// Marks the intervals of the strip that hold a pixel of the marked colour.
 void AreaLabels::MarkStrip(int strip)
 {
-    marks_.resize(parent_.size(), 0);
-    const Word* upper = hits_.data();
-    const Word* lower = upper + words_;
+    const Word* upper = HitsRow(2 * strip);
+    const Word* lower = HitsRow(2 * strip + 1);
     for (int w = 0; w < words_; ++w) {
         const Word hits = upper[w] | lower[w];
         if (hits == 0)
@@ -268,6 +279,12 @@ void AreaLabels::JoinStrip(int strip)
     }
 }
 
+// The strips are taken side by side by the row workers: first their
+// intervals, then, once the number of labels before each strip is known,
+// their labels. Joins within a block of strips only touch the labels of the
+// block, so the blocks are joined side by side too, and then to each other.
+// Whatever the order of the joins, every set ends with its smallest label as
+// its root.
 void AreaLabels::Build(const Raster& raster, const VisitedBits* alsoInside, Colour marked)
 {
     width_ = raster.width();
@@ -278,16 +295,41 @@ void AreaLabels::Build(const Raster& raster, const VisitedBits* alsoInside, Colo
     inside_.resize(static_cast<std::size_t>(2) * strips_ * words_);
     starts_.resize(static_cast<std::size_t>(strips_) * words_);
     firstLabel_.resize(starts_.size() + 1);
-    hits_.resize(static_cast<std::size_t>(words_) * 2);
-    parent_.clear();
-    marks_.clear();
-    for (int strip = 0; strip < strips_; ++strip) {
-        BuildStrip(raster, strip, alsoInside, ToPixel(marked));
-        if (marking_)
-            MarkStrip(strip);
-        if (strip > 0)
-            JoinStrip(strip);
-    }
+    hits_.resize(marking_ ? inside_.size() : 0);
+    stripFirst_.assign(static_cast<std::size_t>(strips_) + 1, 0);
+    RowWorkers& workers = RowWorkers::Shared();
+    const int minimum = MinimumStripsPerPart();
+    workers.Run(0, strips_, minimum, [&](int first, int end) {
+        for (int strip = first; strip < end; ++strip)
+            stripFirst_[static_cast<std::size_t>(strip) + 1] =
+                FindStripIntervals(raster, strip, alsoInside, ToPixel(marked));
+    });
+    for (std::size_t strip = 0; strip < static_cast<std::size_t>(strips_); ++strip)
+        stripFirst_[strip + 1] += stripFirst_[strip];
+    firstLabel_.back() = stripFirst_.back();
+    parent_.resize(stripFirst_.back());
+    marks_.assign(marking_ ? parent_.size() : 0, 0);
+    workers.Run(0, strips_, minimum, [&](int first, int end) {
+        for (int strip = first; strip < end; ++strip)
+            NumberStrip(strip, stripFirst_[static_cast<std::size_t>(strip)]);
+    });
+    JoinStrips(workers, minimum);
+}
+
+void AreaLabels::JoinStrips(RowWorkers& workers, int minimumStrips)
+{
+    constexpr int kMostBlocks = 64;
+    const int blockStrips = std::max(minimumStrips, (strips_ + kMostBlocks - 1) / kMostBlocks);
+    const int blocks = (strips_ + blockStrips - 1) / blockStrips;
+    workers.Run(0, blocks, 1, [&](int first, int end) {
+        for (int block = first; block < end; ++block) {
+            const int last = std::min((block + 1) * blockStrips, strips_);
+            for (int strip = block * blockStrips + 1; strip < last; ++strip)
+                JoinStrip(strip);
+        }
+    });
+    for (int block = 1; block < blocks; ++block)
+        JoinStrip(block * blockStrips);
 }
 
 AreaLabels::Label AreaLabels::AreaAt(int x, int y)

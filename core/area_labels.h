@@ -1,6 +1,7 @@
 #pragma once
 
 #include "raster.h"
+#include "row_workers.h"
 #include "visited_bits.h"
 
 #include <cstdint>
@@ -8,7 +9,7 @@
 
 namespace kol {
 
-// The areas of a raster, labelled in one pass down its rows: every area
+// The areas of a raster, labelled in a few passes over its rows: every area
 // (4-connected pixels that are not outline black) gets one label whatever its
 // shape, so that painting a winding area costs a few passes over the picture
 // instead of one step for each of its runs.
@@ -17,8 +18,9 @@ namespace kol {
 // one area lie in intervals of columns (two rows can only join side by side or
 // one above the other), found 64 columns at a time with bit operations. The
 // intervals of neighbouring strips that touch are joined in a union-find whose
-// roots are always the smallest label of their set. The memory is kept from
-// one labelling to the next.
+// roots are always the smallest label of their set. The strips of a large
+// picture are shared among the row workers (see Build). The memory is kept
+// from one labelling to the next.
 class AreaLabels {
 public:
     using Label = std::uint32_t;
@@ -55,9 +57,13 @@ private:
     }
     Label LabelAt(int strip, int x) const;
     Label Find(Label label);
-    void BuildStrip(const Raster& raster, int strip, const VisitedBits* alsoInside, Pixel marked);
+    std::uint64_t* HitsRow(int y) { return hits_.data() + static_cast<std::size_t>(y) * words_; }
+    Label FindStripIntervals(const Raster& raster, int strip, const VisitedBits* alsoInside,
+                             Pixel marked);
+    void NumberStrip(int strip, Label first);
     void MarkStrip(int strip);
     void JoinStrip(int strip);
+    void JoinStrips(RowWorkers& workers, int minimumStrips);
     void Flatten();
     template <class Chosen> void Paint(Raster& raster, Pixel fill, Chosen chosen);
     void PaintStrip(Pixel* pixels, int strip, Pixel fill, std::uint64_t* columns) const;
@@ -80,7 +86,10 @@ private:
     std::vector<std::uint8_t> marks_;
     // chosenBefore_[i]: how many of the labels below i are painted.
     std::vector<Label> chosenBefore_;
-    // The pixels of the marked colour in the two rows of the strip at hand.
+    // The first label of each strip (one more at the end: the number of labels).
+    std::vector<Label> stripFirst_;
+    // When marking: one bit per pixel, set for the pixels of the marked
+    // colour; rows as in inside_.
     std::vector<std::uint64_t> hits_;
 };
 
