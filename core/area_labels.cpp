@@ -328,8 +328,17 @@ void AreaLabels::JoinStrips(RowWorkers& workers, int minimumStrips)
                 JoinStrip(strip);
         }
     });
-    for (int block = 1; block < blocks; ++block)
-        JoinStrip(block * blockStrips);
+    // Then neighbouring groups of blocks are joined pairwise, the groups
+    // doubling at each step; the pairs of a step touch labels of their own.
+    for (int group = 1; group < blocks; group *= 2) {
+        workers.Run(0, (blocks + 2 * group - 1) / (2 * group), 1, [&](int first, int end) {
+            for (int pair = first; pair < end; ++pair) {
+                const int block = (2 * pair + 1) * group;
+                if (block < blocks)
+                    JoinStrip(block * blockStrips);
+            }
+        });
+    }
 }
 
 AreaLabels::Label AreaLabels::AreaAt(int x, int y)
@@ -345,10 +354,18 @@ void AreaLabels::Flatten()
         parent = parent_[parent];
 }
 
+// The labels are flattened (see Flatten) and those of the area counted in
+// one pass.
 void AreaLabels::PaintArea(Raster& raster, Label area, Colour fill)
 {
-    Flatten();
-    Paint(raster, ToPixel(fill), [area](Label root) { return root == area; });
+    const std::size_t count = parent_.size();
+    chosenBefore_.resize(count + 1);
+    chosenBefore_[0] = 0;
+    for (std::size_t label = 0; label < count; ++label) {
+        parent_[label] = parent_[parent_[label]];
+        chosenBefore_[label + 1] = chosenBefore_[label] + (parent_[label] == area ? 1 : 0);
+    }
+    PaintChosen(raster, ToPixel(fill));
 }
 
 void AreaLabels::PaintMarkedAreas(Raster& raster, Colour fill)
@@ -358,7 +375,12 @@ void AreaLabels::PaintMarkedAreas(Raster& raster, Colour fill)
     Flatten();
     for (std::size_t label = 0; label < parent_.size(); ++label)
         marks_[parent_[label]] |= marks_[label];
-    Paint(raster, ToPixel(fill), [this](Label root) { return marks_[root] != 0; });
+    const std::size_t count = parent_.size();
+    chosenBefore_.resize(count + 1);
+    chosenBefore_[0] = 0;
+    for (std::size_t label = 0; label < count; ++label)
+        chosenBefore_[label + 1] = chosenBefore_[label] + (marks_[parent_[label]] != 0 ? 1 : 0);
+    PaintChosen(raster, ToPixel(fill));
 }
 
 // The columns of one word of a strip whose intervals are painted. A word
@@ -388,16 +410,11 @@ std::uint64_t AreaLabels::ChosenColumns(int strip, int word) const
     return columns;
 }
 
-// Paints the intervals whose root is chosen, after counting them in label
-// order. The strips are painted side by side by the row workers, each part
-// its rows one after the other, in memory order.
-template <class Chosen> void AreaLabels::Paint(Raster& raster, Pixel fill, Chosen chosen)
+// Paints the intervals chosen, as chosenBefore_ counts them. The strips are
+// painted side by side by the row workers, each part its rows one after the
+// other, in memory order.
+void AreaLabels::PaintChosen(Raster& raster, Pixel fill)
 {
-    const std::size_t count = parent_.size();
-    chosenBefore_.resize(count + 1);
-    chosenBefore_[0] = 0;
-    for (std::size_t label = 0; label < count; ++label)
-        chosenBefore_[label + 1] = chosenBefore_[label] + (chosen(parent_[label]) ? 1 : 0);
     // The parts write their own rows through one pointer; all rows count as
     // written.
     Pixel* const pixels = raster.data();

@@ -65,7 +65,7 @@ private:
     void JoinStrip(int strip);
     void JoinStrips(RowWorkers& workers, int minimumStrips);
     void Flatten();
-    template <class Chosen> void Paint(Raster& raster, Pixel fill, Chosen chosen);
+    void PaintChosen(Raster& raster, Pixel fill);
     void PaintStrip(Pixel* pixels, int strip, Pixel fill, std::uint64_t* columns) const;
     std::uint64_t ChosenColumns(int strip, int word) const;
     int MinimumStripsPerPart() const;
