@@ -46,15 +46,28 @@ void RowWorkers::Run(int begin, int end, int minimumRows, const std::function<vo
         return;
     const int count = end - begin;
     const int partRows = std::max({minimumRows, 1, (count + kMostParts - 1) / kMostParts});
-    if (partRows >= count || threads_.empty()) {
+    if (partRows >= count || threads_.empty() || sharing_.exchange(true)) {
         rows(begin, end);
         return;
     }
+    try {
+        Share(begin, end, partRows, rows);
+    } catch (...) {
+        sharing_ = false;
+        throw;
+    }
+    sharing_ = false;
+}
+
+// Opens the work to the helpers, takes parts until none is left and waits
+// for those that helpers took.
+void RowWorkers::Share(int begin, int end, int partRows, const std::function<void(int, int)>& rows)
+{
     rows_ = &rows;
     begin_ = begin;
     end_ = end;
     partRows_ = partRows;
-    parts_ = (count + partRows - 1) / partRows;
+    parts_ = (end - begin + partRows - 1) / partRows;
     nextPart_ = 0;
     open_ = true;
     {
@@ -63,7 +76,6 @@ void RowWorkers::Run(int begin, int end, int minimumRows, const std::function<vo
     }
     wake_.notify_all();
     TakeParts();
-    // No part is left to take; those that helpers took are waited for.
     open_ = false;
     while (joined_ != 0)
         std::this_thread::yield();

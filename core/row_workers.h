@@ -37,17 +37,21 @@ public:
     // [begin, end), each part at least minimumRows long but the last, and
     // returns when all of them are done. Parts run at the same time: rows()
     // must only write what belongs to its own rows. An exception thrown by a
-    // part reaches the caller once every part has ended. One thread at a
-    // time may run work, and never from inside a part.
+    // part reaches the caller once every part has ended. Work is shared by
+    // one caller at a time: a call made while another thread's work (or, from
+    // inside a part, its own) is running does all its rows itself.
     void Run(int begin, int end, int minimumRows, const std::function<void(int, int)>& rows);
 
     int helpers() const { return static_cast<int>(threads_.size()); }
 
 private:
     void Help();
+    void Share(int begin, int end, int partRows, const std::function<void(int, int)>& rows);
     void TakeParts();
 
     std::vector<std::thread> threads_;
+    // Whether a caller's work is being shared.
+    std::atomic<bool> sharing_{false};
     // Counts the pieces of work; helpers sleep until it changes.
     std::mutex roundMutex_;
     std::condition_variable wake_;

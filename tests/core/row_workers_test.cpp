@@ -3,6 +3,7 @@
 #include <atomic>
 #include <gtest/gtest.h>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 namespace kol {
@@ -52,6 +53,38 @@ TEST(RowWorkers, AnExceptionOfAPartReachesTheCallerAfterTheOtherParts)
     rows = 0;
     workers.Run(0, 640, 10, [&](int first, int end) { rows += end - first; });
     EXPECT_EQ(rows, 640);
+}
+
+// Work run by two threads at once (a preview made on a thread of its own
+// while the window paints), and work run from inside a part: every row of
+// each is done exactly once.
+TEST(RowWorkers, WorkOfSeveralCallersAtOnceDoesEveryRowOnce)
+{
+    RowWorkers workers(3);
+    constexpr int kRows = 1000;
+    constexpr int kRounds = 200;
+    auto caller = [&](std::vector<std::atomic<int>>& done, bool nested) {
+        for (int round = 0; round < kRounds; ++round) {
+            workers.Run(0, kRows, 8, [&](int first, int end) {
+                for (int row = first; row < end; ++row)
+                    ++done[static_cast<std::size_t>(row)];
+                if (nested && first == 0)
+                    workers.Run(0, kRows, 8, [&](int a, int b) {
+                        for (int row = a; row < b; ++row)
+                            ++done[static_cast<std::size_t>(row)];
+                    });
+            });
+        }
+    };
+    std::vector<std::atomic<int>> first(kRows);
+    std::vector<std::atomic<int>> second(kRows);
+    std::thread other([&] { caller(second, false); });
+    caller(first, true);
+    other.join();
+    for (int row = 0; row < kRows; ++row) {
+        ASSERT_EQ(first[static_cast<std::size_t>(row)], 2 * kRounds) << "row " << row;
+        ASSERT_EQ(second[static_cast<std::size_t>(row)], kRounds) << "row " << row;
+    }
 }
 
 } // namespace
