@@ -21,9 +21,9 @@ enum class CopyEnd {
               // the rest of the release (repaint, background rule, snapshot) is skipped
 };
 
-// The palette entries as the pick searches them: the 18 squares Panel3 to
-// Panel18, Panel21, Panel22 (indices 0 to 17), then the circles Shape1 to
-// Shape6 (indices 18 to 23). The palette panel implements it.
+// The palette entries as the pick searches them: the 18 squares of the fixed
+// palette in their order on the panel (indices 0 to 17), then the six circles
+// of the child's own colours (indices 18 to 23). The palette panel implements it.
 class PaletteMarks {
 public:
     static constexpr int kSquareCount = 18;
