@@ -5,4 +5,6 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$top/build}
 shift || true
 cmake -S "$top" -B "$build" -G Ninja "$@"
-cmake --build "$build" --parallel
+# The build tool runs in parallel by itself; CMAKE_BUILD_PARALLEL_LEVEL
+# sets how many jobs when given.
+cmake --build "$build"

@@ -77,13 +77,21 @@ start_as_user openbox
 # Openbox names its check window early in its start, but a window mapped
 # before the end of the start stays unframed and unmapped until some later
 # event reaches openbox. The last step of its start gives the input focus to
-# the check window.
-for _ in $(seq 100); do
+# the check window. A busy machine may take a while.
+openbox_ready=0
+for _ in $(seq 300); do
   check=$(as_user xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -o '0x[0-9a-f]*$')
   focus=$(as_user xdotool getwindowfocus -f 2>/dev/null)
-  [ -n "$check" ] && [ "$focus" = "$((check))" ] && break
+  if [ -n "$check" ] && [ "$focus" = "$((check))" ]; then
+    openbox_ready=1
+    break
+  fi
   sleep 0.1
 done
+if [ $openbox_ready -eq 0 ]; then
+  fail "openbox did not finish starting within 30 s"
+  exit 1
+fi
 
 # From the menu: the desktop entry, started as a desktop's menu starts it.
 start_as_user gio launch "/usr/share/applications/$app_id.desktop"
@@ -117,14 +125,17 @@ for _ in $(seq 20); do
   sleep 0.5
 done
 saved=$folder/Гость/car.gif
-[ -s "$saved" ] || fail "closing saved no coloured car in $saved"
+saved_before_removal=0
+[ -s "$saved" ] && saved_before_removal=1
+[ $saved_before_removal -eq 1 ] || fail "closing saved no coloured car in $saved"
 # The start colour, 0x008000, is in the saved picture.
 giftopnm "$saved" 2>/dev/null | ppmhist -noheader 2>/dev/null | grep -qE '^ +0 +128 +0[[:space:]]' ||
   fail "the click coloured nothing in $saved"
 
 apt-get remove -y -qq kolorashka >/dev/null || fail "apt-get remove kolorashka"
 [ ! -e /usr/bin/kolorashka ] || fail "the program is still installed"
-[ -s "$saved" ] || fail "removing the package took the child's picture"
+# Only a picture that was there can be lost by the removal.
+[ $saved_before_removal -eq 0 ] || [ -s "$saved" ] || fail "removing the package took the child's picture"
 
 [ $failed -eq 0 ] && echo "the package installs, starts from its menu entry and leaves the pictures"
 exit $failed
