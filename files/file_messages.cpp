@@ -34,6 +34,11 @@ QString TooLargePictureReason(qint64 width, qint64 height)
         .arg(kMaxPictureSide);
 }
 
+QString LinkInPlaceOfFolderReason()
+{
+    return QStringLiteral("вместо папки стоит ссылка на другое место");
+}
+
 QString EmptyPictureReason()
 {
     return QStringLiteral("в рисунке нет ни одной точки");

@@ -17,6 +17,8 @@ QString DamagedPictureReason();
 QString TooLargePictureReason(qint64 width, qint64 height);
 QString EmptyPictureReason();
 QString NotEnoughMemoryReason();
+// A link stands where one of the program's own folders should be.
+QString LinkInPlaceOfFolderReason();
 
 // Sets *error to message when error is not null; returns false so that a
 // failing function can end with `return Fail(error, ...)`.

@@ -54,6 +54,9 @@ bool CanWriteWorkingCopy(const PictureFolders& folders, QString* error)
 {
     EnsureUserFolder(folders.programFolder, folders.userName);
     const QString path = WorkingCopyPath(folders.programFolder, folders.userName);
+    if (!MayWriteInto(folders.programFolder, UserFolder(folders.programFolder, folders.userName),
+                      path, error))
+        return false;
     const QFileInfo info(path);
     if (info.isDir())
         return Fail(error, CannotWriteMessage(path, SystemErrorReason(EISDIR)));
@@ -71,6 +74,9 @@ bool WriteWorkingCopy(const Raster& picture, const PictureFolders& folders, QStr
 {
     EnsureUserFolder(folders.programFolder, folders.userName);
     const QString path = WorkingCopyPath(folders.programFolder, folders.userName);
+    if (!MayWriteInto(folders.programFolder, UserFolder(folders.programFolder, folders.userName),
+                      path, error))
+        return false;
     QString reason;
     const std::optional<QByteArray> bytes = EncodeBmp(picture, &reason);
     if (!bytes)

@@ -30,9 +30,12 @@ bool SaveColouredCopy(const Raster& raster, const QString& currentFile,
                       const QString& programFolder, const QString& userName, QString* error)
 {
     EnsureUserFolder(programFolder, userName);
-    const QString target = ColouredCopyTarget(currentFile, UserFolder(programFolder, userName));
+    const QString userFolder = UserFolder(programFolder, userName);
+    const QString target = ColouredCopyTarget(currentFile, userFolder);
     if (target.isEmpty())
         return true;
+    if (!MayWriteInto(programFolder, userFolder, target, error))
+        return false;
     return WriteGifFile(target, raster, error);
 }
 
@@ -40,9 +43,12 @@ bool PrepareColouredCopy(const QString& currentFile, const QString& programFolde
                          const QString& userName, QString* target, QString* error)
 {
     EnsureUserFolder(programFolder, userName);
-    *target = ColouredCopyTarget(currentFile, UserFolder(programFolder, userName));
+    const QString userFolder = UserFolder(programFolder, userName);
+    *target = ColouredCopyTarget(currentFile, userFolder);
     if (target->isEmpty())
         return true;
+    if (!MayWriteInto(programFolder, userFolder, *target, error))
+        return false;
     const QFileInfo info(*target);
     if (info.isDir())
         return Fail(error, CannotWriteMessage(*target, SystemErrorReason(EISDIR)));

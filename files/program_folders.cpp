@@ -61,9 +61,33 @@ QString WorkingCopyPath(const QString& programFolder, const QString& userName)
     return JoinPath(UserFolder(programFolder, userName), QStringLiteral("TempFile.bmp"));
 }
 
+namespace {
+
+// Whether folder stands as a link, not as a folder of the program folder's
+// own; the program folder itself is taken as it is.
+bool IsLinkedFolder(const QString& programFolder, const QString& folder)
+{
+    if (CleanAbsolutePath(folder) == CleanAbsolutePath(programFolder))
+        return false;
+    struct stat status {};
+    return ::lstat(QFile::encodeName(folder).constData(), &status) == 0 && S_ISLNK(status.st_mode);
+}
+
+} // namespace
+
+bool MayWriteInto(const QString& programFolder, const QString& folder, const QString& file,
+                  QString* error)
+{
+    if (IsLinkedFolder(programFolder, folder))
+        return Fail(error, CannotWriteMessage(file, LinkInPlaceOfFolderReason()));
+    return true;
+}
+
 bool MakeUserFolder(const QString& programFolder, const QString& userName, QString* error)
 {
     const QString folder = UserFolder(programFolder, userName);
+    if (IsLinkedFolder(programFolder, folder))
+        return Fail(error, CannotMakeFolderMessage(folder, LinkInPlaceOfFolderReason()));
     if (QFileInfo(folder).isDir())
         return true;
     if (::mkdir(QFile::encodeName(folder).constData(), 0777) == 0)
@@ -78,6 +102,8 @@ bool EnsureUserFolder(const QString& programFolder, const QString& userName)
 
 void RemoveWorkingCopy(const QString& programFolder, const QString& userName)
 {
+    if (IsLinkedFolder(programFolder, UserFolder(programFolder, userName)))
+        return;
     QFile::remove(WorkingCopyPath(programFolder, userName));
 }
 

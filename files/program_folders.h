@@ -34,15 +34,25 @@ QString UserFolder(const QString& programFolder, const QString& userName);
 QString WorkingCopyPath(const QString& programFolder, const QString& userName);
 
 // Creates the user folder when it is missing (one level, as the program
-// folder exists). Returns whether the folder exists afterwards; on failure
-// *error names the folder and the reason (a file of that name, no rights).
+// folder exists). Returns whether the folder exists afterwards and is no
+// link; on failure *error names the folder and the reason (a file or a link
+// of that name, no rights).
 bool MakeUserFolder(const QString& programFolder, const QString& userName, QString* error);
+
+// Whether the program may write `file` into `folder`, one of the program
+// folder's own (Img or a user folder). A link in that folder's place is
+// refused, so that nothing is ever written outside the program folder
+// through it; the program folder itself may be a link. On refusal *error
+// names the file and the reason.
+bool MayWriteInto(const QString& programFolder, const QString& folder, const QString& file,
+                  QString* error);
 
 // MakeUserFolder for the opening and the saving, which do not report it: the
 // write that follows fails and names the reason itself.
 bool EnsureUserFolder(const QString& programFolder, const QString& userName);
 
-// Deletes the working copy, as closing does. A missing file is no failure.
+// Deletes the working copy, as closing does. A missing file is no failure;
+// nothing is deleted through a link in the user folder's place.
 void RemoveWorkingCopy(const QString& programFolder, const QString& userName);
 
 } // namespace kol

@@ -3,6 +3,7 @@
 #include "files/bmp_codec.h"
 #include "files/file_messages.h"
 #include "files/file_names.h"
+#include "files/program_folders.h"
 #include "pages/template_raster.h"
 
 #include <QDir>
@@ -69,6 +70,9 @@ std::optional<QString> WriteNewTemplate(const QImage& lineArt, const QString& im
         Fail(error, CannotWriteMessage(wanted, reason));
         return std::nullopt;
     }
+    // Img is a folder of the program folder's own, never a link leading out.
+    if (!MayWriteInto(QFileInfo(imgFolder).path(), imgFolder, wanted, error))
+        return std::nullopt;
     if (!QDir().mkpath(imgFolder)) {
         Fail(error, CannotWriteMessage(
                         wanted, QStringLiteral("не удалось создать папку «%1»").arg(imgFolder)));

@@ -2,12 +2,14 @@
 #include "files/gif_codec.h"
 #include "files/picture_opening.h"
 #include "files/picture_saving.h"
+#include "files/program_folders.h"
 #include "files/settings.h"
 #include "files/whole_file.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -140,6 +142,44 @@ TEST(ProgramFiles, ASymlinkInTheirPlaceIsReplacedAndNotFollowed)
                 EXPECT_EQ(test::ReadBytes(victim), "[FILE]\nparent's notes\n") << c.entry;
         }
     }
+}
+
+// A user folder that is a link to a folder elsewhere: the coloured copy and
+// the working copy are refused with the reason, the closing's removal of the
+// working copy deletes nothing there, and nothing is written there. A program
+// folder reached through a link is the program folder all the same.
+TEST(ProgramFiles, NothingIsWrittenThroughALinkInPlaceOfAUserFolder)
+{
+    ProgramFolder folder;
+    QTemporaryDir elsewhere;
+    test::WriteBytes(elsewhere.filePath("TempFile.bmp"), "parent's file");
+    ASSERT_TRUE(QFile::link(elsewhere.path(), folder.Path(kGuest)));
+    const QString picture = folder.Path("car.gif");
+    ASSERT_TRUE(WriteGifFile(picture, Raster(5, 4, kPaletteBlack)));
+    const Raster raster(5, 4, kPaletteBlack);
+    const QString refusal = "вместо папки стоит ссылка";
+
+    QString error;
+    EXPECT_FALSE(SaveColouredCopy(raster, picture, folder.path(), kGuest, &error));
+    EXPECT_TRUE(error.contains(refusal) && error.contains(folder.Path(kGuest + "/car.gif")))
+        << error.toStdString();
+    error.clear();
+    QString target;
+    EXPECT_FALSE(PrepareColouredCopy(picture, folder.path(), kGuest, &target, &error));
+    EXPECT_TRUE(error.contains(refusal)) << error.toStdString();
+    error.clear();
+    EXPECT_FALSE(OpenPictureFile(picture, {folder.path(), kGuest}, &error).has_value());
+    EXPECT_TRUE(error.contains(refusal)) << error.toStdString();
+    RemoveWorkingCopy(folder.path(), kGuest);
+    EXPECT_EQ(Entries(elsewhere.path()), QStringList{"TempFile.bmp"});
+    EXPECT_EQ(test::ReadBytes(elsewhere.filePath("TempFile.bmp")), "parent's file");
+
+    QTemporaryDir links;
+    const QString linkedProgramFolder = links.filePath("kolorashka");
+    ASSERT_TRUE(QFile::link(folder.path(), linkedProgramFolder));
+    EXPECT_TRUE(SaveColouredCopy(raster, picture, linkedProgramFolder, QString(), &error))
+        << error.toStdString();
+    EXPECT_TRUE(QFileInfo(folder.Path("car.gif")).isFile());
 }
 
 TEST(WriteWholeFile, ALinkToAFolderIsReplacedToo)

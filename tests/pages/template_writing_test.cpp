@@ -104,5 +104,23 @@ TEST_F(ImgFolder, ReportsAFolderThatCannotBeMadeAndLeavesNothing)
         << error.toStdString();
 }
 
+// An Img that is a link to a folder elsewhere takes no template: nothing is
+// written outside the program folder.
+TEST(LinkedImgFolder, IsRefusedWithTheReasonAndLeftAlone)
+{
+    QTemporaryDir program;
+    QTemporaryDir elsewhere;
+    const QString img = program.filePath(QStringLiteral("Img"));
+    ASSERT_TRUE(QFile::link(elsewhere.path(), img));
+    QString error;
+    EXPECT_FALSE(WriteNewTemplate(Frame(), img, QStringLiteral("/x/frame.png"), &error));
+    EXPECT_TRUE(error.contains(QStringLiteral("вместо папки стоит ссылка")) &&
+                error.contains(QStringLiteral("frame.bmp")))
+        << error.toStdString();
+    EXPECT_EQ(
+        QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        QStringList());
+}
+
 } // namespace
 } // namespace kol

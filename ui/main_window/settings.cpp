@@ -170,7 +170,12 @@ AllSettings MainWindow::CollectSettings() const
 void MainWindow::WriteSettings()
 {
     QStringList errors;
-    WriteSettingsFile(SettingsFilePath(files.programFolder), CollectSettings(), &errors);
+    const QString path = SettingsFilePath(files.programFolder);
+    QString error;
+    if (MayWriteInto(files.programFolder, ImgFolder(files.programFolder), path, &error))
+        WriteSettingsFile(path, CollectSettings(), &errors);
+    else
+        errors << error;
     ReportAll(errors);
 }
 

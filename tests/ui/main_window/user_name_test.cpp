@@ -7,10 +7,13 @@
 #include "ui/widgets/click_label.h"
 
 #include <QClipboard>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -70,12 +73,29 @@ private slots:
 
     void cleanup() { Stop(); }
 
-    // A name that names a file beside Img: its folder cannot be made, so the
-    // rename is refused with the reason, and saving, leaving the picture and
-    // closing go on working under the old name.
+    void aNameWhoseFolderCannotBeMadeIsRefusedWithTheReason_data()
+    {
+        QTest::addColumn<QString>("inPlace");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a file beside Img")
+            << QStringLiteral("file") << QStringLiteral("с таким именем уже есть файл");
+        QTest::newRow("a link to a folder elsewhere")
+            << QStringLiteral("link") << QStringLiteral("вместо папки стоит ссылка");
+    }
+
+    // A name whose folder cannot be made (a file of that name, or a link that
+    // would carry the saves out of the program folder): the rename is refused
+    // with the reason, nothing is written through it, and saving, leaving the
+    // picture and closing go on working under the old name.
     void aNameWhoseFolderCannotBeMadeIsRefusedWithTheReason()
     {
-        folder().AddText(QStringLiteral("afile"), "parent's notes");
+        QFETCH(QString, inPlace);
+        QFETCH(QString, reason);
+        QTemporaryDir elsewhere;
+        if (inPlace == QStringLiteral("file"))
+            folder().AddText(QStringLiteral("afile"), "parent's notes");
+        else
+            QVERIFY(QFile::link(elsewhere.path(), folder().file(QStringLiteral("afile"))));
         Start();
         FillWith(0, kInA);
         ClickName();
@@ -84,12 +104,12 @@ private slots:
         Enter();
 
         QCOMPARE(program().notices.size(), 1);
-        QVERIFY2(program().notices[0].contains(QStringLiteral("с таким именем уже есть файл")),
-                 qPrintable(program().notices[0]));
+        QVERIFY2(program().notices[0].contains(reason), qPrintable(program().notices[0]));
         QVERIFY(program().notices[0].contains(folder().file(QStringLiteral("afile"))));
         QCOMPARE(main().UserName(), kGuest);
         QVERIFY(main().topBar.nameEdit->isHidden());
-        QCOMPARE(folder().Read(QStringLiteral("afile")), QByteArray("parent's notes"));
+        if (inPlace == QStringLiteral("file"))
+            QCOMPARE(folder().Read(QStringLiteral("afile")), QByteArray("parent's notes"));
 
         ClickAt(PointIn(main().topBar.next, 20));
         main().FinishBackgroundWrites();
@@ -97,6 +117,8 @@ private slots:
         QVERIFY(folder().Exists(kGuest + QStringLiteral("/areas.gif")));
         QVERIFY(program().Close());
         QCOMPARE(program().closeQuestions, QStringList());
+        QCOMPARE(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList());
     }
 
     // Control characters never reach the name: a paste loses them.
