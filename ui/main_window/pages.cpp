@@ -77,14 +77,18 @@ std::optional<QImage> MainWindow::ChoosePage(const PageSource& source)
 }
 
 // The new template joins the list at its place, and the picture being left
-// is saved before the new one opens, as every change of picture does.
+// is saved before the new one opens, as every change of picture does. The
+// list place is the picture's on the screen: the new template's once it
+// opens, the one left when its save fails.
 void MainWindow::OpenNewTemplate(const QString& path)
 {
+    const QString placeLeft = files.pictureList.value(files.pictureIndex);
     files.pictureList = ScanTemplates(ImgFolder(files.programFolder));
-    const qsizetype index = files.pictureList.indexOf(FileNameOf(path));
+    const bool saved = Save();
+    const qsizetype index = files.pictureList.indexOf(saved ? FileNameOf(path) : placeLeft);
     if (index >= 0)
         files.pictureIndex = static_cast<int>(index);
-    if (!Save())
+    if (!saved)
         return;
     ForgetSavedOffsets();
     QString error;

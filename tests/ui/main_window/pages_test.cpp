@@ -161,6 +161,27 @@ private slots:
         QCOMPARE(Pixel({710, 20}), kWhite);
     }
 
+    // The template is written and listed, but the picture being left cannot
+    // be saved: it stays open, with the colouring and the list place of its
+    // own, so that the arrows step on from the picture on the screen.
+    void aFailedSaveOfThePictureLeftKeepsItsPlaceInTheList()
+    {
+        FillWith(0, kInA);
+        QVERIFY(QDir().mkpath(folder().file(kGuest + QStringLiteral("/areas.gif"))));
+        program().pageSourceAnswer = PageFixture(QStringLiteral("shapes.png"));
+        AcceptImport();
+        main().menus.addPicture->trigger();
+
+        QCOMPARE(program().errors.size(), 1);
+        QCOMPARE(ImgFiles(),
+                 (QStringList{QStringLiteral("areas.bmp"), QStringLiteral("shapes.bmp")}));
+        QCOMPARE(main().files.pictureList,
+                 (QStringList{QStringLiteral("areas.bmp"), QStringLiteral("shapes.bmp")}));
+        QVERIFY(main().windowTitle().contains(QStringLiteral("areas.gif")));
+        QCOMPARE(main().files.pictureIndex, 0);
+        QCOMPARE(Pixel(kInA), kRed);
+    }
+
     void aBadSourceIsShownNamingTheFileAndNothingIsWritten()
     {
         folder().AddText(QStringLiteral("letter.png"), "Dear parents, ...\n");
