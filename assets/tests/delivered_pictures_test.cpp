@@ -252,7 +252,7 @@ TEST_P(DeliveredPicture, TheProgramOpensItAsItsKindPromises)
 TEST_P(DeliveredPicture, NetpbmReadsTheFilesAsQtDoes)
 {
     if (!test::HaveNetpbm())
-        GTEST_SKIP() << "netpbm is not installed (scripts/install-deps.sh installs it)";
+        GTEST_SKIP() << "netpbm is not installed (scripts/install-deps.sh --test installs it)";
     const PictureEntry& entry = GetParam();
     for (const QString& path : {TemplatePath(entry), SamplePath(entry)}) {
         SCOPED_TRACE(qPrintable(path));
