@@ -7,13 +7,15 @@
 
 #include <algorithm>
 #include <array>
+#include <unordered_map>
 
 namespace kol {
 
 namespace {
 
-// Light, clearly different colours; successive labels (areas that lie near
-// each other) take colours whose hues lie far apart.
+// Light, clearly different colours; successive areas (those the preview
+// meets one after the other, which lie near each other) take colours whose
+// hues lie far apart.
 constexpr int kColours = 61;
 
 std::array<QRgb, kColours> AreaColours()
@@ -48,6 +50,25 @@ QImage AreaPreview(const QImage& lineArt, QSize fit)
     AreaLabels labels;
     labels.Build(raster, nullptr, kNoColour);
     const std::array<QRgb, kColours> colours = AreaColours();
+    // The areas are numbered in the order the preview meets them, so that no
+    // two take the same colour while there are fewer than kColours: a colour
+    // shared reads as a leak.
+    // Neighbouring pixels mostly show the same area, so the last one is kept
+    // at hand.
+    std::unordered_map<AreaLabels::Label, int> areaNumbers;
+    AreaLabels::Label lastArea = 0;
+    QRgb lastColour = 0;
+    bool anyArea = false;
+    const auto colourOf = [&](AreaLabels::Label area) {
+        if (anyArea && area == lastArea)
+            return lastColour;
+        const auto place =
+            areaNumbers.try_emplace(area, static_cast<int>(areaNumbers.size())).first;
+        anyArea = true;
+        lastArea = area;
+        lastColour = colours[static_cast<std::size_t>(place->second % kColours)];
+        return lastColour;
+    };
     QImage preview(size, QImage::Format_RGB32);
     // Each preview pixel stands for a block of the line art: black when the
     // block holds ink, so that thin lines stay visible, else the colour of
@@ -67,9 +88,8 @@ QImage AreaPreview(const QImage& lineArt, QSize fit)
                 const Pixel* row = raster.row(y);
                 ink = std::find(row + left, row + right, kOutlinePixel) != row + right;
             }
-            out[px] =
-                ink ? qRgb(0, 0, 0)
-                    : colours[labels.AreaAt((left + right) / 2, (top + bottom) / 2) % kColours];
+            out[px] = ink ? qRgb(0, 0, 0)
+                          : colourOf(labels.AreaAt((left + right) / 2, (top + bottom) / 2));
         }
     }
     return preview;
