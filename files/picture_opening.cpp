@@ -54,9 +54,6 @@ bool CanWriteWorkingCopy(const PictureFolders& folders, QString* error)
 {
     EnsureUserFolder(folders.programFolder, folders.userName);
     const QString path = WorkingCopyPath(folders.programFolder, folders.userName);
-    if (!MayWriteInto(folders.programFolder, UserFolder(folders.programFolder, folders.userName),
-                      path, error))
-        return false;
     const QFileInfo info(path);
     if (info.isDir())
         return Fail(error, CannotWriteMessage(path, SystemErrorReason(EISDIR)));

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -93,6 +94,8 @@ private slots:
         QTest::addColumn<QString>("how");
         QTest::newRow("a folder in the coloured copy's place") << QStringLiteral("folder");
         QTest::newRow("a file in the user folder's place") << QStringLiteral("file");
+        QTest::newRow("a link to a folder elsewhere in the user folder's place")
+            << QStringLiteral("link");
         if (::geteuid() != 0)
             QTest::newRow("a user folder without write rights") << QStringLiteral("rights");
     }
@@ -111,6 +114,9 @@ private slots:
         } else if (how == QStringLiteral("file")) {
             QDir(userFolder).removeRecursively();
             folder().AddText(kGuest, "not a folder");
+        } else if (how == QStringLiteral("link")) {
+            QDir(userFolder).removeRecursively();
+            QVERIFY(QFile::link(elsewhere_.path(), userFolder));
         } else {
             QFile::setPermissions(userFolder, QFile::ReadOwner | QFile::ExeOwner);
         }
@@ -129,7 +135,39 @@ private slots:
         QCOMPARE(program().errors, QStringList());
         QVERIFY(folder().Read(QStringLiteral("Img/sys.ini")).contains("Name="));
         QFile::setPermissions(userFolder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QCOMPARE(QDir(elsewhere_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList());
     }
+
+    // A user folder that is a link to a folder elsewhere at the start: the
+    // picture opens, the working copy is refused once with the reason, and
+    // leaving the picture is stopped by its save, so that nothing is ever
+    // written there.
+    void aLinkInTheUserFoldersPlaceTakesNoWritesAndSaysWhy()
+    {
+        folder().Add(Fixture::kAreas);
+        folder().Add(Fixture::kRing);
+        QVERIFY(QFile::link(elsewhere_.path(), folder().file(kGuest)));
+        Start();
+        main().FinishBackgroundWrites();
+        QCOMPARE(program().errors.size(), 1);
+        QVERIFY2(program().errors[0].contains(QStringLiteral("TempFile.bmp")) &&
+                     program().errors[0].contains(QStringLiteral("вместо папки стоит ссылка")),
+                 qPrintable(program().errors[0]));
+        FillWith(0, kInA);
+        QCOMPARE(Pixel(kInA), kRed);
+        Next();
+        QCOMPARE(program().errors.size(), 2);
+        QVERIFY(program().errors[1].contains(QStringLiteral("areas.gif")));
+        QCOMPARE(Pixel(kInA), kRed);
+        program().closeWithoutSavingAnswer = true;
+        QVERIFY(program().Close());
+        QCOMPARE(QDir(elsewhere_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList());
+    }
+
+private:
+    QTemporaryDir elsewhere_;
 };
 
 QTEST_MAIN(MainWindowSavingTest)
