@@ -56,12 +56,20 @@ def settle(probe, quiet=0.3, timeout=WAIT):
 
 
 def _kill(process):
+    """Ends the process group, asking first so that Xvfb takes its socket and
+    lock file away; what does not end within two seconds is killed."""
     if process is None or process.poll() is not None:
         return
-    try:
-        os.killpg(process.pid, signal.SIGKILL)
-    except ProcessLookupError:
-        pass
+    for sent in (signal.SIGTERM, signal.SIGKILL):
+        try:
+            os.killpg(process.pid, sent)
+        except ProcessLookupError:
+            break
+        try:
+            process.wait(timeout=2)
+            return
+        except subprocess.TimeoutExpired:
+            pass
     process.wait()
 
 
