@@ -50,13 +50,12 @@ void RowWorkers::Run(int begin, int end, int minimumRows, const std::function<vo
         rows(begin, end);
         return;
     }
-    try {
-        Share(begin, end, partRows, rows);
-    } catch (...) {
-        sharing_ = false;
-        throw;
-    }
-    sharing_ = false;
+    // The next caller may share again however this work ends.
+    struct SharingEnds {
+        std::atomic<bool>& sharing;
+        ~SharingEnds() { sharing = false; }
+    } ends{sharing_};
+    Share(begin, end, partRows, rows);
 }
 
 // Opens the work to the helpers, takes parts until none is left and waits

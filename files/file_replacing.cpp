@@ -4,6 +4,7 @@
 #include "files/system_errors.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 
 #include <cerrno>
@@ -141,6 +142,17 @@ bool ReplaceFile(const QString& path, const QByteArray& bytes, FileSync sync, QS
     // every file system can sync a folder, and the file is written already.
     if (sync == FileSync::ToDisk)
         ::fsync(folder.get());
+    return true;
+}
+
+bool CanReplaceFile(const QString& path, QString* error)
+{
+    const QFileInfo info(path);
+    if (info.isDir())
+        return Fail(error, CannotWriteMessage(path, SystemErrorReason(EISDIR)));
+    const QByteArray folder = QFile::encodeName(info.absolutePath());
+    if (::access(folder.constData(), W_OK | X_OK) != 0)
+        return Fail(error, CannotWriteMessage(path, SystemErrorReason(errno)));
     return true;
 }
 

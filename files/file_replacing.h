@@ -21,4 +21,9 @@ enum class FileSync {
 // the reason.
 bool ReplaceFile(const QString& path, const QByteArray& bytes, FileSync sync, QString* error);
 
+// What can be known of a ReplaceFile of path before it is written: its name
+// is no folder and its folder takes new files. On failure *error names the
+// file and the reason.
+bool CanReplaceFile(const QString& path, QString* error);
+
 } // namespace kol

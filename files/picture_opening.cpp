@@ -3,18 +3,15 @@
 #include "files/bmp_codec.h"
 #include "files/file_messages.h"
 #include "files/file_names.h"
+#include "files/file_replacing.h"
 #include "files/picture_decoding.h"
 #include "files/program_folders.h"
 #include "files/prompt_sample.h"
-#include "files/system_errors.h"
 #include "files/whole_file.h"
 
 #include <QFile>
-#include <QFileInfo>
 
-#include <cerrno>
 #include <new>
-#include <unistd.h>
 
 namespace kol {
 
@@ -48,19 +45,11 @@ void RemoveConversionScratch(const PictureFolders& folders)
                            QStringLiteral("TempFile2.bmp")));
 }
 
-// Whether the working copy can be written: its folder takes new files and its
-// name is no folder.
+// Whether the working copy can be written, as far as is known before writing.
 bool CanWriteWorkingCopy(const PictureFolders& folders, QString* error)
 {
     EnsureUserFolder(folders.programFolder, folders.userName);
-    const QString path = WorkingCopyPath(folders.programFolder, folders.userName);
-    const QFileInfo info(path);
-    if (info.isDir())
-        return Fail(error, CannotWriteMessage(path, SystemErrorReason(EISDIR)));
-    const QByteArray folder = QFile::encodeName(info.absolutePath());
-    if (::access(folder.constData(), W_OK | X_OK) != 0)
-        return Fail(error, CannotWriteMessage(path, SystemErrorReason(errno)));
-    return true;
+    return CanReplaceFile(WorkingCopyPath(folders.programFolder, folders.userName), error);
 }
 
 } // namespace

@@ -3,18 +3,13 @@
 #include "files/bmp_codec.h"
 #include "files/file_messages.h"
 #include "files/file_names.h"
+#include "files/file_replacing.h"
 #include "files/gif_codec.h"
 #include "files/jpeg_codec.h"
 #include "files/program_folders.h"
 #include "files/raster_image.h"
-#include "files/system_errors.h"
-
-#include <QFile>
-#include <QFileInfo>
 
 #include <algorithm>
-#include <cerrno>
-#include <unistd.h>
 
 namespace kol {
 
@@ -47,15 +42,8 @@ bool PrepareColouredCopy(const QString& currentFile, const QString& programFolde
     *target = ColouredCopyTarget(currentFile, userFolder);
     if (target->isEmpty())
         return true;
-    if (!MayWriteInto(programFolder, userFolder, *target, error))
-        return false;
-    const QFileInfo info(*target);
-    if (info.isDir())
-        return Fail(error, CannotWriteMessage(*target, SystemErrorReason(EISDIR)));
-    const QByteArray folder = QFile::encodeName(info.absolutePath());
-    if (::access(folder.constData(), W_OK | X_OK) != 0)
-        return Fail(error, CannotWriteMessage(*target, SystemErrorReason(errno)));
-    return true;
+    return MayWriteInto(programFolder, userFolder, *target, error) &&
+           CanReplaceFile(*target, error);
 }
 
 QList<SaveAsFilter> SaveAsFilters()

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <unordered_map>
 
 namespace kol {
@@ -52,21 +53,18 @@ QImage AreaPreview(const QImage& lineArt, QSize fit)
     const std::array<QRgb, kColours> colours = AreaColours();
     // The areas are numbered in the order the preview meets them, so that no
     // two take the same colour while there are fewer than kColours: a colour
-    // shared reads as a leak.
-    // Neighbouring pixels mostly show the same area, so the last one is kept
-    // at hand.
+    // shared reads as a leak. Neighbouring pixels mostly show the same area,
+    // so the last one is kept at hand (no area has the largest label).
     std::unordered_map<AreaLabels::Label, int> areaNumbers;
-    AreaLabels::Label lastArea = 0;
+    AreaLabels::Label lastArea = std::numeric_limits<AreaLabels::Label>::max();
     QRgb lastColour = 0;
-    bool anyArea = false;
     const auto colourOf = [&](AreaLabels::Label area) {
-        if (anyArea && area == lastArea)
-            return lastColour;
-        const auto place =
-            areaNumbers.try_emplace(area, static_cast<int>(areaNumbers.size())).first;
-        anyArea = true;
-        lastArea = area;
-        lastColour = colours[static_cast<std::size_t>(place->second % kColours)];
+        if (area != lastArea) {
+            const int number =
+                areaNumbers.try_emplace(area, static_cast<int>(areaNumbers.size())).first->second;
+            lastArea = area;
+            lastColour = colours[static_cast<std::size_t>(number % kColours)];
+        }
         return lastColour;
     };
     QImage preview(size, QImage::Format_RGB32);
