@@ -21,9 +21,11 @@ void MainWindow::Print()
     QPrintPreviewDialog preview(&printer, this);
     preview.setObjectName(QStringLiteral("printPreview"));
     preview.setWindowTitle(QStringLiteral("Печать"));
+    preview.resize(PrintPreviewSize(*this));
     connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* target) {
         PaintPictureOnPage(*target, RasterView(picture_.raster()));
     });
+    const PrintedFileProposal proposal;
     RunModal(preview);
 }
 

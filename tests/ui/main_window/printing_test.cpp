@@ -1,13 +1,18 @@
 // "Печать...": the picture printed to a PDF file through the real preview
-// dialog, and the page read back with pdftoppm.
+// dialog, and the page read back with pdftoppm and pdfimages (poppler).
+#include "files/raster_image.h"
 #include "fixture.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
+#include <QScreen>
 #include <QTest>
 
 using namespace kol;
@@ -35,6 +40,33 @@ bool Near(QRgb printed, QRgb expected)
            qAbs(qBlue(printed) - qBlue(expected)) <= 6;
 }
 
+// Runs a poppler tool and gives what it printed; empty when it failed.
+QString Poppler(const QString& tool, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(tool, arguments);
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The encodings of the images in a PDF as `pdfimages -list` names them
+// ("image" for a Flate-coded one, "jpeg" for DCT), one per image.
+QStringList ImageEncodings(const QString& pdf)
+{
+    QStringList encodings;
+    const QStringList lines = Poppler(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf})
+                                  .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    // Two lines of heading, then one line per image; the encoding is the
+    // ninth column.
+    for (qsizetype i = 2; i < lines.size(); ++i) {
+        const QStringList columns = lines[i].split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (columns.size() > 8)
+            encodings << columns[8];
+    }
+    return encodings;
+}
+
 } // namespace
 
 class MainWindowPrintingTest : public MainWindowTestCase {
@@ -43,12 +75,13 @@ class MainWindowPrintingTest : public MainWindowTestCase {
 private:
     QTemporaryDir output_;
 
-    // Answers the preview dialog by printing into a PDF file, then reads the
-    // page back as pdftoppm renders it at 40 dpi.
-    QImage PrintedPage()
+    QString PdfPath() const { return output_.filePath(QStringLiteral("picture.pdf")); }
+
+    // Answers the preview dialog by printing into a PDF file; false when no
+    // preview was shown.
+    bool PrintToPdf()
     {
-        const QString pdf = output_.filePath(QStringLiteral("picture.pdf"));
-        QFile::remove(pdf);
+        QFile::remove(PdfPath());
         bool previewShown = false;
         program().modalAnswer = [&](QDialog& dialog) {
             auto* preview = qobject_cast<QPrintPreviewDialog*>(&dialog);
@@ -56,19 +89,22 @@ private:
                 return int(QDialog::Rejected);
             previewShown = true;
             preview->printer()->setOutputFormat(QPrinter::PdfFormat);
-            preview->printer()->setOutputFileName(pdf);
+            preview->printer()->setOutputFileName(PdfPath());
             preview->findChild<QPrintPreviewWidget*>()->print();
             return int(QDialog::Accepted);
         };
         program().Key(Qt::Key_P, Qt::ControlModifier);
-        if (!previewShown)
+        return previewShown && QFileInfo(PdfPath()).size() > 0;
+    }
+
+    // The printed page as pdftoppm renders it at `dpi`.
+    QImage PrintedPage(int dpi = 40)
+    {
+        if (!PrintToPdf())
             return {};
-        QProcess pdftoppm;
-        pdftoppm.start(QStringLiteral("pdftoppm"),
-                       {QStringLiteral("-r"), QStringLiteral("40"), QStringLiteral("-png"),
-                        QStringLiteral("-singlefile"), pdf,
-                        output_.filePath(QStringLiteral("page"))});
-        pdftoppm.waitForFinished(60000);
+        Poppler(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(dpi),
+                                             QStringLiteral("-png"), QStringLiteral("-singlefile"),
+                                             PdfPath(), output_.filePath(QStringLiteral("page"))});
         return QImage(output_.filePath(QStringLiteral("page.png")))
             .convertToFormat(QImage::Format_RGB32);
     }
@@ -133,6 +169,80 @@ private slots:
         const QRect box = InkBox(page);
         QVERIFY(qAbs(box.height() * 40.0 / box.width() - 80.0) < 3);
         QVERIFY(Near(PrintedPixel(page, box, {20, 40}, {40, 80}), qRgb(255, 0, 0)));
+    }
+
+    // A coloured page in many colours: the picture stored in the PDF is the
+    // raster itself, pixel for pixel, Flate-coded (a JPEG would shift the
+    // colours and ring along the outlines), and the page pdftoppm draws
+    // shows the exact colour at the middle of every picture pixel.
+    void everyPixelIsPrintedInItsExactColour()
+    {
+        FillWith(0, kInA);
+        FillWith(7, kInB);
+        FillWith(13, kInC);
+        const Raster picture = main().picture();
+        QVERIFY(PrintToPdf());
+        QCOMPARE(ImageEncodings(PdfPath()), QStringList{QStringLiteral("image")});
+
+        const QString extracted = output_.filePath(QStringLiteral("extracted"));
+        Poppler(QStringLiteral("pdfimages"), {QStringLiteral("-png"), PdfPath(), extracted});
+        const QImage stored =
+            QImage(extracted + QStringLiteral("-000.png")).convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(stored.size(), QSize(picture.width(), picture.height()));
+        QCOMPARE(stored, RasterView(picture));
+
+        Poppler(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("72"),
+                                             QStringLiteral("-png"), QStringLiteral("-singlefile"),
+                                             PdfPath(), output_.filePath(QStringLiteral("page"))});
+        const QImage page = QImage(output_.filePath(QStringLiteral("page.png")))
+                                .convertToFormat(QImage::Format_RGB32);
+        const QRect box = InkBox(page);
+        const QSize size(picture.width(), picture.height());
+        int wrong = 0;
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x)
+                wrong += PrintedPixel(page, box, {x, y}, size) !=
+                         (RasterView(picture).pixel(x, y) | 0xFF000000u);
+        QCOMPARE(wrong, 0);
+    }
+
+    // The preview opens at most of the screen, and a print dialog opened
+    // from it proposes the file in the user's pictures folder, not in the
+    // program's own folder inside the home folder.
+    void thePreviewIsLargeAndThePrintedFileGoesToThePictures()
+    {
+        QTemporaryDir home;
+        const QByteArray oldHome = qgetenv("HOME");
+        qputenv("HOME", QFile::encodeName(home.path()));
+        QVERIFY(QDir(home.path()).mkpath(QStringLiteral("Pictures")));
+        const QString ownFolder = home.filePath(QStringLiteral(".local/share/kolorashka"));
+        QVERIFY(QDir().mkpath(ownFolder));
+        QDir::setCurrent(ownFolder);
+        QSize previewSize;
+        QString proposed;
+        program().modalAnswer = [&](QDialog& dialog) {
+            if (auto* preview = qobject_cast<QPrintPreviewDialog*>(&dialog)) {
+                previewSize = preview->size();
+                QPrintDialog print(preview->printer(), preview);
+                if (auto* file = print.findChild<QLineEdit*>(QStringLiteral("filename")))
+                    proposed = file->text();
+            }
+            return int(QDialog::Rejected);
+        };
+        program().Key(Qt::Key_P, Qt::ControlModifier);
+        const QString currentAfterwards = QDir::currentPath();
+        QDir::setCurrent(folder().path());
+        qputenv("HOME", oldHome);
+
+        const QSize screen = main().screen()->availableGeometry().size();
+        QVERIFY2(previewSize.width() >= screen.width() * 7 / 10 &&
+                     previewSize.height() >= screen.height() * 8 / 10,
+                 qPrintable(
+                     QStringLiteral("%1 x %2").arg(previewSize.width()).arg(previewSize.height())));
+        QVERIFY2(proposed.startsWith(home.filePath(QStringLiteral("Pictures"))),
+                 qPrintable(proposed));
+        // The program's own folder is its current folder again.
+        QCOMPARE(currentAfterwards, ownFolder);
     }
 
     void thePencilsOutlineIsNeverPrinted()
