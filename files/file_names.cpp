@@ -29,6 +29,12 @@ bool HasExtension(const QString& path, const QString& extension)
     return ExtensionOf(path).compare(extension, Qt::CaseInsensitive) == 0;
 }
 
+bool HasJpegExtension(const QString& path)
+{
+    return HasExtension(path, kJpgExtension) || HasExtension(path, QStringLiteral(".jpeg")) ||
+           HasExtension(path, QStringLiteral(".jpe"));
+}
+
 QString ReplaceExtension(const QString& text, const QString& from, const QString& to)
 {
     const qsizetype at = text.indexOf(from, FileNameStart(text), Qt::CaseInsensitive);
@@ -59,4 +65,4 @@ QString ColouredCopyName(const QString& fileName)
     return WithPictureExtension(fileName, kGifExtension);
 }
 
-}  // namespace kol
+} // namespace kol

@@ -11,6 +11,7 @@ namespace kol {
 inline const QString kBmpExtension = QStringLiteral(".bmp");
 inline const QString kGifExtension = QStringLiteral(".gif");
 inline const QString kJpgExtension = QStringLiteral(".jpg");
+inline const QString kPngExtension = QStringLiteral(".png");
 
 // The part of the file name from its last dot on, dot included ("" when the
 // file name has no dot), in the letter case it has. Folders do not count:
@@ -19,6 +20,10 @@ QString ExtensionOf(const QString& path);
 
 // True when the extension of path is extension (".bmp", ...) in any letter case.
 bool HasExtension(const QString& path, const QString& extension);
+
+// True for the names of JPEG files: ".jpg", ".jpeg" and ".jpe" in any
+// letter case.
+bool HasJpegExtension(const QString& path);
 
 // text with its file name cut after the dot of the first occurrence of
 // `from` in the file name (in any letter case), followed by `to` without its
@@ -44,4 +49,4 @@ QString WithPictureExtension(const QString& text, const QString& to);
 // names get the extension ".gif", ".gif" names stay; any other name gives "".
 QString ColouredCopyName(const QString& fileName);
 
-}  // namespace kol
+} // namespace kol

@@ -6,6 +6,7 @@
 #include "files/file_replacing.h"
 #include "files/gif_codec.h"
 #include "files/jpeg_codec.h"
+#include "files/png_codec.h"
 #include "files/program_folders.h"
 #include "files/raster_image.h"
 
@@ -55,6 +56,7 @@ QList<SaveAsFilter> SaveAsFilters()
          QStringLiteral("*.bmp")},
         {SaveAsKind::Prompt, QStringLiteral("Файл подсказки (*.bmp - в папку \"Img\\Help\")"),
          QStringLiteral("*.bmp")},
+        {SaveAsKind::ColourPng, QStringLiteral("Рисунок (*.png)"), QStringLiteral("*.png")},
     };
 }
 
@@ -87,6 +89,28 @@ SaveAsKind SaveAsKindOfNameFilter(const QString& nameFilter)
     return SaveAsKind::ColourGif;
 }
 
+QString SaveAsExtension(SaveAsKind kind)
+{
+    switch (kind) {
+    case SaveAsKind::ColourGif:
+        return kGifExtension;
+    case SaveAsKind::ColourPng:
+        return kPngExtension;
+    case SaveAsKind::ColourBmp:
+    case SaveAsKind::Monochrome:
+    case SaveAsKind::Prompt:
+        break;
+    }
+    return kBmpExtension;
+}
+
+QString WithSaveAsExtension(SaveAsKind kind, const QString& path)
+{
+    if (path.isEmpty() || !ExtensionOf(path).isEmpty())
+        return path;
+    return path + SaveAsExtension(kind);
+}
+
 QStringList OpenNameFilters()
 {
     return {NameFilter(QStringLiteral("Все рисунки GIF, BMP"), QStringLiteral("*.gif *.bmp")),
@@ -112,57 +136,111 @@ QSize PromptFileSize(int width, int height)
 
 namespace {
 
+// The files Save As can write, by the extension of the name.
+enum class WrittenAs { kGif, kBmp, kJpeg, kPng, kMonochromeBmp, kPromptBmp, kNothing };
+
+WrittenAs ColourFormatOf(const QString& path)
+{
+    if (HasExtension(path, kGifExtension))
+        return WrittenAs::kGif;
+    if (HasExtension(path, kBmpExtension))
+        return WrittenAs::kBmp;
+    if (HasJpegExtension(path))
+        return WrittenAs::kJpeg;
+    if (HasExtension(path, kPngExtension))
+        return WrittenAs::kPng;
+    return WrittenAs::kNothing;
+}
+
+WrittenAs FormatOf(SaveAsKind kind, const QString& path)
+{
+    switch (kind) {
+    case SaveAsKind::ColourGif:
+    case SaveAsKind::ColourBmp:
+    case SaveAsKind::ColourPng:
+        return ColourFormatOf(path);
+    case SaveAsKind::Monochrome:
+        return HasExtension(path, kBmpExtension) ? WrittenAs::kMonochromeBmp : WrittenAs::kNothing;
+    case SaveAsKind::Prompt:
+        if (HasExtension(path, kGifExtension))
+            return WrittenAs::kGif;
+        return HasExtension(path, kBmpExtension) ? WrittenAs::kPromptBmp : WrittenAs::kNothing;
+    }
+    return WrittenAs::kNothing;
+}
+
+// The extensions each kind writes, as the refusal names them.
+QString WrittenExtensions(SaveAsKind kind)
+{
+    switch (kind) {
+    case SaveAsKind::Monochrome:
+        return QStringLiteral("Монохромный рисунок записывается только в виде BMP (.bmp).");
+    case SaveAsKind::Prompt:
+        return QStringLiteral("Файл подсказки записывается в виде BMP (.bmp) или GIF (.gif).");
+    case SaveAsKind::ColourGif:
+    case SaveAsKind::ColourBmp:
+    case SaveAsKind::ColourPng:
+        break;
+    }
+    return QStringLiteral("Рисунок можно записать в виде GIF (.gif), BMP (.bmp), "
+                          "JPEG (.jpg, .jpeg, .jpe) или PNG (.png).");
+}
+
 // Plain stretching, pixel for pixel, as the original's stretch drawing does.
 Raster StretchTo(const Raster& raster, QSize size)
 {
     return ToRaster(RasterView(raster).scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation));
 }
 
-SaveAsResult ResultOf(bool written)
+bool WritePromptBmp(const Raster& raster, const QString& path, QString* error)
 {
-    return written ? SaveAsResult::Written : SaveAsResult::Failed;
-}
-
-SaveAsResult SaveColourKind(const Raster& raster, const QString& path, QString* error)
-{
-    if (HasExtension(path, kJpgExtension))
-        return ResultOf(WriteJpegFile(path, raster, error));
-    if (HasExtension(path, kBmpExtension))
-        return ResultOf(WriteBmpFile(path, raster, error));
-    if (HasExtension(path, kGifExtension))
-        return ResultOf(WriteGifFile(path, raster, error));
-    return SaveAsResult::NothingWritten;
-}
-
-SaveAsResult SavePromptKind(const Raster& raster, const QString& path, QString* error)
-{
-    if (HasExtension(path, kGifExtension))
-        return ResultOf(WriteGifFile(path, raster, error));
-    if (!HasExtension(path, kBmpExtension))
-        return SaveAsResult::NothingWritten;
     if (raster.empty())
-        return ResultOf(Fail(error, CannotWriteMessage(path, EmptyPictureReason())));
-    return ResultOf(WriteBmpFile(
-        path, StretchTo(raster, PromptFileSize(raster.width(), raster.height())), error));
+        return Fail(error, CannotWriteMessage(path, EmptyPictureReason()));
+    return WriteBmpFile(path, StretchTo(raster, PromptFileSize(raster.width(), raster.height())),
+                        error);
+}
+
+bool WriteAs(WrittenAs format, const Raster& raster, const QString& path, QString* error)
+{
+    switch (format) {
+    case WrittenAs::kGif:
+        return WriteGifFile(path, raster, error);
+    case WrittenAs::kBmp:
+        return WriteBmpFile(path, raster, error);
+    case WrittenAs::kJpeg:
+        return WriteJpegFile(path, raster, error);
+    case WrittenAs::kPng:
+        return WritePngFile(path, raster, error);
+    case WrittenAs::kMonochromeBmp:
+        return WriteMonochromeBmpFile(path, raster, error);
+    case WrittenAs::kPromptBmp:
+        return WritePromptBmp(raster, path, error);
+    case WrittenAs::kNothing:
+        break;
+    }
+    return false;
 }
 
 } // namespace
 
+QString SaveAsRefusal(SaveAsKind kind, const QString& path)
+{
+    if (FormatOf(kind, path) != WrittenAs::kNothing)
+        return {};
+    return QStringLiteral("Файл «%1» не записан: файлы с таким окончанием имени программа не "
+                          "пишет. %2")
+        .arg(FileNameOf(path), WrittenExtensions(kind));
+}
+
 SaveAsResult SaveAsPicture(const Raster& raster, SaveAsKind kind, const QString& path,
                            QString* error)
 {
-    switch (kind) {
-    case SaveAsKind::ColourGif:
-    case SaveAsKind::ColourBmp:
-        return SaveColourKind(raster, path, error);
-    case SaveAsKind::Monochrome:
-        if (!HasExtension(path, kBmpExtension))
-            return SaveAsResult::NothingWritten;
-        return ResultOf(WriteMonochromeBmpFile(path, raster, error));
-    case SaveAsKind::Prompt:
-        return SavePromptKind(raster, path, error);
+    const WrittenAs format = FormatOf(kind, path);
+    if (format == WrittenAs::kNothing) {
+        Fail(error, SaveAsRefusal(kind, path));
+        return SaveAsResult::Refused;
     }
-    return SaveAsResult::NothingWritten;
+    return WriteAs(format, raster, path, error) ? SaveAsResult::Written : SaveAsResult::Failed;
 }
 
 } // namespace kol

@@ -6,7 +6,7 @@
 #include <QString>
 #include <QStringList>
 
-// Writing pictures: the automatic save of the coloured copy and the four
+// Writing pictures: the automatic save of the coloured copy and the five
 // kinds of "Сохранить как...". Every file is written under a temporary name
 // in the same folder and renamed over the target, so a failure never leaves a
 // half-written file in place of a good one; the failure message names the
@@ -41,22 +41,28 @@ enum class SaveAsKind {
     ColourBmp = 2,  // "Рисунок (*.bmp)"
     Monochrome = 3, // "Монохромный рисунок (*.bmp - в папку \"Img\")"
     Prompt = 4,     // "Файл подсказки (*.bmp - в папку \"Img\Help\")"
+    ColourPng = 5,  // "Рисунок (*.png)"
 };
 
 struct SaveAsFilter {
     SaveAsKind kind;
     QString text;    // the kind's text as the dialog shows it
-    QString pattern; // "*.gif" or "*.bmp"
+    QString pattern; // "*.gif", "*.bmp" or "*.png"
 };
 
-// The four kinds in dialog order; the dialog's default extension is "bmp".
+// The five kinds in dialog order.
 QList<SaveAsFilter> SaveAsFilters();
 // The kinds as name filters for QFileDialog::setNameFilters: the text, then
 // " (" + pattern + ")" unless the text already ends with it.
 QStringList SaveAsNameFilters();
 // The kind of a name filter from SaveAsNameFilters (ColourGif if unknown).
 SaveAsKind SaveAsKindOfNameFilter(const QString& nameFilter);
-inline const QString kSaveAsDefaultSuffix = QStringLiteral("bmp");
+
+// The extension that a name typed without one takes for the kind: ".gif"
+// for kind 1, ".png" for kind 5, ".bmp" for the others.
+QString SaveAsExtension(SaveAsKind kind);
+// path with the kind's extension added when its file name has no dot.
+QString WithSaveAsExtension(SaveAsKind kind, const QString& path);
 
 // The open dialog's name filters: all pictures GIF and BMP, GIF, BMP; the
 // default extension is "gif".
@@ -72,16 +78,23 @@ QString ProposedSaveName(const QString& currentFile);
 // never less than 1 px on a side.
 QSize PromptFileSize(int width, int height);
 
-enum class SaveAsResult { Written, NothingWritten, Failed };
+// Why Save As of this kind cannot write a file of this name, as the user
+// reads it: the name and the extensions the kind writes. Empty when it can.
+QString SaveAsRefusal(SaveAsKind kind, const QString& path);
 
-// Writes the file of one Save As kind:
-//   ColourGif, ColourBmp: by the extension of path alone: ".jpg" JPEG of
-//     quality 100, ".bmp" 24-bit BMP, ".gif" GIF; any other: nothing.
+enum class SaveAsResult { Written, Refused, Failed };
+
+// Writes the file of one Save As kind, by the extension of path in any
+// letter case:
+//   ColourGif, ColourBmp, ColourPng: by the extension alone: ".gif" GIF,
+//     ".bmp" 24-bit BMP, ".jpg", ".jpeg" and ".jpe" JPEG of quality 100,
+//     ".png" PNG.
 //   Monochrome: ".bmp" a 1-bit BMP (pure black stays black, all else white;
-//     the window applies the clean-up before and the undo after); else nothing.
+//     the window applies the clean-up before and the undo after).
 //   Prompt: ".gif" GIF unscaled, ".bmp" a 24-bit BMP stretched to
-//     PromptFileSize; else nothing.
-// Extensions are compared exactly. Failed comes with *error naming the file.
+//     PromptFileSize.
+// Any other name is Refused with SaveAsRefusal in *error, and nothing is
+// written; Failed comes with *error naming the file.
 SaveAsResult SaveAsPicture(const Raster& raster, SaveAsKind kind, const QString& path,
                            QString* error = nullptr);
 

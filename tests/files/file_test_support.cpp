@@ -2,14 +2,14 @@
 
 #include "files/raster_image.h"
 
-#include <gtest/gtest.h>
-
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QProcess>
 
 #include <csignal>
 #include <cstdlib>
+#include <gtest/gtest.h>
 
 namespace kol::test {
 
@@ -36,6 +36,31 @@ void WriteBytes(const QString& path, const QByteArray& bytes)
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
         ADD_FAILURE() << "cannot write " << path.toStdString();
+}
+
+QByteArray ToolOutput(const QString& program, const QStringList& arguments)
+{
+    QProcess tool;
+    tool.start(program, arguments);
+    if (!tool.waitForFinished(60000) || tool.exitStatus() != QProcess::NormalExit ||
+        tool.exitCode() != 0) {
+        ADD_FAILURE() << program.toStdString()
+                      << " failed: " << tool.readAllStandardError().toStdString();
+        return {};
+    }
+    return tool.readAllStandardOutput();
+}
+
+Raster ReadWithNetpbm(const QString& converter, const QString& path)
+{
+    // A PPM that Qt reads; netpbm decoded the file, not our code.
+    const QByteArray ppm = ToolOutput(converter, {path});
+    QImage image;
+    if (ppm.isEmpty() || !image.loadFromData(ppm)) {
+        ADD_FAILURE() << converter.toStdString() << " gave no picture for " << path.toStdString();
+        return {};
+    }
+    return ToRaster(image);
 }
 
 Raster ReferencePicture(const QString& ppmName)
@@ -78,8 +103,8 @@ int MaxChannelDifference(const Raster& a, const Raster& b)
         for (int x = 0; x < a.width(); ++x) {
             const Colour p = a.pixel(x, y);
             const Colour q = b.pixel(x, y);
-            worst = std::max({worst, std::abs(RedOf(p) - RedOf(q)), std::abs(GreenOf(p) - GreenOf(q)),
-                              std::abs(BlueOf(p) - BlueOf(q))});
+            worst = std::max({worst, std::abs(RedOf(p) - RedOf(q)),
+                              std::abs(GreenOf(p) - GreenOf(q)), std::abs(BlueOf(p) - BlueOf(q))});
         }
     return worst;
 }
@@ -137,4 +162,4 @@ QString ProgramFolder::AddTemplate(const QString& fixture, const QString& name)
     return target;
 }
 
-}  // namespace kol::test
+} // namespace kol::test

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <sys/resource.h>
@@ -15,6 +16,14 @@ QString FixturePath(const QString& name);
 QByteArray ReadBytes(const QString& path);
 QByteArray ReadFixture(const QString& name);
 void WriteBytes(const QString& path, const QByteArray& bytes);
+
+// What a program of another tool prints on its standard output for a file
+// (`file -b`, `identify -format ...`); empty when it cannot be run.
+QByteArray ToolOutput(const QString& program, const QStringList& arguments);
+
+// A picture file as one of netpbm's converters reads it (pngtopnm,
+// jpegtopnm, ...); an empty raster when the tool fails on it.
+Raster ReadWithNetpbm(const QString& converter, const QString& path);
 
 // ImageMagick's reading of a fixture (NAME.ppm), as a raster.
 Raster ReferencePicture(const QString& ppmName);
@@ -62,4 +71,4 @@ private:
     QTemporaryDir dir_;
 };
 
-}  // namespace kol::test
+} // namespace kol::test

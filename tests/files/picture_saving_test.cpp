@@ -1,18 +1,15 @@
 #include "file_test_support.h"
-
 #include "files/bmp_codec.h"
 #include "files/gif_codec.h"
 #include "files/jpeg_codec.h"
 #include "files/picture_opening.h"
 #include "files/picture_saving.h"
 
-#include <gtest/gtest.h>
-
 #include <QDir>
 #include <QFile>
 
 #include <cstdio>
-
+#include <gtest/gtest.h>
 #include <jpeglib.h>
 
 namespace kol {
@@ -68,7 +65,8 @@ TEST(SaveColouredCopy, ReopensPixelForPixel)
     const Raster picture = ColouredPicture();
     const QString currentFile = folder.Path(kGuest + "/cat.gif");
     QString error;
-    ASSERT_TRUE(SaveColouredCopy(picture, currentFile, folder.path(), kGuest, &error)) << error.toStdString();
+    ASSERT_TRUE(SaveColouredCopy(picture, currentFile, folder.path(), kGuest, &error))
+        << error.toStdString();
     const auto reopened = OpenPictureFile(currentFile, {folder.path(), kGuest});
     ASSERT_TRUE(reopened);
     EXPECT_EQ(reopened->picture, picture);
@@ -87,7 +85,8 @@ TEST(SaveColouredCopy, NoTargetWritesNothingAndSucceeds)
     ProgramFolder folder;
     for (const QString currentFile : {"", "cat.png", "cat"}) {
         QString error;
-        EXPECT_TRUE(SaveColouredCopy(ColouredPicture(), currentFile, folder.path(), kGuest, &error));
+        EXPECT_TRUE(
+            SaveColouredCopy(ColouredPicture(), currentFile, folder.path(), kGuest, &error));
         EXPECT_TRUE(error.isEmpty());
     }
     EXPECT_EQ(QDir(folder.Path(kGuest)).entryList(QDir::Files), QStringList());
@@ -98,7 +97,8 @@ TEST(SaveColouredCopy, FailureNamesTheTarget)
     ProgramFolder folder;
     test::WriteBytes(folder.Path(kGuest), "a file where the user folder should be");
     QString error;
-    EXPECT_FALSE(SaveColouredCopy(ColouredPicture(), folder.Path(kGuest + "/cat.gif"), folder.path(), kGuest, &error));
+    EXPECT_FALSE(SaveColouredCopy(ColouredPicture(), folder.Path(kGuest + "/cat.gif"),
+                                  folder.path(), kGuest, &error));
     EXPECT_TRUE(error.contains(kGuest + "/cat.gif")) << error.toStdString();
 }
 
@@ -130,63 +130,129 @@ TEST(SaveColouredCopy, AWriteThatFailsHalfWayKeepsTheOldFile)
     EXPECT_TRUE(bmpError.contains("small.bmp")) << bmpError.toStdString();
     EXPECT_EQ(test::ReadBytes(currentFile), good);
     EXPECT_EQ(test::ReadBytes(bmp), goodBmp);
-    EXPECT_EQ(QDir(folder.Path(kGuest)).entryList(QDir::Files), (QStringList{"cat.gif", "small.bmp"}));
+    EXPECT_EQ(QDir(folder.Path(kGuest)).entryList(QDir::Files),
+              (QStringList{"cat.gif", "small.bmp"}));
 }
 
-enum class Written { Nothing, Gif, Bmp24, Bmp1, Jpeg };
-
-Written KindOfFile(const QString& path)
+// What the file tool (`file -b`) says a written file is, cut to its kind:
+// "GIF", "JPEG", "PNG", "BMP 24", "BMP 1"; "" for no file.
+std::string KindOfFile(const QString& path)
 {
     if (!QFile::exists(path))
-        return Written::Nothing;
-    const QByteArray bytes = test::ReadBytes(path);
-    if (bytes.startsWith("GIF8"))
-        return Written::Gif;
-    if (bytes.startsWith("\xFF\xD8"))
-        return Written::Jpeg;
-    if (BmpBitsPerPixel(bytes) == 24)
-        return Written::Bmp24;
-    if (BmpBitsPerPixel(bytes) == 1)
-        return Written::Bmp1;
-    return Written::Nothing;
+        return "";
+    const QString said = QString::fromUtf8(test::ToolOutput("file", {"-b", path}));
+    if (said.startsWith("GIF image data"))
+        return "GIF";
+    if (said.startsWith("JPEG image data"))
+        return "JPEG";
+    if (said.startsWith("PNG image data"))
+        return "PNG";
+    if (said.startsWith("PC bitmap")) {
+        // "PC bitmap, Windows 3.x format, 60 x 40 x 24, ..."
+        const QStringList parts = said.section(',', 2, 2).split(" x ");
+        return "BMP " + parts.value(2).trimmed().toStdString();
+    }
+    return said.toStdString();
 }
 
-// The kind chooses the conversion for kinds 3 and 4 only; kinds 1 and 2
-// follow the extension of the name alone. Extensions count in exact case.
+// The kind chooses the conversion for kinds 3 and 4 only; the colour kinds
+// follow the extension of the name alone, in any letter case.
 TEST(SaveAsPicture, WritesTheFormatOfKindAndExtension)
 {
     const struct {
         SaveAsKind kind;
         const char* name;
-        Written written;
+        const char* written;
     } cases[] = {
-        {SaveAsKind::ColourGif, "a.gif", Written::Gif},
-        {SaveAsKind::ColourGif, "a.bmp", Written::Bmp24},
-        {SaveAsKind::ColourGif, "a.jpg", Written::Jpeg},
-        {SaveAsKind::ColourBmp, "a.gif", Written::Gif},
-        {SaveAsKind::ColourBmp, "a.bmp", Written::Bmp24},
-        {SaveAsKind::ColourBmp, "a.jpg", Written::Jpeg},
-        {SaveAsKind::ColourBmp, "a.png", Written::Nothing},
-        {SaveAsKind::ColourBmp, "a.BMP", Written::Bmp24},
-        {SaveAsKind::ColourGif, "a.Gif", Written::Gif},
-        {SaveAsKind::Monochrome, "a.BMP", Written::Bmp1},
-        {SaveAsKind::ColourBmp, "a", Written::Nothing},
-        {SaveAsKind::Monochrome, "a.bmp", Written::Bmp1},
-        {SaveAsKind::Monochrome, "a.gif", Written::Nothing},
-        {SaveAsKind::Monochrome, "a.jpg", Written::Nothing},
-        {SaveAsKind::Prompt, "a.gif", Written::Gif},
-        {SaveAsKind::Prompt, "a.bmp", Written::Bmp24},
-        {SaveAsKind::Prompt, "a.jpg", Written::Nothing},
+        {SaveAsKind::ColourGif, "a.gif", "GIF"},    {SaveAsKind::ColourGif, "a.bmp", "BMP 24"},
+        {SaveAsKind::ColourGif, "a.jpg", "JPEG"},   {SaveAsKind::ColourGif, "a.png", "PNG"},
+        {SaveAsKind::ColourBmp, "a.gif", "GIF"},    {SaveAsKind::ColourBmp, "a.bmp", "BMP 24"},
+        {SaveAsKind::ColourBmp, "a.jpeg", "JPEG"},  {SaveAsKind::ColourBmp, "a.PNG", "PNG"},
+        {SaveAsKind::ColourBmp, "a.Bmp", "BMP 24"}, {SaveAsKind::ColourGif, "a.GIF", "GIF"},
+        {SaveAsKind::ColourGif, "a.JPG", "JPEG"},   {SaveAsKind::ColourGif, "a.Jpe", "JPEG"},
+        {SaveAsKind::ColourGif, "a.JPEG", "JPEG"},  {SaveAsKind::ColourPng, "a.png", "PNG"},
+        {SaveAsKind::ColourPng, "a.gif", "GIF"},    {SaveAsKind::ColourPng, "a.jpe", "JPEG"},
+        {SaveAsKind::Monochrome, "a.bmp", "BMP 1"}, {SaveAsKind::Monochrome, "a.BMP", "BMP 1"},
+        {SaveAsKind::Prompt, "a.gif", "GIF"},       {SaveAsKind::Prompt, "a.bmp", "BMP 24"},
+        {SaveAsKind::Prompt, "a.Bmp", "BMP 24"},
     };
     for (const auto& c : cases) {
         QTemporaryDir dir;
         const QString path = dir.filePath(c.name);
         QString error;
-        const SaveAsResult result = SaveAsPicture(ColouredPicture(), c.kind, path, &error);
-        EXPECT_EQ(result, c.written == Written::Nothing ? SaveAsResult::NothingWritten : SaveAsResult::Written)
+        EXPECT_EQ(SaveAsPicture(ColouredPicture(), c.kind, path, &error), SaveAsResult::Written)
             << static_cast<int>(c.kind) << " " << c.name << " " << error.toStdString();
         EXPECT_EQ(KindOfFile(path), c.written) << static_cast<int>(c.kind) << " " << c.name;
+        EXPECT_TRUE(SaveAsRefusal(c.kind, path).isEmpty()) << c.name;
     }
+}
+
+// A name the kind does not write is refused with the reason, which names the
+// file and what the kind can write, and nothing appears in the folder.
+TEST(SaveAsPicture, OtherNamesAreRefusedWithTheKindsThatCanBeWritten)
+{
+    const QString colourKinds = "GIF (.gif), BMP (.bmp), JPEG (.jpg, .jpeg, .jpe) или PNG (.png)";
+    const struct {
+        SaveAsKind kind;
+        const char* name;
+        QString named;
+    } cases[] = {
+        {SaveAsKind::ColourGif, "a.tiff", colourKinds},
+        {SaveAsKind::ColourBmp, "a.webp", colourKinds},
+        {SaveAsKind::ColourPng, "a.jpg.txt", colourKinds},
+        {SaveAsKind::ColourGif, "a.", colourKinds},
+        {SaveAsKind::Monochrome, "a.gif", "только в виде BMP (.bmp)"},
+        {SaveAsKind::Monochrome, "a.png", "только в виде BMP (.bmp)"},
+        {SaveAsKind::Prompt, "a.jpg", "BMP (.bmp) или GIF (.gif)"},
+        {SaveAsKind::Prompt, "a.png", "BMP (.bmp) или GIF (.gif)"},
+    };
+    for (const auto& c : cases) {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(c.name);
+        QString error;
+        EXPECT_EQ(SaveAsPicture(ColouredPicture(), c.kind, path, &error), SaveAsResult::Refused)
+            << c.name;
+        EXPECT_EQ(error, SaveAsRefusal(c.kind, path));
+        EXPECT_TRUE(error.contains(QString("«%1»").arg(c.name))) << error.toStdString();
+        EXPECT_TRUE(error.contains(c.named)) << error.toStdString();
+        EXPECT_EQ(
+            QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+            QStringList())
+            << c.name;
+    }
+}
+
+// A name typed without an extension takes the chosen kind's; any dot in the
+// file name counts as an extension, one in a folder does not.
+TEST(SaveAsPicture, ANameWithoutExtensionTakesTheKinds)
+{
+    const struct {
+        SaveAsKind kind;
+        const char* path;
+        const char* completed;
+    } cases[] = {
+        {SaveAsKind::ColourGif, "/p/cat", "/p/cat.gif"},
+        {SaveAsKind::ColourBmp, "/p/cat", "/p/cat.bmp"},
+        {SaveAsKind::Monochrome, "/p/cat", "/p/cat.bmp"},
+        {SaveAsKind::Prompt, "/p/cat", "/p/cat.bmp"},
+        {SaveAsKind::ColourPng, "/p/cat", "/p/cat.png"},
+        {SaveAsKind::ColourPng, "/p.d/cat", "/p.d/cat.png"},
+        {SaveAsKind::ColourPng, "/p/cat.gif", "/p/cat.gif"},
+        {SaveAsKind::ColourGif, "/p/cat.", "/p/cat."},
+        {SaveAsKind::ColourGif, "/p/cat.tiff", "/p/cat.tiff"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(WithSaveAsExtension(c.kind, c.path), QString(c.completed)) << c.path;
+}
+
+// A PNG holds every pixel as it was, as netpbm reads it back.
+TEST(SaveAsPicture, PngKeepsEveryPixel)
+{
+    QTemporaryDir dir;
+    const Raster picture = ColouredPicture();
+    const QString path = dir.filePath("a.png");
+    ASSERT_EQ(SaveAsPicture(picture, SaveAsKind::ColourPng, path), SaveAsResult::Written);
+    EXPECT_EQ(test::ReadWithNetpbm("pngtopnm", path), picture);
 }
 
 TEST(SaveAsPicture, ColourFilesKeepTheirPixels)
@@ -194,11 +260,14 @@ TEST(SaveAsPicture, ColourFilesKeepTheirPixels)
     QTemporaryDir dir;
     const Raster picture = ColouredPicture();
     for (const char* name : {"a.gif", "a.bmp"}) {
-        ASSERT_EQ(SaveAsPicture(picture, SaveAsKind::ColourBmp, dir.filePath(name)), SaveAsResult::Written);
+        ASSERT_EQ(SaveAsPicture(picture, SaveAsKind::ColourBmp, dir.filePath(name)),
+                  SaveAsResult::Written);
         const QByteArray bytes = test::ReadBytes(dir.filePath(name));
-        EXPECT_EQ(QString(name).endsWith("gif") ? DecodeGif(bytes) : DecodeBmp(bytes), picture) << name;
+        EXPECT_EQ(QString(name).endsWith("gif") ? DecodeGif(bytes) : DecodeBmp(bytes), picture)
+            << name;
     }
-    ASSERT_EQ(SaveAsPicture(picture, SaveAsKind::Prompt, dir.filePath("p.gif")), SaveAsResult::Written);
+    ASSERT_EQ(SaveAsPicture(picture, SaveAsKind::Prompt, dir.filePath("p.gif")),
+              SaveAsResult::Written);
     EXPECT_EQ(DecodeGif(test::ReadBytes(dir.filePath("p.gif"))), picture);
 }
 
@@ -208,14 +277,16 @@ TEST(SaveAsPicture, MonochromeKeepsOnlyPureBlack)
 {
     QTemporaryDir dir;
     const Raster picture = ColouredPicture();
-    ASSERT_EQ(SaveAsPicture(picture, SaveAsKind::Monochrome, dir.filePath("m.bmp")), SaveAsResult::Written);
+    ASSERT_EQ(SaveAsPicture(picture, SaveAsKind::Monochrome, dir.filePath("m.bmp")),
+              SaveAsResult::Written);
     const QByteArray bytes = test::ReadBytes(dir.filePath("m.bmp"));
     EXPECT_EQ(BmpBitsPerPixel(bytes), 1);
     const auto back = DecodeBmp(bytes);
     ASSERT_TRUE(back);
     for (int y = 0; y < picture.height(); ++y)
         for (int x = 0; x < picture.width(); ++x)
-            ASSERT_EQ(back->pixel(x, y), picture.pixel(x, y) == kOutlineBlack ? kOutlineBlack : kWhite)
+            ASSERT_EQ(back->pixel(x, y),
+                      picture.pixel(x, y) == kOutlineBlack ? kOutlineBlack : kWhite)
                 << x << "," << y;
 }
 
@@ -230,7 +301,8 @@ TEST(SaveAsPicture, PromptFileIsFittedTo400PixelsOnItsLongerSide)
     for (const auto& c : cases) {
         EXPECT_EQ(PromptFileSize(c.w, c.h), QSize(c.fittedW, c.fittedH)) << c.w << "x" << c.h;
         QTemporaryDir dir;
-        ASSERT_EQ(SaveAsPicture(Raster(c.w, c.h, kPaletteBlack), SaveAsKind::Prompt, dir.filePath("p.bmp")),
+        ASSERT_EQ(SaveAsPicture(Raster(c.w, c.h, kPaletteBlack), SaveAsKind::Prompt,
+                                dir.filePath("p.bmp")),
                   SaveAsResult::Written);
         const auto back = DecodeBmp(test::ReadBytes(dir.filePath("p.bmp")));
         ASSERT_TRUE(back);
@@ -257,18 +329,22 @@ std::vector<int> QuantisationTableValues(const QByteArray& jpeg)
     return values;
 }
 
+// Every name of a JPEG file gives quality 100, as ImageMagick estimates it
+// from the file's tables.
 TEST(SaveAsPicture, JpegHasQuality100)
 {
     QTemporaryDir dir;
     const Raster picture = ColouredPicture();
-    ASSERT_EQ(SaveAsPicture(picture, SaveAsKind::ColourGif, dir.filePath("a.jpg")), SaveAsResult::Written);
-    const QByteArray bytes = test::ReadBytes(dir.filePath("a.jpg"));
-    const std::vector<int> values = QuantisationTableValues(bytes);
-    ASSERT_EQ(values.size(), 128u);
-    EXPECT_EQ(std::count(values.begin(), values.end(), 1), 128);
-    const auto back = DecodeJpeg(bytes);
-    ASSERT_TRUE(back);
-    EXPECT_EQ(back->width(), picture.width());
+    for (const char* name : {"a.jpg", "b.JPEG", "c.jpe"}) {
+        const QString path = dir.filePath(name);
+        ASSERT_EQ(SaveAsPicture(picture, SaveAsKind::ColourGif, path), SaveAsResult::Written);
+        const QByteArray bytes = test::ReadBytes(path);
+        const std::vector<int> values = QuantisationTableValues(bytes);
+        ASSERT_EQ(values.size(), 128u) << name;
+        EXPECT_EQ(std::count(values.begin(), values.end(), 1), 128) << name;
+        EXPECT_EQ(test::ToolOutput("identify", {"-format", "%m %Q %w %h", path}), "JPEG 100 60 40")
+            << name;
+    }
 }
 
 TEST(ProposedSaveName, FileNameCutBeforeItsFirstDot)
@@ -282,17 +358,18 @@ TEST(ProposedSaveName, FileNameCutBeforeItsFirstDot)
 TEST(DialogFilters, TextsAndKinds)
 {
     const QStringList filters = SaveAsNameFilters();
-    ASSERT_EQ(filters.size(), 4);
+    ASSERT_EQ(filters.size(), 5);
     EXPECT_EQ(filters[0], "Рисунок (*.gif)");
     EXPECT_EQ(filters[1], "Рисунок (*.bmp)");
     EXPECT_EQ(filters[2], "Монохромный рисунок (*.bmp - в папку \"Img\") (*.bmp)");
     EXPECT_EQ(filters[3], "Файл подсказки (*.bmp - в папку \"Img\\Help\") (*.bmp)");
+    EXPECT_EQ(filters[4], "Рисунок (*.png)");
     EXPECT_EQ(SaveAsFilters()[3].text, "Файл подсказки (*.bmp - в папку \"Img\\Help\")");
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 5; ++i)
         EXPECT_EQ(static_cast<int>(SaveAsKindOfNameFilter(filters[i])), i + 1);
-    EXPECT_EQ(OpenNameFilters(),
-              (QStringList{"Все рисунки GIF, BMP (*.gif *.bmp)", "Рисунок (*.gif)", "Рисунок (*.bmp)"}));
+    EXPECT_EQ(OpenNameFilters(), (QStringList{"Все рисунки GIF, BMP (*.gif *.bmp)",
+                                              "Рисунок (*.gif)", "Рисунок (*.bmp)"}));
 }
 
-}  // namespace
-}  // namespace kol
+} // namespace
+} // namespace kol

@@ -124,13 +124,21 @@ void MainWindow::SaveAs()
         this, {folder, ProposedSaveName(files.currentFile), dialogs_.lastKind});
     if (!answer)
         return;
-    dialogs_.lastSaved = answer->path;
+    const QString path = WithSaveAsExtension(answer->kind, answer->path);
+    dialogs_.lastSaved = path;
     dialogs_.lastKind = answer->kind;
-    FinishBackgroundWrites(answer->path);
+    // A name of a kind the program does not write is explained before the
+    // picture is touched: nothing is written and nothing changes.
+    const QString refusal = SaveAsRefusal(answer->kind, path);
+    if (!refusal.isEmpty()) {
+        hooks_.tellUser(refusal);
+        return;
+    }
+    FinishBackgroundWrites(path);
     SetCursor(Cursor::kBusy);
     Refresh();
     QString error;
-    const bool written = SaveAsWrite(answer->kind, answer->path, &error);
+    const bool written = SaveAsWrite(answer->kind, path, &error);
     SetCursor(Cursor::kNormal);
     if (!written)
         guardReport_(error);
@@ -145,7 +153,7 @@ bool MainWindow::SaveAsWrite(SaveAsKind kind, const QString& path, QString* erro
     const SaveAsResult result = SaveAsPicture(picture_.raster(), kind, path, error);
     if (kind == SaveAsKind::Monochrome)
         Undo();
-    return result != SaveAsResult::Failed;
+    return result == SaveAsResult::Written;
 }
 
 void MainWindow::OpenListPicture()

@@ -98,7 +98,14 @@ std::optional<SaveDialogAnswer> ShowSavePictureDialog(QWidget* parent,
     const int kindIndex = static_cast<int>(request.kind) - 1;
     if (kindIndex >= 0 && kindIndex < filters.size())
         dialog.selectNameFilter(filters.at(kindIndex));
-    dialog.setDefaultSuffix(kSaveAsDefaultSuffix);
+    // A name typed without an extension takes the chosen kind's.
+    auto suffixOf = [](const QString& filter) {
+        return SaveAsExtension(SaveAsKindOfNameFilter(filter)).mid(1);
+    };
+    dialog.setDefaultSuffix(suffixOf(dialog.selectedNameFilter()));
+    QObject::connect(
+        &dialog, &QFileDialog::filterSelected, &dialog,
+        [&dialog, suffixOf](const QString& filter) { dialog.setDefaultSuffix(suffixOf(filter)); });
     dialog.selectFile(request.proposedName);
     AddPreview(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

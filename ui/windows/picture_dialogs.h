@@ -26,7 +26,7 @@ struct SaveDialogAnswer {
     SaveAsKind kind = SaveAsKind::ColourGif;
 };
 
-// The save dialog with its four kinds; nullopt when cancelled. An existing
+// The save dialog with its five kinds; nullopt when cancelled. An existing
 // file is replaced without asking.
 using SavePictureDialog =
     std::function<std::optional<SaveDialogAnswer>(QWidget* parent, const SaveDialogRequest&)>;

@@ -7,11 +7,15 @@
 #include "ui/windows/prompt_panel.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QLineEdit>
+#include <QProcess>
 #include <QTest>
 #include <QToolButton>
+#include <QWindow>
 
 using namespace kol;
 using namespace kol::test;
@@ -293,6 +297,133 @@ private slots:
         QCOMPARE(Pixel(kInA), kRed);
         QVERIFY(main().menus.redo->isEnabled());
         QVERIFY(program().errors.isEmpty());
+    }
+
+    void saveAsWritesTheKindTheNameAsks_data()
+    {
+        QTest::addColumn<SaveAsKind>("kind");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<QByteArray>("format");
+        QTest::newRow("png, kind 1") << SaveAsKind::ColourGif << "a.png"
+                                     << "a.png" << QByteArray("PNG");
+        QTest::newRow("png, kind 5") << SaveAsKind::ColourPng << "a.png"
+                                     << "a.png" << QByteArray("PNG");
+        QTest::newRow("no extension, kind 5") << SaveAsKind::ColourPng << "a"
+                                              << "a.png" << QByteArray("PNG");
+        QTest::newRow("no extension, kind 1") << SaveAsKind::ColourGif << "a"
+                                              << "a.gif" << QByteArray("GIF");
+        QTest::newRow("no extension, kind 2") << SaveAsKind::ColourBmp << "a"
+                                              << "a.bmp" << QByteArray("BMP");
+        QTest::newRow("JPEG in capitals") << SaveAsKind::ColourBmp << "a.JPEG"
+                                          << "a.JPEG" << QByteArray("JPEG");
+        QTest::newRow("jpe") << SaveAsKind::ColourGif << "a.jpe"
+                             << "a.jpe" << QByteArray("JPEG");
+        QTest::newRow("Bmp") << SaveAsKind::ColourGif << "a.Bmp"
+                             << "a.Bmp" << QByteArray("BMP");
+    }
+
+    // Every name of a kind the program writes gives that kind of file, as
+    // ImageMagick reads it, with the colouring in it; a name without an
+    // extension takes the chosen kind's.
+    void saveAsWritesTheKindTheNameAsks()
+    {
+        QFETCH(SaveAsKind, kind);
+        QFETCH(QString, typed);
+        QFETCH(QString, written);
+        QFETCH(QByteArray, format);
+        Start();
+        FillRed(kInA);
+        QDir().mkpath(folder().file(QStringLiteral("out")));
+        program().saveAnswer = SaveDialogAnswer{folder().file("out/" + typed), kind};
+        main().menus.saveAs->trigger();
+        QCOMPARE(program().errors, QStringList());
+        QCOMPARE(program().notices, QStringList());
+        const QString path = folder().file("out/" + written);
+        QCOMPARE(QDir(folder().file("out")).entryList(QDir::Files), QStringList{written});
+        QProcess identify;
+        identify.start(QStringLiteral("identify"),
+                       {QStringLiteral("-format"), QStringLiteral("%m"), path});
+        QVERIFY(identify.waitForFinished(30000));
+        QCOMPARE(identify.readAllStandardOutput().replace("BMP3", "BMP"), format);
+        if (format != "JPEG")
+            QCOMPARE(PixelInFile(path, kInA), kRed);
+    }
+
+    // A name of a kind that cannot be written is explained, names the kinds
+    // that can, and changes nothing: no file, the monochrome kind's clean-up
+    // not even begun.
+    void saveAsRefusesANameOfAnotherKindAndChangesNothing_data()
+    {
+        QTest::addColumn<SaveAsKind>("kind");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("tiff") << SaveAsKind::ColourGif << "a.tiff"
+                              << "PNG (.png)";
+        QTest::newRow("webp, kind 5") << SaveAsKind::ColourPng << "a.webp"
+                                      << "JPEG (.jpg, .jpeg, .jpe)";
+        QTest::newRow("monochrome gif") << SaveAsKind::Monochrome << "a.gif"
+                                        << "BMP (.bmp)";
+        QTest::newRow("prompt jpg") << SaveAsKind::Prompt << "a.jpg"
+                                    << "GIF (.gif)";
+    }
+
+    void saveAsRefusesANameOfAnotherKindAndChangesNothing()
+    {
+        QFETCH(SaveAsKind, kind);
+        QFETCH(QString, typed);
+        QFETCH(QString, named);
+        Start();
+        FillRed(kInA);
+        const int undoIndex = main().undoRing().UndoIndex();
+        QDir().mkpath(folder().file(QStringLiteral("out")));
+        program().saveAnswer = SaveDialogAnswer{folder().file("out/" + typed), kind};
+        main().menus.saveAs->trigger();
+        QCOMPARE(program().notices.size(), 1);
+        QVERIFY2(program().notices[0].contains(typed) && program().notices[0].contains(named),
+                 qPrintable(program().notices[0]));
+        QCOMPARE(program().errors, QStringList());
+        QCOMPARE(QDir(folder().file("out"))
+                     .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList());
+        QCOMPARE(Pixel(kInA), kRed);
+        QCOMPARE(main().undoRing().UndoIndex(), undoIndex);
+        QCOMPARE(main().undoRing().RedoLimit(), undoIndex);
+        QVERIFY(!main().menus.redo->isEnabled());
+    }
+
+    // The real dialog: a name typed without an extension after choosing the
+    // PNG kind is written as a PNG of that name.
+    void theSaveDialogGivesATypedNameTheChosenKindsExtension()
+    {
+        Start();
+        FillRed(kInA);
+        bool typed = false;
+        program().saveDialog = [&](QWidget* parent, const SaveDialogRequest& request) {
+            WhenModalShown([&](QWidget* dialog) {
+                auto* kinds = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+                auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                if (kinds == nullptr || name == nullptr)
+                    return;
+                ChooseItem(kinds, QStringLiteral("Рисунок (*.png)"));
+                ClickOn(name);
+                QWindow* window = dialog->windowHandle();
+                QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
+                for (const QChar c : QStringLiteral("кот"))
+                    QTest::sendKeyEvent(QTest::Click, window, Qt::Key_unknown, QString(c), {});
+                typed = name->text() == QStringLiteral("кот");
+                QTest::keyClick(window, Qt::Key_Return);
+            });
+            return ShowSavePictureDialog(parent, request);
+        };
+        main().menus.saveAs->trigger();
+        QVERIFY(typed);
+        QCOMPARE(program().errors, QStringList());
+        const QString path = folder().file(kGuest + QStringLiteral("/кот.png"));
+        QVERIFY(QFileInfo::exists(path));
+        QCOMPARE(QImageReader(path).format(), QByteArray("png"));
+        QCOMPARE(PixelInFile(path, kInA), kRed);
+        QCOMPARE(main().undoRing().UndoIndex(), 1);
     }
 
     void saveAsWritesAJpegForAJpgName()

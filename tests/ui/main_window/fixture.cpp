@@ -145,9 +145,9 @@ RunningProgram::RunningProgram()
         lastPageSourceFolder = folder;
         return pageSourceAnswer;
     };
-    hooks.chooseSaveFile = [this](QWidget*, const SaveDialogRequest& request) {
+    hooks.chooseSaveFile = [this](QWidget* parent, const SaveDialogRequest& request) {
         lastSaveRequest = request;
-        return saveAnswer;
+        return saveDialog ? saveDialog(parent, request) : saveAnswer;
     };
     windows_ = std::make_unique<ApplicationWindows>(std::move(hooks));
     main().show();

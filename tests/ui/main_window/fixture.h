@@ -104,6 +104,8 @@ public:
     // Shows the open dialog instead of answering with openAnswer when set.
     OpenPictureDialog openDialog;
     std::optional<SaveDialogAnswer> saveAnswer;
+    // Shows the save dialog instead of answering with saveAnswer when set.
+    SavePictureDialog saveDialog;
     QString lastOpenFolder;
     QString pageSourceAnswer;
     QString lastPageSourceFolder;
