@@ -5,6 +5,7 @@
 #include "files/picture_limits.h"
 #include "files/raster_image.h"
 #include "files/whole_file.h"
+#include "pages/safe_svg.h"
 
 #include <QBuffer>
 #include <QFileInfo>
@@ -126,11 +127,18 @@ std::optional<PageSource> PageSource::Open(const QString& path, QString* error)
         return source;
     }
     if (LooksLikeSvg(path, *data)) {
+        QString reason;
+        const std::optional<QByteArray> drawing =
+            SafeSvg(*data, QFileInfo(path).absolutePath(), &reason);
+        if (!drawing) {
+            Fail(error, CannotOpenMessage(path, reason));
+            return std::nullopt;
+        }
         PageSource source(path, PageKind::kDrawing);
         source.document_ = std::make_unique<Document>();
-        if (!source.document_->svg.load(*data) || !source.document_->svg.isValid() ||
+        if (!source.document_->svg.load(*drawing) || !source.document_->svg.isValid() ||
             source.document_->svg.defaultSize().isEmpty()) {
-            Fail(error, CannotOpenMessage(path, QStringLiteral("рисунок SVG повреждён")));
+            Fail(error, CannotOpenMessage(path, DamagedDrawingReason()));
             return std::nullopt;
         }
         return source;
