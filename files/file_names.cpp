@@ -62,7 +62,12 @@ QString WithPictureExtension(const QString& text, const QString& to)
 
 QString ColouredCopyName(const QString& fileName)
 {
-    return WithPictureExtension(fileName, kGifExtension);
+    const QString known = WithPictureExtension(fileName, kGifExtension);
+    if (!known.isEmpty() || fileName.isEmpty())
+        return known;
+    // A name that is all extension (".png") keeps it, so the copy has a name.
+    const QString base = BaseNameOf(fileName);
+    return (base.isEmpty() ? fileName : base) + kGifExtension;
 }
 
 } // namespace kol

@@ -45,8 +45,11 @@ QString BaseNameOf(const QString& path);
 // is `to` stays as it is, and a text with any other extension gives "".
 QString WithPictureExtension(const QString& text, const QString& to);
 
-// The coloured copy's file name for a picture's file name: ".bmp" and ".jpg"
-// names get the extension ".gif", ".gif" names stay; any other name gives "".
+// The coloured copy's file name for a picture's file name: ".gif" names stay,
+// ".bmp" and ".jpg" names get the extension ".gif" by ReplaceExtension, and
+// any other picture (".png", ".jpeg", a name without extension) is its base
+// name with ".gif" ("photo.jpeg" gives "photo.gif"), so that every picture
+// the program opens has a coloured copy. Only "" gives "".
 QString ColouredCopyName(const QString& fileName);
 
 } // namespace kol

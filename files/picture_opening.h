@@ -23,9 +23,8 @@ struct OpenedPicture {
     // The picture at its natural size, full colour, black and white when it
     // was converted.
     Raster picture;
-    // The window's new current file: the coloured copy in the user folder (the file
-    // name with extension ".gif"); empty when the extension of the opened
-    // path is none of ".bmp", ".gif", ".jpg" (in any letter case).
+    // The window's new current file: the coloured copy in the user folder,
+    // named by ColouredCopyName (the file name with extension ".gif").
     QString currentFile;
     // "Колорашка v1.2   -   файл:  <coloured copy name>   (<w> x <h>)"
     QString caption;

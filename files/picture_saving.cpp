@@ -111,10 +111,45 @@ QString WithSaveAsExtension(SaveAsKind kind, const QString& path)
     return path + SaveAsExtension(kind);
 }
 
+namespace {
+
+// The patterns of extensions in small letters and in capitals, as files from
+// cameras and downloads come: "*.png *.PNG".
+QString BothCases(const QStringList& extensions)
+{
+    QStringList patterns;
+    for (const QString& extension : extensions)
+        patterns.append(QStringLiteral("*.") + extension);
+    for (const QString& extension : extensions)
+        patterns.append(QStringLiteral("*.") + extension.toUpper());
+    return patterns.join(QLatin1Char(' '));
+}
+
+} // namespace
+
 QStringList OpenNameFilters()
 {
-    return {NameFilter(QStringLiteral("Все рисунки GIF, BMP"), QStringLiteral("*.gif *.bmp")),
-            QStringLiteral("Рисунок (*.gif)"), QStringLiteral("Рисунок (*.bmp)")};
+    const QList<QPair<QString, QStringList>> kinds = {
+        {QStringLiteral("GIF"), {QStringLiteral("gif")}},
+        {QStringLiteral("BMP"), {QStringLiteral("bmp")}},
+        {QStringLiteral("JPEG"),
+         {QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("jpe")}},
+        {QStringLiteral("PNG"), {QStringLiteral("png")}},
+        {QStringLiteral("WebP"), {QStringLiteral("webp")}},
+        {QStringLiteral("TIFF"), {QStringLiteral("tif"), QStringLiteral("tiff")}},
+    };
+    QStringList names;
+    QStringList every;
+    QStringList filters;
+    for (const auto& [name, extensions] : kinds) {
+        names.append(name);
+        every.append(extensions);
+        filters.append(NameFilter(QStringLiteral("Рисунок ") + name, BothCases(extensions)));
+    }
+    filters.prepend(NameFilter(QStringLiteral("Все рисунки: ") + names.join(QStringLiteral(", ")),
+                               BothCases(every)));
+    filters.append(QStringLiteral("Все файлы (*)"));
+    return filters;
 }
 
 QString ProposedSaveName(const QString& currentFile)

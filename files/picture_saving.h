@@ -64,8 +64,10 @@ QString SaveAsExtension(SaveAsKind kind);
 // path with the kind's extension added when its file name has no dot.
 QString WithSaveAsExtension(SaveAsKind kind, const QString& path);
 
-// The open dialog's name filters: all pictures GIF and BMP, GIF, BMP; the
-// default extension is "gif".
+// The open dialog's name filters: every kind of picture the program opens
+// (GIF, BMP, JPEG, PNG, WebP, TIFF), then each of them, then every file. The
+// patterns are in small letters and in capitals; the dialog shows the names
+// alone. The default extension is "gif".
 QStringList OpenNameFilters();
 inline const QString kOpenDefaultSuffix = QStringLiteral("gif");
 

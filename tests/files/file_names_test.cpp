@@ -73,8 +73,12 @@ TEST(FileNames, BaseNameFileNameAndColouredCopyName)
         {"CAR.BMP", "CAR.gif"},
         {"Fish.Gif", "Fish.Gif"},
         {"cat.JPG", "cat.gif"},
-        {"cat.png", ""},
-        {"cat", ""},
+        {"cat.png", "cat.gif"},
+        {"cat.jpeg", "cat.gif"},
+        {"cat.bmp.png", "cat.bmp.gif"},
+        {"cat.Tiff", "cat.gif"},
+        {"cat", "cat.gif"},
+        {".png", ".png.gif"},
         {"", ""},
     };
     for (const auto& c : cases)
@@ -136,5 +140,5 @@ TEST(PromptSamplePath, FindsASampleWhoseExtensionIsInCapitals)
     EXPECT_EQ(PromptSamplePath(p + "/Гость/car.gif", p), p + "/Img/Help/car.bmp");
 }
 
-}  // namespace
-}  // namespace kol
+} // namespace
+} // namespace kol

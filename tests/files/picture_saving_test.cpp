@@ -367,8 +367,14 @@ TEST(DialogFilters, TextsAndKinds)
     EXPECT_EQ(SaveAsFilters()[3].text, "Файл подсказки (*.bmp - в папку \"Img\\Help\")");
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(static_cast<int>(SaveAsKindOfNameFilter(filters[i])), i + 1);
-    EXPECT_EQ(OpenNameFilters(), (QStringList{"Все рисунки GIF, BMP (*.gif *.bmp)",
-                                              "Рисунок (*.gif)", "Рисунок (*.bmp)"}));
+    EXPECT_EQ(OpenNameFilters(),
+              (QStringList{"Все рисунки: GIF, BMP, JPEG, PNG, WebP, TIFF (*.gif *.bmp *.jpg *.jpeg "
+                           "*.jpe *.png *.webp *.tif *.tiff *.GIF *.BMP *.JPG *.JPEG *.JPE *.PNG "
+                           "*.WEBP *.TIF *.TIFF)",
+                           "Рисунок GIF (*.gif *.GIF)", "Рисунок BMP (*.bmp *.BMP)",
+                           "Рисунок JPEG (*.jpg *.jpeg *.jpe *.JPG *.JPEG *.JPE)",
+                           "Рисунок PNG (*.png *.PNG)", "Рисунок WebP (*.webp *.WEBP)",
+                           "Рисунок TIFF (*.tif *.tiff *.TIF *.TIFF)", "Все файлы (*)"}));
 }
 
 } // namespace

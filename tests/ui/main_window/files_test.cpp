@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QLineEdit>
+#include <QListView>
 #include <QProcess>
 #include <QTest>
 #include <QToolButton>
@@ -216,6 +217,88 @@ private slots:
         program().openAnswer.clear();
         main().menus.open->trigger();
         QCOMPARE(program().lastOpenFolder, folder().file(QStringLiteral("elsewhere")));
+    }
+
+    void aPictureOfAnyKindOpenedThroughTheDialogIsSaved_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("copy");
+        QTest::newRow("png") << "dog.png"
+                             << "dog.png"
+                             << "dog.gif";
+        QTest::newRow("jpeg") << "cat.jpeg"
+                              << "cat.jpeg"
+                              << "cat.gif";
+        QTest::newRow("JPG") << "cat.jpeg"
+                             << "CAT.JPG"
+                             << "CAT.gif";
+        QTest::newRow("tif") << "owl.tif"
+                             << "owl.tif"
+                             << "owl.gif";
+    }
+
+    // A picture opened through "Открыть..." in any kind has its coloured copy
+    // NAME.gif in the child's folder, named in the caption, and Ctrl+S writes
+    // the colouring there; the file opened stays as it was.
+    void aPictureOfAnyKindOpenedThroughTheDialogIsSaved()
+    {
+        QFETCH(QString, fixture);
+        QFETCH(QString, name);
+        QFETCH(QString, copy);
+        Start();
+        const QString opened = QStringLiteral("elsewhere/") + name;
+        folder().AddFixture(fixture, opened);
+        const QByteArray before = folder().Read(opened);
+        program().openAnswer = folder().file(opened);
+        program().Key(Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(program().errors, QStringList());
+        QCOMPARE(main().windowTitle(),
+                 QStringLiteral("Колорашка v1.2   -   файл:  %1   (90 x 60)").arg(copy));
+        QCOMPARE(main().files.currentFile, folder().file(kGuest + "/" + copy));
+        FillRed(kInA);
+        program().Key(Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(program().errors, QStringList());
+        QCOMPARE(PixelInFile(folder().file(kGuest + "/" + copy), kInA), kRed);
+        QCOMPARE(folder().Read(opened), before);
+    }
+
+    // The open dialog lists every kind of picture the program opens, in
+    // either letter case, and leaves other files out.
+    void theOpenDialogListsEveryKindOfPicture()
+    {
+        Start();
+        const QStringList pictures = {"CAT.JPG", "areas.bmp", "cat.jpeg",
+                                      "dog.png", "owl.tif",   "ring.gif"};
+        folder().AddFixture(QStringLiteral("areas.bmp"), QStringLiteral("elsewhere/areas.bmp"));
+        folder().AddFixture(QStringLiteral("ring.gif"), QStringLiteral("elsewhere/ring.gif"));
+        folder().AddFixture(QStringLiteral("dog.png"), QStringLiteral("elsewhere/dog.png"));
+        folder().AddFixture(QStringLiteral("cat.jpeg"), QStringLiteral("elsewhere/cat.jpeg"));
+        folder().AddFixture(QStringLiteral("cat.jpeg"), QStringLiteral("elsewhere/CAT.JPG"));
+        folder().AddFixture(QStringLiteral("owl.tif"), QStringLiteral("elsewhere/owl.tif"));
+        folder().AddText(QStringLiteral("elsewhere/notes.txt"), "not a picture");
+        QStringList listed;
+        program().openDialog = [&](QWidget* parent, const QString&) {
+            WhenModalShown([&](QWidget* dialog) {
+                auto* list = dialog->findChild<QListView*>(QStringLiteral("listView"));
+                if (list == nullptr)
+                    return;
+                auto names = [list] {
+                    QStringList shown;
+                    const QModelIndex root = list->rootIndex();
+                    for (int row = 0; row < list->model()->rowCount(root); ++row)
+                        shown.append(list->model()->index(row, 0, root).data().toString());
+                    shown.sort();
+                    return shown;
+                };
+                WaitFor([&] { return names().size() >= 6; });
+                listed = names();
+                QTest::keyClick(dialog->windowHandle(), Qt::Key_Escape);
+            });
+            return ShowOpenPictureDialog(parent, folder().file(QStringLiteral("elsewhere")));
+        };
+        program().Key(Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(listed, pictures);
     }
 
     void theUncolouredReloadDropsTheColouring()
