@@ -78,7 +78,7 @@ void Register(const std::string& name, const Body& body)
         ->Unit(benchmark::kMillisecond);
 }
 
-}  // namespace
+} // namespace
 
 void AddFigure(const std::string& name, const std::string& reference, Body ours, Body theirs)
 {
@@ -92,7 +92,7 @@ void AddValue(const std::string& name, const std::string& reference, std::functi
     Values().push_back({name, reference, std::move(value)});
 }
 
-}  // namespace kol::bench
+} // namespace kol::bench
 
 int main(int argc, char** argv)
 {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <benchmark/benchmark.h>
-
 #include <functional>
 #include <string>
 
@@ -20,4 +19,4 @@ void AddFigure(const std::string& name, const std::string& reference, Body ours,
 // A figure that is a plain number rather than a timing (memory, for example).
 void AddValue(const std::string& name, const std::string& reference, std::function<double()> value);
 
-}  // namespace kol::bench
+} // namespace kol::bench

@@ -1,8 +1,7 @@
 #include "files/cp1251.h"
 
-#include <iconv.h>
-
 #include <cerrno>
+#include <iconv.h>
 
 namespace kol {
 
@@ -46,7 +45,7 @@ private:
     iconv_t handle_;
 };
 
-}  // namespace
+} // namespace
 
 QString DecodeCp1251(const QByteArray& bytes)
 {
@@ -80,4 +79,4 @@ bool EncodableInCp1251(const QString& text)
     return EncodeCp1251(text).has_value();
 }
 
-}  // namespace kol
+} // namespace kol

@@ -18,4 +18,4 @@ std::optional<QByteArray> EncodeCp1251(const QString& text);
 
 bool EncodableInCp1251(const QString& text);
 
-}  // namespace kol
+} // namespace kol

@@ -4,11 +4,10 @@
 #include "files/gif_palette.h"
 #include "files/whole_file.h"
 
-#include <gif_lib.h>
-
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <gif_lib.h>
 #include <memory>
 #include <vector>
 
@@ -62,7 +61,7 @@ bool PutPicture(GifFileType* gif, int width, int height, const ColorMapObject* m
     return true;
 }
 
-}  // namespace
+} // namespace
 
 std::optional<QByteArray> EncodeGif(const Raster& raster, QString* error)
 {
@@ -173,8 +172,8 @@ std::vector<int> RowOrder(int height, bool interlaced)
     return rows;
 }
 
-std::optional<Raster> ReadFirstFrame(GifFileType* gif, int transparentIndex,
-                                     std::int64_t maxPixels, QString* error)
+std::optional<Raster> ReadFirstFrame(GifFileType* gif, int transparentIndex, std::int64_t maxPixels,
+                                     QString* error)
 {
     if (DGifGetImageDesc(gif) == GIF_ERROR) {
         Fail(error, GifFailureReason(gif->Error));
@@ -186,8 +185,10 @@ std::optional<Raster> ReadFirstFrame(GifFileType* gif, int transparentIndex,
         Fail(error, QStringLiteral("в файле GIF нет палитры"));
         return std::nullopt;
     }
-    const std::int64_t width = std::max<std::int64_t>(gif->SWidth, std::int64_t{frame.Left} + frame.Width);
-    const std::int64_t height = std::max<std::int64_t>(gif->SHeight, std::int64_t{frame.Top} + frame.Height);
+    const std::int64_t width =
+        std::max<std::int64_t>(gif->SWidth, std::int64_t{frame.Left} + frame.Width);
+    const std::int64_t height =
+        std::max<std::int64_t>(gif->SHeight, std::int64_t{frame.Top} + frame.Height);
     if (width <= 0 || height <= 0) {
         Fail(error, EmptyPictureReason());
         return std::nullopt;
@@ -226,7 +227,7 @@ std::optional<Raster> ReadFirstFrame(GifFileType* gif, int transparentIndex,
     return raster;
 }
 
-}  // namespace
+} // namespace
 
 std::optional<Raster> DecodeGif(const QByteArray& data, QString* error, std::int64_t maxPixels)
 {
@@ -258,4 +259,4 @@ std::optional<Raster> DecodeGif(const QByteArray& data, QString* error, std::int
     }
 }
 
-}  // namespace kol
+} // namespace kol

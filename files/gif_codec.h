@@ -31,4 +31,4 @@ bool WriteGifFile(const QString& path, const kol::Raster& raster, QString* error
 std::optional<Raster> DecodeGif(const QByteArray& data, QString* error = nullptr,
                                 std::int64_t maxPixels = kMaxPicturePixels);
 
-}  // namespace kol
+} // namespace kol

@@ -105,7 +105,8 @@ int BinAt(const std::array<int, 3>& c)
 
 struct Histogram {
     std::vector<std::uint64_t> count = std::vector<std::uint64_t>(kBinCount);
-    std::vector<std::array<std::uint64_t, 3>> sum = std::vector<std::array<std::uint64_t, 3>>(kBinCount);
+    std::vector<std::array<std::uint64_t, 3>> sum =
+        std::vector<std::array<std::uint64_t, 3>>(kBinCount);
 };
 
 struct Box {
@@ -116,8 +117,7 @@ struct Box {
     bool Splittable() const { return lo != hi; }
 };
 
-template <typename Visit>
-void ForEachBin(const Box& box, Visit visit)
+template <typename Visit> void ForEachBin(const Box& box, Visit visit)
 {
     std::array<int, 3> c{};
     for (c[0] = box.lo[0]; c[0] <= box.hi[0]; ++c[0])
@@ -152,7 +152,8 @@ std::pair<Box, Box> Split(const Box& box, const Histogram& histogram)
         if (box.hi[a] - box.lo[a] > box.hi[axis] - box.lo[axis])
             axis = a;
     std::vector<std::uint64_t> slice(kBinsPerAxis);
-    ForEachBin(box, [&](const std::array<int, 3>& c, int bin) { slice[c[axis]] += histogram.count[bin]; });
+    ForEachBin(
+        box, [&](const std::array<int, 3>& c, int bin) { slice[c[axis]] += histogram.count[bin]; });
     std::uint64_t below = 0;
     int cut = box.lo[axis];
     for (; cut < box.hi[axis] - 1; ++cut) {
@@ -241,7 +242,7 @@ void IndexByMedianCut(const Raster& raster, IndexedPicture& out)
     out.exact = false;
 }
 
-}  // namespace
+} // namespace
 
 IndexedPicture IndexPicture(const Raster& raster)
 {
@@ -251,4 +252,4 @@ IndexedPicture IndexPicture(const Raster& raster)
     return out;
 }
 
-}  // namespace kol
+} // namespace kol

@@ -31,4 +31,4 @@ struct IndexedPicture {
 // black pixel would be a new outline that stops fills.
 IndexedPicture IndexPicture(const Raster& raster);
 
-}  // namespace kol
+} // namespace kol

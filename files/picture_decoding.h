@@ -33,4 +33,4 @@ std::optional<DecodedPicture> DecodePicture(const QString& path, const QByteArra
 // Reads and decodes a file. On failure *error names the file and the reason.
 std::optional<DecodedPicture> ReadPictureFile(const QString& path, QString* error = nullptr);
 
-}  // namespace kol
+} // namespace kol

@@ -22,4 +22,4 @@ constexpr bool PictureSizeAllowed(std::int64_t width, std::int64_t height,
            width * height <= maxPixels;
 }
 
-}  // namespace kol
+} // namespace kol

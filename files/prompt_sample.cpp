@@ -21,7 +21,7 @@ QString SampleInAnyExtensionCase(const QString& helpFolder, const QString& sampl
     return {};
 }
 
-}  // namespace
+} // namespace
 
 QString PromptSamplePath(const QString& currentFile, const QString& programFolder)
 {
@@ -36,4 +36,4 @@ QString PromptSamplePath(const QString& currentFile, const QString& programFolde
     return otherCase.isEmpty() ? path : otherCase;
 }
 
-}  // namespace kol
+} // namespace kol

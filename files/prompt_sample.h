@@ -13,4 +13,4 @@ namespace kol {
 // shows "нет файла подсказки". The file need not exist.
 QString PromptSamplePath(const QString& currentFile, const QString& programFolder);
 
-}  // namespace kol
+} // namespace kol

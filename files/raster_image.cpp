@@ -31,7 +31,7 @@ Pixel OverWhite(QRgb premultiplied)
     return kOpaque | (std::min(r, 255) << 16) | (std::min(g, 255) << 8) | std::min(b, 255);
 }
 
-}  // namespace
+} // namespace
 
 namespace {
 
@@ -54,7 +54,7 @@ Raster FromIndexed(const QImage& image)
     return raster;
 }
 
-}  // namespace
+} // namespace
 
 Raster ToRaster(const QImage& image)
 {
@@ -83,4 +83,4 @@ Raster ToRaster(const QImage& image)
     return raster;
 }
 
-}  // namespace kol
+} // namespace kol

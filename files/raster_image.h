@@ -21,4 +21,4 @@ QImage RasterView(const Raster& raster);
 // stored pixel is 0xFF. A null image gives an empty raster.
 Raster ToRaster(const QImage& image);
 
-}  // namespace kol
+} // namespace kol

@@ -20,7 +20,7 @@ QStringList SortedEntries(const QDir& folder, const QString& pattern)
     return names;
 }
 
-}  // namespace
+} // namespace
 
 QStringList ScanTemplates(const QString& imgFolder, int maxNames)
 {
@@ -36,4 +36,4 @@ QStringList ScanTemplates(const QString& imgFolder, int maxNames)
     return names;
 }
 
-}  // namespace kol
+} // namespace kol

@@ -17,4 +17,4 @@ inline constexpr int kMaxTemplates = 10000;
 // folder gives an empty list.
 QStringList ScanTemplates(const QString& imgFolder, int maxNames = kMaxTemplates);
 
-}  // namespace kol
+} // namespace kol

@@ -17,4 +17,4 @@ void DecodeJpegInput(const std::uint8_t* data, std::size_t size);
 // Reads every settings key, stores them back and reads the result again.
 void SettingsInput(const std::uint8_t* data, std::size_t size);
 
-}  // namespace kol::fuzz
+} // namespace kol::fuzz

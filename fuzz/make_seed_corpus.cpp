@@ -44,7 +44,7 @@ QByteArray QtBmp(const QImage& image)
     return bytes;
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {

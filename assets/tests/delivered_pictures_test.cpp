@@ -263,8 +263,8 @@ TEST_P(DeliveredPicture, NetpbmReadsTheFilesAsQtDoes)
 }
 
 INSTANTIATE_TEST_SUITE_P(Img, DeliveredPicture, testing::ValuesIn(DeliveredPictures()),
-                         [](const testing::TestParamInfo<PictureEntry>& info) {
-                             return info.param.name.toStdString();
+                         [](const testing::TestParamInfo<PictureEntry>& testCase) {
+                             return testCase.param.name.toStdString();
                          });
 
 } // namespace

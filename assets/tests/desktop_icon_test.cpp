@@ -66,8 +66,8 @@ TEST_P(DesktopIcon, IsTheDrawingAtItsSizeOnATransparentGround)
 }
 
 INSTANTIATE_TEST_SUITE_P(Hicolor, DesktopIcon, testing::ValuesIn(IconSizes()),
-                         [](const testing::TestParamInfo<int>& info) {
-                             return std::to_string(info.param) + "px";
+                         [](const testing::TestParamInfo<int>& testCase) {
+                             return std::to_string(testCase.param) + "px";
                          });
 
 } // namespace

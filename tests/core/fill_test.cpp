@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
                  kRed,
                  {"#########", "#rrrrrrr#", "#r#####r#", "#r#rrr#r#", "#r#r#r#r#", "#rrr#rrr#",
                   "#########"}}),
-    [](const testing::TestParamInfo<FillCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<FillCase>& testCase) { return testCase.param.name; });
 
 TEST(BorderFill, SeedOutsideTheRasterPaintsNothing)
 {

@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{"NotAShort", [](QByteArray& s) { s[OrientationEntry(s) + 3] = 4; }},
         DamageCase{"MoreThanOneValue",
                    [](QByteArray& s) { Put32(s, OrientationEntry(s) + 4, 2); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 } // namespace
 } // namespace kol

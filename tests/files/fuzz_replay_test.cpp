@@ -1,11 +1,10 @@
 #include "fuzz_inputs.h"
 
-#include <gtest/gtest.h>
-
 #include <QDir>
 #include <QFile>
 
 #include <functional>
+#include <gtest/gtest.h>
 
 namespace kol {
 namespace {
@@ -24,7 +23,8 @@ int Replay(const QString& format, const Input& input)
             EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
             const QByteArray bytes = file.readAll();
             SCOPED_TRACE(folder.filePath(name).toStdString());
-            input(reinterpret_cast<const std::uint8_t*>(bytes.constData()), static_cast<std::size_t>(bytes.size()));
+            input(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                  static_cast<std::size_t>(bytes.size()));
             ++files;
         }
     }
@@ -51,5 +51,5 @@ TEST(FuzzReplay, Settings)
     EXPECT_GT(Replay("settings", fuzz::SettingsInput), 0);
 }
 
-}  // namespace
-}  // namespace kol
+} // namespace
+} // namespace kol

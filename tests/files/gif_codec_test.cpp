@@ -1,10 +1,9 @@
 #include "files/gif_codec.h"
 
-#include <gtest/gtest.h>
-
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <gtest/gtest.h>
 #include <set>
 
 namespace kol {
@@ -67,5 +66,5 @@ TEST(GifCodec, WriteGifFileReplacesTheFileAndReportsFailures)
     EXPECT_FALSE(QFile::exists(dir.filePath("empty.gif")));
 }
 
-}  // namespace
-}  // namespace kol
+} // namespace
+} // namespace kol

@@ -67,8 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FixtureCase{"exif_orientation_7.jpg", "exif_orientation_7.ppm", 0, 2},
                       FixtureCase{"exif_orientation_8.jpg", "exif_orientation_8.ppm", 0, 2},
                       FixtureCase{"tiff_orientation_6.tif", "tiff_orientation_6.ppm", 0, 0}),
-    [](const auto& info) {
-        std::string name = info.param.file;
+    [](const auto& testCase) {
+        std::string name = testCase.param.file;
         for (char& c : name)
             if (!std::isalnum(static_cast<unsigned char>(c)))
                 c = '_';
@@ -113,8 +113,8 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, DecodeBmp16Fixture,
                              Bmp16Case{"bmp16_555_rgb.bmp", Bmp16Layout::Rgb555},
                              Bmp16Case{"bmp16_565_fields40.bmp", Bmp16Layout::Rgb565},
                              Bmp16Case{"bmp16_1555_v3_top_down.bmp", Bmp16Layout::Rgb555}),
-                         [](const auto& info) {
-                             return QFileInfo(info.param.file).completeBaseName().toStdString();
+                         [](const auto& testCase) {
+                             return QFileInfo(testCase.param.file).completeBaseName().toStdString();
                          });
 
 // Bit replication: a channel's bits repeated until they fill eight.
@@ -271,7 +271,7 @@ INSTANTIATE_TEST_SUITE_P(
                     [](QByteArray& d) { PutBigEndian16(d, JpegMarker(d, 0xC0) + 5, 0); }},
         HostileCase{"JpegWithoutComponents", "template.jpg",
                     [](QByteArray& d) { d[JpegMarker(d, 0xC0) + 9] = 0; }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(DecodeLimits, PicturesAboveTheBoundAreRefusedBeforeDecoding)
 {

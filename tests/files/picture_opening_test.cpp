@@ -95,7 +95,9 @@ INSTANTIATE_TEST_SUITE_P(
                       TemplateCase{"template.gif", "cat.gif", true},
                       TemplateCase{"interlaced.gif", "lines.gif", true},
                       TemplateCase{"template.jpg", "photo.jpg", true}),
-    [](const auto& info) { return QFileInfo(info.param.name).completeBaseName().toStdString(); });
+    [](const auto& testCase) {
+        return QFileInfo(testCase.param.name).completeBaseName().toStdString();
+    });
 
 TEST(OpenPicture, GreyAntiAliasingOfAn8BitTemplateBecomesBlack)
 {

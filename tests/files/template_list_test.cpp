@@ -1,10 +1,9 @@
 #include "file_test_support.h"
-
 #include "files/template_list.h"
 
-#include <gtest/gtest.h>
-
 #include <QDir>
+
+#include <gtest/gtest.h>
 
 namespace kol {
 namespace {
@@ -40,7 +39,8 @@ TEST(ScanTemplates, TheBoundCountsBothPatterns)
         Touch(dir.filePath(QStringLiteral("b%1.bmp").arg(i)));
     for (int i = 0; i < 3; ++i)
         Touch(dir.filePath(QStringLiteral("g%1.gif").arg(i)));
-    EXPECT_EQ(ScanTemplates(dir.path(), 5), (QStringList{"b0.bmp", "b1.bmp", "b2.bmp", "b3.bmp", "b4.bmp"}));
+    EXPECT_EQ(ScanTemplates(dir.path(), 5),
+              (QStringList{"b0.bmp", "b1.bmp", "b2.bmp", "b3.bmp", "b4.bmp"}));
     EXPECT_EQ(ScanTemplates(dir.path(), 3).size(), 3);
     EXPECT_EQ(ScanTemplates(dir.path(), 7).last(), "g1.gif");
     EXPECT_EQ(ScanTemplates(dir.path()).size(), 8);
@@ -53,5 +53,5 @@ TEST(ScanTemplates, MissingFolderGivesAnEmptyList)
     EXPECT_TRUE(ScanTemplates(dir.filePath("Img")).isEmpty());
 }
 
-}  // namespace
-}  // namespace kol
+} // namespace
+} // namespace kol

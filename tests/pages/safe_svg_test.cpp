@@ -178,9 +178,9 @@ INSTANTIATE_TEST_SUITE_P(
         Reference{"a web address",
                   [](const NamedFiles&) { return QByteArray("http://example.com/disc.jpg"); },
                   false}),
-    [](const testing::TestParamInfo<Reference>& info) {
+    [](const testing::TestParamInfo<Reference>& testCase) {
         std::string name;
-        for (const char c : std::string(info.param.what))
+        for (const char c : std::string(testCase.param.what))
             name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
         return name;
     });
