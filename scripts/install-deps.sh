@@ -39,6 +39,7 @@ test_packages=(
   xdotool x11-apps               # real input, screenshots (xwd),
   x11-utils x11-xserver-utils    # window frames (xprop, xwininfo), resources (xrdb)
   python3                        # which the desktop tests are written in
+  clang-format                   # the check of how changed sources are formatted
 )
 fuzz_packages=(
   clang libclang-rt-14-dev # libFuzzer
