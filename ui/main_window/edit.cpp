@@ -1,5 +1,7 @@
 // Undo and redo, and the two clean-up commands of the hidden File menu part.
 #include "core/cleanup.h"
+#include "files/file_names.h"
+#include "files/picture_opening.h"
 #include "ui/main_window/main_window.h"
 
 #include <QAction>
@@ -14,18 +16,36 @@ void MainWindow::RecordUndoPicture()
 
 void MainWindow::Undo()
 {
-    RemovePreviews();
-    undo_.Undo(picture_.raster());
-    ShowUndoState();
-    PaintPicture();
+    RestoreFromUndoRing(&UndoRing::Undo);
 }
 
 void MainWindow::Redo()
 {
+    RestoreFromUndoRing(&UndoRing::Redo);
+}
+
+void MainWindow::RestoreFromUndoRing(void (UndoRing::*step)(Raster&))
+{
     RemovePreviews();
-    undo_.Redo(picture_.raster());
+    const Size before{picture_.raster().width(), picture_.raster().height()};
+    (undo_.*step)(picture_.raster());
     ShowUndoState();
+    if (before != Size{picture_.raster().width(), picture_.raster().height()}) {
+        FitRestoredPicture();
+        return;
+    }
     PaintPicture();
+}
+
+// The ring can hold a picture of another size than the one shown: the one
+// that "Загрузить не раскрашенным" replaced by another template. It is laid
+// out as an opening lays its picture out, and the caption gives its size.
+void MainWindow::FitRestoredPicture()
+{
+    const Raster& raster = picture_.raster();
+    view_.FitPicture({raster.width(), raster.height()});
+    setWindowTitle(PictureCaption(FileNameOf(files.currentFile), raster.width(), raster.height()));
+    ClearAndPaintPicture();
 }
 
 void MainWindow::ShowUndoState()

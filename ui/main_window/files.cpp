@@ -23,7 +23,7 @@ bool MainWindow::OpenPicture(const QString& path, QString* error)
 // An opening; beforeTaking runs once the file is read, before the window
 // takes the new picture.
 bool MainWindow::OpenPictureThen(const QString& path, QString* error,
-                                 const std::function<void()>& beforeTaking)
+                                 const std::function<void()>& beforeTaking, UndoHistory history)
 {
     SetCursor(Cursor::kBusy);
     QString file = path;
@@ -44,13 +44,14 @@ bool MainWindow::OpenPictureThen(const QString& path, QString* error,
     if (beforeTaking)
         beforeTaking();
     WriteWorkingCopyInBackground(file);
-    TakeOpenedPicture(*opened);
+    TakeOpenedPicture(*opened, history);
     return true;
 }
 
 // The window's part of an opening: layout, picture (the selected colour kept),
-// caption, background, prompt, a fresh undo history.
-void MainWindow::TakeOpenedPicture(OpenedPicture& opened)
+// caption, background, prompt, and the picture recorded in the undo history,
+// a fresh one unless the history goes on.
+void MainWindow::TakeOpenedPicture(OpenedPicture& opened, UndoHistory history)
 {
     const Raster& raster = opened.picture;
     view_.FitPicture({raster.width(), raster.height()});
@@ -61,7 +62,8 @@ void MainWindow::TakeOpenedPicture(OpenedPicture& opened)
     state_.pictureOpened = true;
     LoadPromptPicture();
     ClearAndPaintPicture();
-    undo_.ResetUndoIndex();
+    if (history == UndoHistory::kFresh)
+        undo_.ResetUndoIndex();
     RecordUndoPicture();
 }
 
@@ -83,12 +85,22 @@ void MainWindow::OpenFromDialog()
         guardReport_(error);
 }
 
+// The template opened afresh, the colouring one undo away: the ring holds
+// the picture shown (a gesture that has drawn but not yet been recorded is
+// recorded first), and the template is recorded after it, so Ctrl+Z gives
+// the colouring back and Ctrl+X wipes it again.
 void MainWindow::ReloadUncoloured()
 {
     gesture_.panning = false;
     if (view_.Zoomed())
         ReturnToFit();
-    OpenPicture(QString());
+    OpenPictureThen(
+        QString(), nullptr,
+        [this] {
+            if (gesture_.pictureTouched || gesture_.copyTouched)
+                RecordUndoPicture();
+        },
+        UndoHistory::kContinued);
 }
 
 bool MainWindow::Save()

@@ -263,14 +263,18 @@ private:
     bool PrepareBackgroundSave(QString* target);
     void StartBackgroundSave(const QString& target, const QString& currentFile,
                              std::shared_ptr<const Raster> picture);
+    // Whether an opening starts the undo history afresh or adds the opened
+    // picture to it, so that an undo gives back the picture shown before.
+    enum class UndoHistory { kFresh, kContinued };
     bool OpenPictureThen(const QString& path, QString* error,
-                         const std::function<void()>& beforeTaking);
+                         const std::function<void()>& beforeTaking,
+                         UndoHistory history = UndoHistory::kFresh);
     bool OpenListPictureThen(const std::function<void()>& beforeTaking);
     void WriteWorkingCopyInBackground(const QString& file);
     void StartBackgroundWrite(const QString& path, BackgroundWrites::Write write);
     void ReportEndedWrites();
     bool SaveAsWrite(SaveAsKind kind, const QString& path, QString* error);
-    void TakeOpenedPicture(OpenedPicture& opened);
+    void TakeOpenedPicture(OpenedPicture& opened, UndoHistory history);
     void ForgetSavedOffsets();
     void StepThroughList(int (*step)(int index, int count));
     std::optional<QImage> ChoosePage(const PageSource& source);
@@ -293,6 +297,8 @@ private:
 
     // Undo and the clean-up passes (edit.cpp).
     void ShowUndoState();
+    void RestoreFromUndoRing(void (UndoRing::*step)(Raster&));
+    void FitRestoredPicture();
     void RunPicturePass(void (*pass)(Raster&));
 
     // The view's inputs (view.cpp).

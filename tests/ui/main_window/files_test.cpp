@@ -301,13 +301,86 @@ private slots:
         QCOMPARE(listed, pictures);
     }
 
-    void theUncolouredReloadDropsTheColouring()
+    // The reload drops the colouring without saving it, but one Ctrl+Z gives
+    // it back and Ctrl+X wipes it again.
+    void theUncolouredReloadDropsTheColouringOneUndoAway()
     {
         Start();
         FillRed(kInA);
+        FillWith(1, kInB);
+        const Colour inB = Pixel(kInB);
         main().menus.reloadUncoloured->trigger();
         QCOMPARE(Pixel(kInA), kWhite);
+        QCOMPARE(Pixel(kInB), kWhite);
         QVERIFY(!folder().Exists(kGuest + QStringLiteral("/areas.gif")));
+        QVERIFY(main().menus.undo->isEnabled());
+        QVERIFY(!main().menus.redo->isEnabled());
+
+        program().Key(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(Pixel(kInA), kRed);
+        QCOMPARE(Pixel(kInB), inB);
+        QVERIFY(main().menus.redo->isEnabled());
+        program().Key(Qt::Key_X, Qt::ControlModifier);
+        QCOMPARE(Pixel(kInA), kWhite);
+        QCOMPARE(Pixel(kInB), kWhite);
+        program().Key(Qt::Key_Z, Qt::ControlModifier);
+        program().Key(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(Pixel(kInA), kRed);
+        QCOMPARE(Pixel(kInB), kWhite);
+        QVERIFY(!folder().Exists(kGuest + QStringLiteral("/areas.gif")));
+    }
+
+    // With the ring full, the reload's record pushes out the oldest state:
+    // 19 undos still reach back, the 20th has nothing left.
+    void theUncolouredReloadKeepsTheRingsBound()
+    {
+        Start();
+        for (int i = 0; i < 25; ++i)
+            FillWith(i % 2, kInA);
+        QCOMPARE(main().undoRing().UndoIndex(), 19);
+        main().menus.reloadUncoloured->trigger();
+        QCOMPARE(main().undoRing().UndoIndex(), 19);
+        QCOMPARE(Pixel(kInA), kWhite);
+        program().Key(Qt::Key_Z, Qt::ControlModifier);
+        const Colour last = Pixel(kInA);
+        QVERIFY(last != kWhite);
+        int undone = 1;
+        while (main().menus.undo->isEnabled() && undone < 25) {
+            program().Key(Qt::Key_Z, Qt::ControlModifier);
+            ++undone;
+        }
+        QCOMPARE(undone, 19);
+        QVERIFY(Pixel(kInA) != kWhite);
+    }
+
+    // A picture opened through the dialog, of another shape than the
+    // template the reload opens, comes back laid out in its own shape.
+    void anUndoAfterTheReloadGivesBackAPictureOfAnotherShape()
+    {
+        Raster tall(40, 80, kWhite);
+        for (int y = 0; y < 80; ++y)
+            for (int x = 0; x < 40; ++x)
+                if (x < 2 || y < 2 || x > 37 || y > 77)
+                    tall.setPixel(x, y, kOutlineBlack);
+        folder().AddBmp(QStringLiteral("elsewhere/tall.bmp"), tall);
+        Start();
+        program().openAnswer = folder().file(QStringLiteral("elsewhere/tall.bmp"));
+        main().menus.open->trigger();
+        FillRed(QPoint(20, 40));
+        main().menus.reloadUncoloured->trigger();
+        QCOMPARE(main().picture().width(), 90);
+        program().Key(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(main().picture().width(), 40);
+        QCOMPARE(main().picture().height(), 80);
+        const Rect shown = main().view().PictureRect();
+        QVERIFY2(std::abs(shown.height - 2 * shown.width) <= 2,
+                 qPrintable(QStringLiteral("%1 x %2").arg(shown.width).arg(shown.height)));
+        QVERIFY2(main().windowTitle().endsWith(QStringLiteral("(40 x 80)")),
+                 qPrintable(main().windowTitle()));
+        QCOMPARE(Pixel(QPoint(20, 40)), kRed);
+        program().Key(Qt::Key_X, Qt::ControlModifier);
+        QCOMPARE(main().picture().width(), 90);
+        QVERIFY(main().windowTitle().endsWith(QStringLiteral("(90 x 60)")));
     }
 
     void refusedUserNamesAreExplainedAndChangeNothing_data()
