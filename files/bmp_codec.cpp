@@ -27,7 +27,11 @@ std::optional<QByteArray> EncodeImage(const QImage& image, QString* error)
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "bmp");
     if (!writer.write(image)) {
-        Fail(error, writer.errorString());
+        // In memory the device fails only when the buffer cannot grow; Qt's
+        // own texts are English and say nothing to a parent.
+        Fail(error, writer.error() == QImageWriter::DeviceError
+                        ? NotEnoughMemoryReason()
+                        : QStringLiteral("рисунок нельзя записать в формате BMP"));
         return std::nullopt;
     }
     return bytes;

@@ -1,44 +1,24 @@
 #include "files/file_replacing.h"
 
+#include "files/file_descriptor.h"
 #include "files/file_messages.h"
+#include "files/program_folders.h"
 #include "files/system_errors.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace kol {
 
 namespace {
-
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    ~FileDescriptor() { Close(); }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-
-    bool valid() const { return fd_ >= 0; }
-    int get() const { return fd_; }
-
-    // Closes now, so that a failure of the close itself can be reported.
-    bool Close()
-    {
-        if (fd_ < 0)
-            return true;
-        const bool closed = ::close(fd_) == 0;
-        fd_ = -1;
-        return closed;
-    }
-
-private:
-    int fd_;
-};
 
 struct FolderAndName {
     QByteArray folder;
@@ -55,6 +35,7 @@ FolderAndName Split(const QByteArray& path)
 
 // Short and fixed in length whatever the target is called; the leading dot
 // and the ending keep it out of the template list should a crash leave it.
+// IsTemporaryFileName knows this pattern.
 QByteArray TemporaryName()
 {
     return ".kolorashka-" + QByteArray::number(QRandomGenerator::global()->generate(), 16) + ".tmp";
@@ -95,12 +76,58 @@ int CreateTemporary(int folder, QByteArray* name)
     return -1;
 }
 
+// Writes bytes into a new temporary file of the folder, with the given
+// permissions when mode is not 0, and closes it. Gives 0 or the errno of the
+// failure; on failure the temporary file is gone again.
+int WriteTemporary(int folder, const QByteArray& bytes, FileSync sync, mode_t mode,
+                   QByteArray* name)
+{
+    FileDescriptor file(CreateTemporary(folder, name));
+    if (!file.valid())
+        return errno;
+    int failure = 0;
+    if (mode != 0 && ::fchmod(file.get(), mode) != 0)
+        failure = errno;
+    if (failure == 0 && !WriteAll(file.get(), bytes))
+        failure = errno;
+    if (failure == 0 && sync == FileSync::ToDisk && ::fsync(file.get()) != 0)
+        failure = errno;
+    if (!file.Close() && failure == 0)
+        failure = errno;
+    if (failure != 0)
+        ::unlinkat(folder, name->constData(), 0);
+    return failure;
+}
+
+// The new entry survives a power cut only once the folder is synced; not
+// every file system can sync a folder, and the file is written already.
+void SyncFolder(int folder)
+{
+    ::fsync(folder);
+}
+
+// Renames within the folder without ever replacing an entry; EEXIST when
+// the name is taken. A file system that cannot rename so gets a hard link
+// and the removal of the old name, which never replaces either.
+int RenameWithoutReplacing(int folder, const QByteArray& from, const QByteArray& to)
+{
+    if (::renameat2(folder, from.constData(), folder, to.constData(), RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS)
+        return errno;
+    if (::linkat(folder, from.constData(), folder, to.constData(), 0) != 0)
+        return errno;
+    ::unlinkat(folder, from.constData(), 0);
+    return 0;
+}
+
 } // namespace
 
 bool ReplaceFile(const QString& path, const QByteArray& bytes, FileSync sync, QString* error)
 {
     const auto fail = [&](int errorNumber) {
-        return Fail(error, CannotWriteMessage(path, SystemErrorReason(errorNumber)));
+        return Fail(error,
+                    CannotWriteMessage(path, SystemErrorReason(errorNumber, FileAccess::Writing)));
     };
     const FolderAndName parts = Split(QFile::encodeName(path));
     if (parts.name.isEmpty() || parts.name == "." || parts.name == "..")
@@ -118,42 +145,83 @@ bool ReplaceFile(const QString& path, const QByteArray& bytes, FileSync sync, QS
     if (exists && S_ISDIR(existing.st_mode))
         return fail(EISDIR);
 
+    const mode_t keptMode = exists && S_ISREG(existing.st_mode) ? existing.st_mode & 0777 : 0;
     QByteArray temporary;
-    FileDescriptor file(CreateTemporary(folder.get(), &temporary));
-    if (!file.valid())
-        return fail(errno);
-    int failure = 0;
-    if (exists && S_ISREG(existing.st_mode) && ::fchmod(file.get(), existing.st_mode & 0777) != 0)
-        failure = errno;
-    if (failure == 0 && !WriteAll(file.get(), bytes))
-        failure = errno;
-    if (failure == 0 && sync == FileSync::ToDisk && ::fsync(file.get()) != 0)
-        failure = errno;
-    if (!file.Close() && failure == 0)
-        failure = errno;
-    if (failure == 0 &&
-        ::renameat(folder.get(), temporary.constData(), folder.get(), parts.name.constData()) != 0)
-        failure = errno;
-    if (failure != 0) {
+    if (const int failure = WriteTemporary(folder.get(), bytes, sync, keptMode, &temporary))
+        return fail(failure);
+    if (::renameat(folder.get(), temporary.constData(), folder.get(), parts.name.constData()) !=
+        0) {
+        const int failure = errno;
         ::unlinkat(folder.get(), temporary.constData(), 0);
         return fail(failure);
     }
-    // The new entry survives a power cut only once the folder is synced; not
-    // every file system can sync a folder, and the file is written already.
     if (sync == FileSync::ToDisk)
-        ::fsync(folder.get());
+        SyncFolder(folder.get());
     return true;
+}
+
+std::optional<QString> WriteNewFile(const QString& folderPath,
+                                    const std::function<QString()>& freeName,
+                                    const QByteArray& bytes, QString* error)
+{
+    QString name = freeName();
+    const auto fail = [&](const QString& reason) {
+        Fail(error, CannotWriteMessage(JoinPath(folderPath, name), reason));
+        return std::nullopt;
+    };
+    const auto failWith = [&](int errorNumber) {
+        return fail(SystemErrorReason(errorNumber, FileAccess::Writing));
+    };
+    FileDescriptor folder(
+        ::open(QFile::encodeName(folderPath).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!folder.valid())
+        return failWith(errno);
+    QByteArray temporary;
+    if (const int failure = WriteTemporary(folder.get(), bytes, FileSync::ToDisk, 0, &temporary))
+        return failWith(failure);
+    constexpr int kAttempts = 100;
+    for (int attempt = 0; attempt < kAttempts && !name.isEmpty(); ++attempt) {
+        const int failure =
+            RenameWithoutReplacing(folder.get(), temporary, QFile::encodeName(name));
+        if (failure == 0) {
+            SyncFolder(folder.get());
+            return JoinPath(folderPath, name);
+        }
+        if (failure != EEXIST) {
+            ::unlinkat(folder.get(), temporary.constData(), 0);
+            return failWith(failure);
+        }
+        name = freeName();
+    }
+    ::unlinkat(folder.get(), temporary.constData(), 0);
+    return fail(QStringLiteral("нет свободного имени файла"));
 }
 
 bool CanReplaceFile(const QString& path, QString* error)
 {
+    const auto fail = [&](int errorNumber) {
+        return Fail(error,
+                    CannotWriteMessage(path, SystemErrorReason(errorNumber, FileAccess::Writing)));
+    };
     const QFileInfo info(path);
     if (info.isDir())
-        return Fail(error, CannotWriteMessage(path, SystemErrorReason(EISDIR)));
+        return fail(EISDIR);
     const QByteArray folder = QFile::encodeName(info.absolutePath());
     if (::access(folder.constData(), W_OK | X_OK) != 0)
-        return Fail(error, CannotWriteMessage(path, SystemErrorReason(errno)));
+        return fail(errno);
     return true;
+}
+
+bool IsTemporaryFileName(const QString& name)
+{
+    const QLatin1StringView start(".kolorashka-");
+    const QLatin1StringView end(".tmp");
+    if (name.size() <= start.size() + end.size() || !name.startsWith(start) || !name.endsWith(end))
+        return false;
+    const QStringView number = QStringView(name).sliced(start.size()).chopped(end.size());
+    return number.size() <= 8 && std::all_of(number.begin(), number.end(), [](QChar c) {
+               return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f');
+           });
 }
 
 } // namespace kol

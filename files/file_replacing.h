@@ -3,7 +3,11 @@
 #include <QByteArray>
 #include <QString>
 
-// Replacing a file with new content in one step.
+#include <functional>
+#include <optional>
+
+// Replacing a file with new content in one step, and adding a new file the
+// same way.
 namespace kol {
 
 enum class FileSync {
@@ -21,9 +25,21 @@ enum class FileSync {
 // the reason.
 bool ReplaceFile(const QString& path, const QByteArray& bytes, FileSync sync, QString* error);
 
+// Writes bytes, synced to the disk, as a new file of folder under the name
+// freeName() gives (a file name without folder), and gives its path. An
+// existing entry is never replaced: when the name was taken while the file
+// was written, freeName is asked again; an empty name gives up. On failure
+// nothing is left behind and *error names the file and the reason.
+std::optional<QString> WriteNewFile(const QString& folder, const std::function<QString()>& freeName,
+                                    const QByteArray& bytes, QString* error);
+
 // What can be known of a ReplaceFile of path before it is written: its name
 // is no folder and its folder takes new files. On failure *error names the
 // file and the reason.
 bool CanReplaceFile(const QString& path, QString* error);
+
+// Whether name is one that ReplaceFile and WriteNewFile give their temporary
+// files. Only a process killed while writing leaves such a file behind.
+bool IsTemporaryFileName(const QString& name);
 
 } // namespace kol

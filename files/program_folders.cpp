@@ -92,7 +92,8 @@ bool MakeUserFolder(const QString& programFolder, const QString& userName, QStri
         return true;
     if (::mkdir(QFile::encodeName(folder).constData(), 0777) == 0)
         return true;
-    return Fail(error, CannotMakeFolderMessage(folder, SystemErrorReason(errno)));
+    return Fail(error,
+                CannotMakeFolderMessage(folder, SystemErrorReason(errno, FileAccess::Writing)));
 }
 
 bool EnsureUserFolder(const QString& programFolder, const QString& userName)

@@ -2,12 +2,20 @@
 
 #include <QString>
 
-// The reasons of failed file system calls, as the user reads them.
+// The reasons of failed file system calls, as the user reads them. Every
+// reason a system call gives the user is made here, in Russian: neither the
+// system's own texts nor Qt's (QFile::errorString) reach a message.
 namespace kol {
 
-// The reason for an errno value: in Russian for the failures a user can
-// mend (no space, no rights, a name too long, a file where a folder should
-// be), else the system's own text.
-QString SystemErrorReason(int errorNumber);
+// What the program was doing when the call failed: the same errno means a
+// different thing to the user when a file is read and when one is written
+// ("no rights" to read the file, or to write into its folder).
+enum class FileAccess {
+    Reading,
+    Writing,
+};
+
+// The reason for an errno value, true of the access that failed.
+QString SystemErrorReason(int errorNumber, FileAccess access);
 
 } // namespace kol

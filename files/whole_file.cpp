@@ -1,5 +1,6 @@
 #include "files/whole_file.h"
 
+#include "files/file_descriptor.h"
 #include "files/file_messages.h"
 #include "files/file_replacing.h"
 #include "files/system_errors.h"
@@ -41,32 +42,47 @@ int OpenForReading(const QString& path)
                   O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
 }
 
+// Reads until size bytes are in or the file ends; gives the count read, or
+// -1 with errno set.
+qsizetype ReadAll(int fd, char* data, qsizetype size)
+{
+    qsizetype done = 0;
+    while (done < size) {
+        const ssize_t got = ::read(fd, data + done, static_cast<std::size_t>(size - done));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return -1;
+        if (got == 0)
+            break;
+        done += got;
+    }
+    return done;
+}
+
 } // namespace
 
 std::optional<QByteArray> ReadWholeFile(const QString& path, QString* error, qint64 maxBytes)
 {
+    const auto failWith = [&](int errorNumber) {
+        return Refuse(error, path, SystemErrorReason(errorNumber, FileAccess::Reading));
+    };
     const QFileInfo info(path);
     if (!info.exists())
-        return Refuse(error, path, QStringLiteral("файл не найден"));
+        return failWith(ENOENT);
     if (info.isDir())
-        return Refuse(error, path, SystemErrorReason(EISDIR));
+        return failWith(EISDIR);
     if (!info.isFile())
         return Refuse(error, path, NoRegularFileReason());
     if (info.size() > maxBytes)
         return Refuse(error, path, TooBigFileReason());
 
-    const int descriptor = OpenForReading(path);
-    if (descriptor < 0)
-        return Refuse(error, path, SystemErrorReason(errno));
-    QFile file;
-    if (!file.open(descriptor, QIODevice::ReadOnly | QIODevice::Unbuffered,
-                   QFileDevice::AutoCloseHandle)) {
-        ::close(descriptor);
-        return Refuse(error, path, file.errorString());
-    }
+    const FileDescriptor file(OpenForReading(path));
+    if (!file.valid())
+        return failWith(errno);
     struct stat status {};
-    if (::fstat(descriptor, &status) != 0)
-        return Refuse(error, path, SystemErrorReason(errno));
+    if (::fstat(file.get(), &status) != 0)
+        return failWith(errno);
     if (!S_ISREG(status.st_mode))
         return Refuse(error, path, NoRegularFileReason());
     if (status.st_size > maxBytes)
@@ -75,14 +91,16 @@ std::optional<QByteArray> ReadWholeFile(const QString& path, QString* error, qin
     QByteArray bytes;
     try {
         // One byte more than the file says it holds shows a file that holds more.
-        bytes = file.read(status.st_size + 1);
+        bytes.resize(static_cast<qsizetype>(status.st_size) + 1);
     } catch (const std::bad_alloc&) {
         return Refuse(error, path, NotEnoughMemoryReason());
     }
-    if (file.error() != QFileDevice::NoError)
-        return Refuse(error, path, file.errorString());
-    if (bytes.size() > status.st_size)
+    const qsizetype read = ReadAll(file.get(), bytes.data(), bytes.size());
+    if (read < 0)
+        return failWith(errno);
+    if (read > status.st_size)
         return Refuse(error, path, NoRegularFileReason());
+    bytes.truncate(read);
     return bytes;
 }
 

@@ -3,13 +3,18 @@
 #include "files/bmp_codec.h"
 #include "files/file_messages.h"
 #include "files/file_names.h"
+#include "files/file_replacing.h"
 #include "files/program_folders.h"
+#include "files/system_errors.h"
 #include "pages/template_raster.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSet>
-#include <QTemporaryFile>
+
+#include <cerrno>
+#include <sys/stat.h>
 
 namespace kol {
 
@@ -73,38 +78,20 @@ std::optional<QString> WriteNewTemplate(const QImage& lineArt, const QString& im
     // Img is a folder of the program folder's own, never a link leading out.
     if (!MayWriteInto(QFileInfo(imgFolder).path(), imgFolder, wanted, error))
         return std::nullopt;
-    if (!QDir().mkpath(imgFolder)) {
-        Fail(error, CannotWriteMessage(
-                        wanted, QStringLiteral("не удалось создать папку «%1»").arg(imgFolder)));
+    if (!QFileInfo(imgFolder).isDir() &&
+        ::mkdir(QFile::encodeName(imgFolder).constData(), 0777) != 0) {
+        Fail(error,
+             CannotWriteMessage(
+                 wanted, QStringLiteral("не удалось создать папку «%1» (%2)")
+                             .arg(imgFolder, SystemErrorReason(errno, FileAccess::Writing))));
         return std::nullopt;
     }
-    // The file is written whole under a name the template list does not
-    // show, then renamed to a free name; a rename never replaces a file, so a
-    // name taken in between only moves the template on to the next name.
-    QTemporaryFile part(QDir(imgFolder).filePath(QStringLiteral(".kolorashka-XXXXXX.part")));
-    if (!part.open() || part.write(*bytes) != bytes->size() || !part.flush()) {
-        Fail(error, CannotWriteMessage(wanted, part.errorString()));
-        return std::nullopt;
-    }
-    // A temporary file is the owner's alone; a template is read like any picture.
-    part.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
-                        QFileDevice::ReadOther);
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        const QString name = FreeTemplateName(imgFolder, sourcePath);
-        if (name.isEmpty())
-            break;
-        const QString target = QDir(imgFolder).filePath(name);
-        if (part.rename(target)) {
-            part.setAutoRemove(false);
-            return target;
-        }
-        if (!QFileInfo::exists(target)) {
-            Fail(error, CannotWriteMessage(target, part.errorString()));
-            return std::nullopt;
-        }
-    }
-    Fail(error, CannotWriteMessage(wanted, QStringLiteral("нет свободного имени файла")));
-    return std::nullopt;
+    // The file is written whole and synced under a name the template list
+    // does not show, then renamed to a free name without replacing anything:
+    // a name taken in between only moves the template on to the next name,
+    // and a crash leaves either no template or a whole one.
+    return WriteNewFile(
+        imgFolder, [&] { return FreeTemplateName(imgFolder, sourcePath); }, *bytes, error);
 }
 
 } // namespace kol

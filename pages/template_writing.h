@@ -16,9 +16,9 @@ namespace kol {
 QString FreeTemplateName(const QString& imgFolder, const QString& sourcePath);
 
 // Writes the line art (two colours: index 0 white, 1 black) as a 1-bit BMP
-// into imgFolder under FreeTemplateName, never replacing a file, and gives
-// the path written. On failure nothing is left behind and *error names the
-// file and the reason.
+// into imgFolder under FreeTemplateName, never replacing a file, synced to
+// the disk before it takes its name, and gives the path written. On failure nothing is left behind
+// and *error names the file and the reason.
 std::optional<QString> WriteNewTemplate(const QImage& lineArt, const QString& imgFolder,
                                         const QString& sourcePath, QString* error);
 

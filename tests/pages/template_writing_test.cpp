@@ -1,3 +1,4 @@
+#include "mounted_disk.h"
 #include "page_test_support.h"
 #include "pages/template_writing.h"
 
@@ -120,6 +121,40 @@ TEST(LinkedImgFolder, IsRefusedWithTheReasonAndLeftAlone)
     EXPECT_EQ(
         QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
         QStringList());
+}
+
+// A parent adds a page to an Img on a full or a read-only disk: the box
+// says why in Russian, and no half-written template or temporary is left.
+TEST(TemplateOnASmallDisk, AFullOrReadOnlyDiskIsNamedAndNothingIsLeft)
+{
+    struct Case {
+        const char* what;
+        bool (*spoil)(test::MountedDisk&);
+        const char* reason;
+    };
+    for (const Case& c : {
+             Case{"full", [](test::MountedDisk& disk) { return disk.Fill(); },
+                  "на диске нет места"},
+             Case{"read-only", [](test::MountedDisk& disk) { return disk.MakeReadOnly(); },
+                  "диск доступен только для чтения"},
+         }) {
+        SCOPED_TRACE(c.what);
+        test::MountedDisk disk(64);
+        if (!disk.failure().empty())
+            GTEST_SKIP() << disk.failure();
+        ASSERT_TRUE(QDir(disk.path()).mkpath(QStringLiteral("Img/Help")));
+        ASSERT_TRUE(c.spoil(disk));
+        const QStringList before = disk.Entries();
+        QString error;
+        EXPECT_FALSE(WriteNewTemplate(Frame(), disk.Path(QStringLiteral("Img")),
+                                      QStringLiteral("/x/frame.png"), &error));
+        EXPECT_EQ(error.toStdString(),
+                  QStringLiteral("Не удалось записать файл «%1»: %2")
+                      .arg(disk.Path(QStringLiteral("Img/frame.bmp")), QString::fromUtf8(c.reason))
+                      .toStdString());
+        EXPECT_EQ(disk.Entries().join(QLatin1Char(' ')).toStdString(),
+                  before.join(QLatin1Char(' ')).toStdString());
+    }
 }
 
 } // namespace
