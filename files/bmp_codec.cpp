@@ -27,11 +27,7 @@ std::optional<QByteArray> EncodeImage(const QImage& image, QString* error)
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "bmp");
     if (!writer.write(image)) {
-        // In memory the device fails only when the buffer cannot grow; Qt's
-        // own texts are English and say nothing to a parent.
-        Fail(error, writer.error() == QImageWriter::DeviceError
-                        ? NotEnoughMemoryReason()
-                        : QStringLiteral("рисунок нельзя записать в формате BMP"));
+        Fail(error, ImageWriterFailureReason(writer));
         return std::nullopt;
     }
     return bytes;

@@ -2,6 +2,8 @@
 
 #include "files/picture_limits.h"
 
+#include <QImageWriter>
+
 namespace kol {
 
 QString CannotOpenMessage(const QString& path, const QString& reason)
@@ -47,6 +49,15 @@ QString EmptyPictureReason()
 QString NotEnoughMemoryReason()
 {
     return QStringLiteral("не хватает памяти");
+}
+
+QString ImageWriterFailureReason(const QImageWriter& writer)
+{
+    // In memory the device fails only when the buffer cannot grow.
+    if (writer.error() == QImageWriter::DeviceError)
+        return NotEnoughMemoryReason();
+    return QStringLiteral("рисунок нельзя записать в формате %1")
+        .arg(QString::fromLatin1(writer.format()).toUpper());
 }
 
 bool Fail(QString* error, const QString& message)

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QImageWriter;
+
 // The texts of file failures, as the user reads them in an error box.
 namespace kol {
 
@@ -19,6 +21,9 @@ QString EmptyPictureReason();
 QString NotEnoughMemoryReason();
 // A link stands where one of the program's own folders should be.
 QString LinkInPlaceOfFolderReason();
+// Why Qt could not code a picture into memory. Qt's own text is English and
+// says nothing to a parent.
+QString ImageWriterFailureReason(const QImageWriter& writer);
 
 // Sets *error to message when error is not null; returns false so that a
 // failing function can end with `return Fail(error, ...)`.

@@ -21,7 +21,7 @@ std::optional<QByteArray> EncodePng(const Raster& raster, QString* error)
     QImageWriter writer(&buffer, "png");
     // The RGB32 view has no transparency, so the file holds 8-bit RGB.
     if (!writer.write(RasterView(raster))) {
-        Fail(error, writer.errorString());
+        Fail(error, ImageWriterFailureReason(writer));
         return std::nullopt;
     }
     return bytes;
