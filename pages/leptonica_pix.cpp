@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <cstring>
 #include <leptonica/allheaders.h>
 
@@ -13,6 +14,10 @@ void PixRelease::operator()(Pix* pix) const
 }
 
 namespace {
+
+// How much lighter a pixel reads per level of colour: a red, a dark blue or
+// a brown as strong as (0, 0, 128) reads as paper.
+constexpr int kChromaWeight = 2;
 
 // Laid over white, so that a transparent page reads as paper.
 QImage OpaqueRgb32(const QImage& image)
@@ -29,7 +34,7 @@ QImage OpaqueRgb32(const QImage& image)
 
 } // namespace
 
-PixPtr GreyPixOf(const QImage& image)
+PixPtr InkGreyPixOf(const QImage& image)
 {
     const QImage rgb = OpaqueRgb32(image);
     PixPtr grey(pixCreate(rgb.width(), rgb.height(), 8));
@@ -46,7 +51,9 @@ PixPtr GreyPixOf(const QImage& image)
             const QRgb c = in[x];
             const int luminance =
                 (qRed(c) * 19595 + qGreen(c) * 38470 + qBlue(c) * 7471 + 32768) >> 16;
-            SET_DATA_BYTE(out, x, luminance);
+            const int chroma = std::max({qRed(c), qGreen(c), qBlue(c)}) -
+                               std::min({qRed(c), qGreen(c), qBlue(c)});
+            SET_DATA_BYTE(out, x, std::min(255, luminance + kChromaWeight * chroma));
         }
     }
     return grey;

@@ -17,9 +17,12 @@ struct PixRelease {
 // A Leptonica picture that is destroyed with its owner.
 using PixPtr = std::unique_ptr<Pix, PixRelease>;
 
-// The image as 8-bit grey by luminance (ITU-R BT.601 weights), transparent
-// parts laid over white paper.
-PixPtr GreyPixOf(const QImage& image);
+// The image as 8-bit grey by how much each pixel looks like ink: its
+// luminance (ITU-R BT.601 weights), made lighter by its colourfulness, so
+// that lines of black or grey stay dark while the colours of an already
+// coloured page, however dark, read as paper. Transparent parts are laid
+// over white paper.
+PixPtr InkGreyPixOf(const QImage& image);
 
 // A 1-bit picture (1 = black) as a two-colour image: index 0 white, 1 black.
 QImage MonoImageOf(Pix* pix);

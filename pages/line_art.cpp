@@ -101,7 +101,7 @@ PixPtr ThresholdMap(Pix* reduced, int threshold, int reduction, int shorterSide)
     const int width = pixGetWidth(reduced);
     const int height = pixGetHeight(reduced);
     const int windowLimit = (std::min(width, height) - 3) / 2;
-    const int halfWindow = std::min(windowLimit, std::max(4, shorterSide * 12 / 1000 / reduction));
+    const int halfWindow = std::min(windowLimit, std::max(4, shorterSide * 25 / 1000 / reduction));
     PixPtr floor = InkFloorMap(reduced, threshold);
     Pix* sauvola = nullptr;
     if (halfWindow < 2 || pixSauvolaBinarize(reduced, halfWindow, SauvolaFactor(threshold), 1,
@@ -158,7 +158,7 @@ QImage MakeLineArt(const QImage& page, const LineArtSettings& settings)
 {
     if (page.isNull() || page.width() <= 0 || page.height() <= 0)
         return {};
-    const PixPtr grey = GreyPixOf(page);
+    const PixPtr grey = InkGreyPixOf(page);
     if (!grey)
         return {};
     PixPtr lines = Binarised(grey.get(), settings.threshold);
