@@ -52,6 +52,7 @@ public:
     bool contains(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
     bool at(int x, int y) const { return contains(x, y) && bits_[Index(x, y)] != 0; }
     std::size_t Index(int x, int y) const { return static_cast<std::size_t>(y) * width_ + x; }
+    void Clear(int x, int y) { bits_[Index(x, y)] = 0; }
     long long count() const { return std::count(bits_.begin(), bits_.end(), 1); }
 
     // How many separate runs of set pixels the ring of 8 neighbours holds:
@@ -136,6 +137,143 @@ private:
     std::vector<Point> reached_;
 };
 
+// A 16-bit distance map of Leptonica as a grid of numbers.
+class DistanceMap {
+public:
+    explicit DistanceMap(Pix* distances)
+        : width_(pixGetWidth(distances)), height_(pixGetHeight(distances)),
+          values_(static_cast<std::size_t>(width_) * height_)
+    {
+        const l_uint32* data = pixGetData(distances);
+        const int wpl = pixGetWpl(distances);
+        for (int y = 0; y < height_; ++y) {
+            const l_uint32* line = data + static_cast<std::size_t>(y) * wpl;
+            for (int x = 0; x < width_; ++x)
+                values_[static_cast<std::size_t>(y) * width_ + x] =
+                    static_cast<std::uint16_t>(GET_DATA_TWO_BYTES(line, x));
+        }
+    }
+
+    // 0 outside the map.
+    int at(int x, int y) const
+    {
+        if (x < 0 || y < 0 || x >= width_ || y >= height_)
+            return 0;
+        return values_[static_cast<std::size_t>(y) * width_ + x];
+    }
+
+private:
+    int width_;
+    int height_;
+    std::vector<std::uint16_t> values_;
+};
+
+// Per ink pixel, how far it lies inside the ink (1 at its edge).
+DistanceMap InkDepth(Pix* ink)
+{
+    const PixPtr depth(pixDistanceFunction(ink, 8, 16, L_BOUNDARY_BG));
+    return DistanceMap(depth.get());
+}
+
+// Per paper pixel, how far the nearest ink is; the edge of the page is no ink.
+DistanceMap PaperRoom(Pix* ink)
+{
+    const PixPtr paper(pixInvert(nullptr, ink));
+    const PixPtr room(pixDistanceFunction(paper.get(), 8, 16, L_BOUNDARY_FG));
+    return DistanceMap(room.get());
+}
+
+// The short branches the thinning leaves where a line is bumpy or ends in a
+// blob are taken away: a branch from an end to a fork that stays within the
+// ink around the fork is no line of its own. A line that ends in a blob
+// thins to a fork of two such branches; without them the line ends at the
+// fork, in the middle of the blob.
+void PruneSpurs(Skeleton& skeleton, const DistanceMap& depth)
+{
+    std::vector<Point> cleared;
+    std::vector<Point> path;
+    for (int y = 0; y < skeleton.height(); ++y)
+        for (int x = 0; x < skeleton.width(); ++x) {
+            if (!skeleton.at(x, y) || skeleton.Branches(x, y) != 1)
+                continue;
+            path.assign(1, Point{x, y});
+            Point previous{x, y};
+            Point current{x, y};
+            bool forked = false;
+            const int limit = 64;
+            for (int step = 0; step < limit; ++step) {
+                std::optional<Point> next;
+                for (const auto& d : Skeleton::kRing) {
+                    const Point p{current.x + d[0], current.y + d[1]};
+                    if (!skeleton.at(p.x, p.y) || (p.x == previous.x && p.y == previous.y) ||
+                        std::any_of(path.begin(), path.end(),
+                                    [&](Point q) { return q.x == p.x && q.y == p.y; }))
+                        continue;
+                    if (!next || d[0] == 0 || d[1] == 0)
+                        next = p;
+                }
+                if (!next)
+                    break;
+                if (skeleton.Branches(next->x, next->y) >= 3) {
+                    forked = static_cast<int>(path.size()) <= depth.at(next->x, next->y) + 1;
+                    break;
+                }
+                previous = current;
+                current = *next;
+                path.push_back(current);
+            }
+            if (forked)
+                cleared.insert(cleared.end(), path.begin(), path.end());
+        }
+    for (const Point& p : cleared)
+        skeleton.Clear(p.x, p.y);
+}
+
+// The pieces of the skeleton (8-connected), and for each how many pixels,
+// ends and forks it has.
+struct Pieces {
+    std::vector<int> of; // per pixel, -1 off the skeleton
+    struct Piece {
+        int pixels = 0;
+        int ends = 0;
+        int forks = 0;
+    };
+    std::vector<Piece> piece;
+};
+
+Pieces FindPieces(const Skeleton& skeleton)
+{
+    Pieces pieces;
+    pieces.of.assign(static_cast<std::size_t>(skeleton.width()) * skeleton.height(), -1);
+    std::vector<Point> stack;
+    for (int y = 0; y < skeleton.height(); ++y)
+        for (int x = 0; x < skeleton.width(); ++x) {
+            if (!skeleton.at(x, y) || pieces.of[skeleton.Index(x, y)] >= 0)
+                continue;
+            const int id = static_cast<int>(pieces.piece.size());
+            pieces.piece.emplace_back();
+            Pieces::Piece& piece = pieces.piece.back();
+            stack.assign(1, Point{x, y});
+            pieces.of[skeleton.Index(x, y)] = id;
+            while (!stack.empty()) {
+                const Point p = stack.back();
+                stack.pop_back();
+                ++piece.pixels;
+                const int branches = skeleton.Branches(p.x, p.y);
+                piece.ends += branches <= 1 ? 1 : 0;
+                piece.forks += branches >= 3 ? 1 : 0;
+                for (const auto& d : Skeleton::kRing) {
+                    const Point q{p.x + d[0], p.y + d[1]};
+                    if (skeleton.at(q.x, q.y) && pieces.of[skeleton.Index(q.x, q.y)] < 0) {
+                        pieces.of[skeleton.Index(q.x, q.y)] = id;
+                        stack.push_back(q);
+                    }
+                }
+            }
+        }
+    return pieces;
+}
+
 // The ends of the skeleton's lines with the direction each line leaves in,
 // taken over its last `reach` pixels. Short side branches (spurs of at most
 // `spur` pixels that the thinning leaves on a bumpy line) have no end.
@@ -209,6 +347,8 @@ int PaperAlong(Pix* lines, PagePoint from, PagePoint to)
 struct Join {
     PagePoint from;
     PagePoint to;
+    Point target;        // the skeleton pixel joined, on the reduced copy
+    bool toEdge = false; // to the edge of the page instead
 };
 
 // The join of an end to the nearest skeleton pixel ahead of it that is not on
@@ -234,7 +374,7 @@ std::optional<Join> JoinFor(Pix* lines, const Skeleton& skeleton, const OwnLine&
             const PagePoint to = OnPage({x, y}, reduction);
             if (PaperAlong(lines, from, to) > gapWidth)
                 continue;
-            best = Join{from, to};
+            best = Join{from, to, {x, y}, false};
             bestDistance = distance;
         }
     if (best)
@@ -255,7 +395,48 @@ std::optional<Join> JoinFor(Pix* lines, const Skeleton& skeleton, const OwnLine&
                          from.y + end.dy * (toEdge + reduction)};
     if (PaperAlong(lines, from, edge) > gapWidth)
         return std::nullopt;
-    return Join{from, edge};
+    return Join{from, edge, end.at, true};
+}
+
+// Whether the paper on both sides of the join has room for an area a child
+// can hit: a square of `side` pixels of the reduced copy, found by walking
+// away from the join, square to it and slanting, from its middle and its
+// quarters. A join between two hatch lines or grille slats would cut off a
+// strip too narrow for that.
+bool RoomOnBothSides(const DistanceMap& room, const Join& join, int reduction, double side)
+{
+    const double fx = join.from.x / reduction;
+    const double fy = join.from.y / reduction;
+    const double tx = join.to.x / reduction;
+    const double ty = join.to.y / reduction;
+    const double length = std::hypot(tx - fx, ty - fy);
+    if (length < 1e-9)
+        return true;
+    const double ux = (tx - fx) / length;
+    const double uy = (ty - fy) / length;
+    const double half = side / 2;
+    const int steps = static_cast<int>(std::ceil(2 * side)) + 2;
+    const auto roomOnSide = [&](int sign) {
+        for (const double along : {0.5, 0.25, 0.75})
+            for (const double slant : {0.0, 0.5, -0.5, 0.87, -0.87}) {
+                // Square to the join, turned by up to 60 degrees.
+                const double across = std::sqrt(1 - slant * slant);
+                const double dx = -uy * sign * across + ux * slant;
+                const double dy = ux * sign * across + uy * slant;
+                const double mx = fx + (tx - fx) * along;
+                const double my = fy + (ty - fy) * along;
+                for (int t = 1; t <= steps; ++t) {
+                    const int free = room.at(static_cast<int>(std::lround(mx + dx * t)),
+                                             static_cast<int>(std::lround(my + dy * t)));
+                    if (free == 0)
+                        break;
+                    if (std::min<double>(free, t * across) >= half)
+                        return true;
+                }
+            }
+        return false;
+    };
+    return roomOnSide(1) && roomOnSide(-1);
 }
 
 // A straight stroke, a little longer at both ends so that it reaches into
@@ -286,7 +467,7 @@ PixPtr ReducedInk(Pix* lines, int reduction)
 
 } // namespace
 
-void CloseGaps(Pix* lines, int gapWidth)
+void CloseGaps(Pix* lines, int gapWidth, int hitSide)
 {
     if (!lines || gapWidth < 2)
         return;
@@ -297,10 +478,12 @@ void CloseGaps(Pix* lines, int gapWidth)
     const PixPtr thinned(pixThinConnected(reduced.get(), L_THIN_FG, 8, 0));
     if (!thinned)
         return;
-    const Skeleton skeleton(thinned.get());
+    Skeleton skeleton(thinned.get());
     const long long middle = skeleton.count();
     if (middle == 0)
         return;
+    const DistanceMap depth = InkDepth(reduced.get());
+    PruneSpurs(skeleton, depth);
     l_int32 ink = 0;
     pixCountPixels(lines, &ink, nullptr);
     const double lineWidth = std::clamp(static_cast<double>(ink) / (middle * reduction), 2.0, 12.0);
@@ -309,14 +492,53 @@ void CloseGaps(Pix* lines, int gapWidth)
     const int spur = std::max(2, static_cast<int>(std::lround(lineWidth / reduction)));
     const int joinWidth =
         std::clamp(static_cast<int>(std::lround(lineWidth)), 2, std::max(2, gapWidth / 2));
+    const DistanceMap room = PaperRoom(reduced.get());
+    const Pieces pieces = FindPieces(skeleton);
+    // A piece of line no longer than this with two free ends is a dash.
+    const int dash = 3 * std::max(gapWidth, hitSide) / reduction;
 
     OwnLine own(skeleton);
     const std::vector<LineEnd> ends = FindLineEnds(skeleton, own, reach, spur);
+    struct Found {
+        Join join;
+        int piece;
+        bool intoLine; // into the side of a line or to the edge, not to an end
+    };
+    std::vector<Found> found;
+    std::vector<std::uint8_t> nearEnd(
+        static_cast<std::size_t>(skeleton.width()) * skeleton.height(), 0);
+    for (const LineEnd& end : ends)
+        for (int dy = -spur - 1; dy <= spur + 1; ++dy)
+            for (int dx = -spur - 1; dx <= spur + 1; ++dx)
+                if (skeleton.contains(end.at.x + dx, end.at.y + dy))
+                    nearEnd[skeleton.Index(end.at.x + dx, end.at.y + dy)] = 1;
     for (const LineEnd& end : ends) {
+        // A line that ends in a blob ends in its middle: the gap is looked
+        // for past the blob.
+        const double blob =
+            std::max(0.0, depth.at(end.at.x, end.at.y) - lineWidth / (2.0 * reduction));
         own.Mark(end.at, 2 * reach + 2);
-        if (const std::optional<Join> join =
-                JoinFor(lines, skeleton, own, end, radius, reduction, gapWidth))
-            DrawJoin(lines, *join, reduction, joinWidth);
+        const std::optional<Join> join =
+            JoinFor(lines, skeleton, own, end, radius + 2 * blob, reduction, gapWidth);
+        if (!join ||
+            !RoomOnBothSides(room, *join, reduction, static_cast<double>(hitSide) / reduction))
+            continue;
+        const bool intoLine =
+            join->toEdge || nearEnd[skeleton.Index(join->target.x, join->target.y)] == 0;
+        found.push_back({*join, pieces.of[skeleton.Index(end.at.x, end.at.y)], intoLine});
+    }
+    // A dash, or a free line both of whose ends run into other lines (a
+    // hatch line, a slat), is left as drawn: joining it would cut an area
+    // into strips. Two pieces of one broken outline join end to end.
+    std::vector<int> intoLines(pieces.piece.size(), 0);
+    for (const Found& f : found)
+        intoLines[static_cast<std::size_t>(f.piece)] += f.intoLine ? 1 : 0;
+    for (const Found& f : found) {
+        const Pieces::Piece& piece = pieces.piece[static_cast<std::size_t>(f.piece)];
+        const bool free = piece.forks == 0 && piece.ends == 2;
+        if (free && (piece.pixels <= dash || intoLines[static_cast<std::size_t>(f.piece)] >= 2))
+            continue;
+        DrawJoin(lines, f.join, reduction, joinWidth);
     }
     // The gaps narrower than a cell of the reduced copy left no end there.
     if (reduction > 1)

@@ -17,6 +17,9 @@ namespace kol {
 // filled: the only ink added is those strokes, and a closing by a square of a
 // few pixels for the gaps too narrow to show at the resolution the ends are
 // looked for at.
-void CloseGaps(Pix* lines, int gapWidth);
+// A join is made only where it leaves on both its sides room for an area a
+// child can hit (a square of hitSide pixels), and never from a dash or from
+// both ends of a free line that run into other lines (hatching, slats).
+void CloseGaps(Pix* lines, int gapWidth, int hitSide);
 
 } // namespace kol

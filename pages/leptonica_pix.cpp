@@ -51,8 +51,8 @@ PixPtr InkGreyPixOf(const QImage& image)
             const QRgb c = in[x];
             const int luminance =
                 (qRed(c) * 19595 + qGreen(c) * 38470 + qBlue(c) * 7471 + 32768) >> 16;
-            const int chroma = std::max({qRed(c), qGreen(c), qBlue(c)}) -
-                               std::min({qRed(c), qGreen(c), qBlue(c)});
+            const int chroma =
+                std::max({qRed(c), qGreen(c), qBlue(c)}) - std::min({qRed(c), qGreen(c), qBlue(c)});
             SET_DATA_BYTE(out, x, std::min(255, luminance + kChromaWeight * chroma));
         }
     }

@@ -2,6 +2,7 @@
 
 #include "pages/gap_closing.h"
 #include "pages/leptonica_pix.h"
+#include "pages/page_resolution.h"
 
 #include <algorithm>
 #include <cmath>
@@ -122,10 +123,14 @@ PixPtr Binarised(Pix* grey, int threshold)
     return PixPtr(pixVarThresholdToBinary(grey, full.get()));
 }
 
-// Specks of ink no larger than a few pixels either way are dust and noise.
-void DropSpecks(PixPtr& lines, int shorterSide)
+// Specks of ink that touch no line and are no larger than this either way
+// are dust and noise; a dot drawn on purpose (an eye, a button) is larger.
+constexpr double kDustMillimetres = 1.0;
+
+void DropSpecks(PixPtr& lines, double dotsPerInch)
 {
-    const int speck = std::max(3, shorterSide / 700);
+    const int speck =
+        std::max(3, static_cast<int>(std::lround(kDustMillimetres * dotsPerInch / 25.4)));
     l_int32 changed = 0;
     lines.reset(pixSelectBySize(lines.get(), speck, speck, 8, L_SELECT_IF_EITHER, L_SELECT_IF_GT,
                                 &changed));
@@ -143,6 +148,13 @@ void WidenThinLines(PixPtr& lines)
 }
 
 } // namespace
+
+int HitSide(QSize page)
+{
+    const double fit = std::min({1.0, static_cast<double>(kFirstFit.width()) / page.width(),
+                                 static_cast<double>(kFirstFit.height()) / page.height()});
+    return static_cast<int>(std::ceil(kSmallestHit / fit));
+}
 
 int DefaultGapWidth(QSize page)
 {
@@ -164,9 +176,10 @@ QImage MakeLineArt(const QImage& page, const LineArtSettings& settings)
     PixPtr lines = Binarised(grey.get(), settings.threshold);
     if (!lines)
         return {};
-    DropSpecks(lines, ShorterSide(page.size()));
+    DropSpecks(lines,
+               settings.dotsPerInch > 0 ? settings.dotsPerInch : EstimatedDotsPerInch(page.size()));
     WidenThinLines(lines);
-    CloseGaps(lines.get(), settings.gapWidth);
+    CloseGaps(lines.get(), settings.gapWidth, HitSide(page.size()));
     return MonoImageOf(lines.get());
 }
 

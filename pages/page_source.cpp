@@ -5,6 +5,7 @@
 #include "files/picture_limits.h"
 #include "files/raster_image.h"
 #include "files/whole_file.h"
+#include "pages/page_resolution.h"
 #include "pages/safe_svg.h"
 
 #include <QBuffer>
@@ -155,7 +156,21 @@ std::optional<PageSource> PageSource::Open(const QString& path, QString* error)
     source.picture_ = fitted == picture.size()
                           ? picture.copy()
                           : picture.scaled(fitted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (const std::optional<double> stated = StatedDotsPerInch(*data, picture.size()))
+        source.pictureDotsPerInch_ = *stated * fitted.width() / picture.width();
     return source;
+}
+
+std::optional<double> PageSource::DotsPerInch(int index) const
+{
+    if (kind_ == PageKind::kPicture)
+        return pictureDotsPerInch_;
+    if (kind_ != PageKind::kDocument || index < 0 || index >= pageCount())
+        return std::nullopt;
+    const QSizeF points = document_->pdf.pagePointSize(index);
+    if (points.width() <= 0)
+        return std::nullopt;
+    return PdfPageSize(points).width() * 72.0 / points.width();
 }
 
 int PageSource::pageCount() const

@@ -41,6 +41,10 @@ public:
     // image with *error set when it cannot be drawn.
     QImage Page(int index, QString* error = nullptr) const;
 
+    // How many pixels of Page(index) make an inch of its paper, where the
+    // file says (a PDF always does, a picture file may); none elsewhere.
+    std::optional<double> DotsPerInch(int index) const;
+
     // A small picture of the page that fits a square of `side` pixels.
     QImage Thumbnail(int index, int side) const;
 
@@ -51,6 +55,7 @@ private:
     QString path_;
     PageKind kind_;
     QImage picture_;
+    std::optional<double> pictureDotsPerInch_;
     std::unique_ptr<Document> document_;
 };
 

@@ -16,9 +16,8 @@ namespace {
 // Pixels of the page that stand for kHitSide pixels of the window's fit.
 int HitSideOnPage(QSize page)
 {
-    const double scale =
-        std::min({1.0, static_cast<double>(kWindowFit.width()) / page.width(),
-                  static_cast<double>(kWindowFit.height()) / page.height()});
+    const double scale = std::min({1.0, static_cast<double>(kWindowFit.width()) / page.width(),
+                                   static_cast<double>(kWindowFit.height()) / page.height()});
     return static_cast<int>(std::ceil(kHitSide / scale));
 }
 

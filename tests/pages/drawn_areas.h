@@ -3,10 +3,9 @@
 #include "page_test_support.h"
 
 #include <QImage>
+#include <QPoint>
 #include <QSize>
 #include <QString>
-
-#include <QPoint>
 
 #include <string>
 #include <vector>
@@ -22,12 +21,12 @@ inline constexpr QSize kWindowFit(723, 633);
 inline constexpr int kHitSide = 6;
 
 struct AreaComparison {
-    int drawn = 0;      // areas drawn, however small
-    int made = 0;       // areas of the template
-    int leaks = 0;      // areas drawn, big enough to hit, that share a template area
-    int lost = 0;       // areas drawn, big enough to hit, that the template made ink
-    int smallNew = 0;   // template areas too small to hit that the drawing does not have
-    double inkOnPaper = 0; // share of the paper well away from the lines made ink
+    int drawn = 0;              // areas drawn, however small
+    int made = 0;               // areas of the template
+    int leaks = 0;              // areas drawn, big enough to hit, that share a template area
+    int lost = 0;               // areas drawn, big enough to hit, that the template made ink
+    int smallNew = 0;           // template areas too small to hit that the drawing does not have
+    double inkOnPaper = 0;      // share of the paper well away from the lines made ink
     std::vector<QPoint> faults; // a pixel of each leak, lost or small new area
 
     std::string Describe() const;
