@@ -215,12 +215,12 @@ void MainWindow::ControlMouseMove(QWidget* control)
     });
 }
 
-// A press on the top bar's background ends a name edit, as one on the
+// A press on the background of a bar ends a name edit, as one on the
 // palette's background does.
 void MainWindow::ControlMousePress(QWidget* control)
 {
     Guarded([&] {
-        if (control == topBar.panel)
+        if (control == topBar.panel || control == bars.left || control == bars.bottom)
             CancelNameEdit();
     });
 }

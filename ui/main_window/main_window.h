@@ -282,6 +282,7 @@ private:
 
     // The user name (user.cpp).
     void UnderlineUserName(bool underline);
+    void CloseNameEdit();
     void SetUserName(const QString& name);
 
     // Settings (settings.cpp).

@@ -58,9 +58,8 @@ void MainWindow::AcceptNameEdit()
     if (!Save())
         return;
     const QString oldName = UserName();
-    topBar.nameEdit->hide();
     SetUserName(choice.name);
-    topBar.userName->show();
+    CloseNameEdit();
     // The opening writes a working copy into the new user's folder; the old
     // user's one would stay behind after closing, which deletes only the
     // current user's.
@@ -76,13 +75,23 @@ void MainWindow::CancelNameEdit()
 {
     if (topBar.nameEdit->isHidden())
         return;
+    CloseNameEdit();
+}
+
+// The label takes the edit box's place again, and the keys go back to the
+// window: a hidden edit box that kept the focus would take Enter as a new
+// name and Ctrl+Z as its own undo.
+void MainWindow::CloseNameEdit()
+{
+    topBar.nameEdit->clearFocus();
     topBar.nameEdit->hide();
     topBar.userName->show();
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == topBar.nameEdit && event->type() == QEvent::KeyPress) {
+    if (watched == topBar.nameEdit && event->type() == QEvent::KeyPress &&
+        !topBar.nameEdit->isHidden()) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             Guarded([this] { AcceptNameEdit(); });

@@ -4,6 +4,8 @@
 #include "files/user_name.h"
 #include "fixture.h"
 #include "ui/main_window/window_design.h"
+#include "ui/palette/palette_panel.h"
+#include "ui/widgets/bar_panel.h"
 #include "ui/widgets/click_label.h"
 
 #include <QClipboard>
@@ -56,6 +58,20 @@ private:
         QTest::keyClick(Window(), Qt::Key_V, Qt::ControlModifier);
     }
     void Enter() { QTest::keyClick(Window(), Qt::Key_Return); }
+    // A window point over a bar's own background: no control of the bar
+    // (nor of the bar's background picture's siblings) lies under it.
+    QPoint FreePointOf(QWidget* bar)
+    {
+        for (int y = 4; y < bar->height() - 4; y += 3)
+            for (int x = 4; x < bar->width() - 4; x += 3) {
+                const QPoint inWindow = bar->mapTo(&main(), QPoint(x, y));
+                QWidget* under = main().childAt(inWindow);
+                if (under == bar || (under != nullptr && under->parentWidget() == bar &&
+                                     under->objectName() == QStringLiteral("paletteBackground")))
+                    return inWindow;
+            }
+        return {};
+    }
     // The name edit starts with the old name; a child selects it and types.
     void TypeNewName(const QString& text)
     {
@@ -189,6 +205,56 @@ private slots:
         const QString fifty(kMaxUserNameLength, u'я');
         StartWithStoredName(EncodeCp1251(fifty).value());
         QCOMPARE(main().UserName(), fifty);
+    }
+
+    void aCancelledNameEditGivesTheKeyboardBack_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Esc") << QStringLiteral("Esc");
+        QTest::newRow("top bar") << QStringLiteral("top bar");
+        QTest::newRow("palette") << QStringLiteral("palette");
+        QTest::newRow("left bar") << QStringLiteral("left bar");
+    }
+
+    // After Esc, or a click on a bar's background, the name shows as it was
+    // and the keys are the window's again: Enter takes no name (nothing is
+    // saved, no folder made) and Ctrl+Z undoes the colouring.
+    void aCancelledNameEditGivesTheKeyboardBack()
+    {
+        QFETCH(QString, how);
+        Start();
+        FillWith(0, kInA);
+        ClickName();
+        QVERIFY(!main().topBar.nameEdit->isHidden());
+        TypeNewName(QStringLiteral("Вася"));
+        QCOMPARE(main().topBar.nameEdit->text(), QStringLiteral("Вася"));
+        if (how == QStringLiteral("Esc")) {
+            QTest::keyClick(Window(), Qt::Key_Escape);
+        } else {
+            QWidget* bar = main().bars.left;
+            if (how == QStringLiteral("top bar"))
+                bar = main().topBar.panel;
+            else if (how == QStringLiteral("palette"))
+                bar = main().bars.palette;
+            const QPoint free = FreePointOf(bar);
+            QVERIFY(!free.isNull());
+            ClickAt(free);
+        }
+        QVERIFY(main().topBar.nameEdit->isHidden());
+        QCOMPARE(main().UserName(), kGuest);
+
+        Enter();
+        QCOMPARE(main().UserName(), kGuest);
+        QVERIFY(main().topBar.nameEdit->isHidden());
+        QVERIFY(!QFileInfo::exists(folder().file(QStringLiteral("Вася"))));
+        QVERIFY(!folder().Exists(kGuest + QStringLiteral("/areas.gif")));
+        QCOMPARE(Pixel(kInA), kRed);
+        QTest::keyClick(Window(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(Pixel(kInA), kWhite);
+        QTest::keyClick(Window(), Qt::Key_X, Qt::ControlModifier);
+        QCOMPARE(Pixel(kInA), kRed);
+        QCOMPARE(program().errors, QStringList());
+        QCOMPARE(program().notices, QStringList());
     }
 
     // The empty name keeps its meaning (the user folder is the program folder
