@@ -277,7 +277,7 @@ private:
     void TakeOpenedPicture(OpenedPicture& opened, UndoHistory history);
     void ForgetSavedOffsets();
     void StepThroughList(int (*step)(int index, int count));
-    std::optional<QImage> ChoosePage(const PageSource& source);
+    std::optional<QImage> ChoosePage(const PageSource& source, std::optional<double>* dotsPerInch);
     void OpenNewTemplate(const QString& path);
 
     // The user name (user.cpp).

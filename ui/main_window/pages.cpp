@@ -32,10 +32,11 @@ void MainWindow::AddPicture()
         guardReport_(error);
         return;
     }
-    const std::optional<QImage> page = ChoosePage(*source);
+    std::optional<double> dotsPerInch;
+    const std::optional<QImage> page = ChoosePage(*source, &dotsPerInch);
     if (!page)
         return;
-    PageImportDialog dialog(*page, FileNameOf(chosen), this);
+    PageImportDialog dialog(*page, FileNameOf(chosen), this, dotsPerInch);
     if (RunModal(dialog) != QDialog::Accepted)
         return;
 
@@ -51,10 +52,11 @@ void MainWindow::AddPicture()
     OpenNewTemplate(*written);
 }
 
-// The page of the source to make a template of: a document of several pages
-// asks which; nullopt when the choice is cancelled or the page cannot be drawn
-// (which is reported).
-std::optional<QImage> MainWindow::ChoosePage(const PageSource& source)
+// The page of the source to make a template of, and its resolution where
+// known: a document of several pages asks which; nullopt when the choice is cancelled or the page
+// cannot be drawn (which is reported).
+std::optional<QImage> MainWindow::ChoosePage(const PageSource& source,
+                                             std::optional<double>* dotsPerInch)
 {
     int index = 0;
     if (source.pageCount() > 1) {
@@ -67,6 +69,7 @@ std::optional<QImage> MainWindow::ChoosePage(const PageSource& source)
     }
     SetCursor(Cursor::kBusy);
     QString error;
+    *dotsPerInch = source.DotsPerInch(index);
     QImage page = source.Page(index, &error);
     SetCursor(Cursor::kNormal);
     if (page.isNull()) {

@@ -1,10 +1,12 @@
 #include "ui/windows/page_import_dialog.h"
 
 #include "pages/area_preview.h"
+#include "pages/solid_areas.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QSlider>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -35,10 +37,21 @@ QSlider* Slider(const QString& name, int minimum, int maximum, int value, QWidge
     return slider;
 }
 
+// The gap width in millimetres of the paper where the page's resolution is
+// known, else in pixels.
+QString GapText(int pixels, std::optional<double> dotsPerInch)
+{
+    if (!dotsPerInch || *dotsPerInch <= 0)
+        return QStringLiteral("%1 пикс.").arg(pixels);
+    const double millimetres = pixels * 25.4 / *dotsPerInch;
+    return QStringLiteral("%1 мм").arg(QLocale(QLocale::Russian).toString(millimetres, 'f', 1));
+}
+
 } // namespace
 
-PageImportDialog::PageImportDialog(QImage page, const QString& sourceName, QWidget* parent)
-    : QDialog(parent), page_(std::move(page))
+PageImportDialog::PageImportDialog(QImage page, const QString& sourceName, QWidget* parent,
+                                   std::optional<double> dotsPerInch)
+    : QDialog(parent), page_(std::move(page)), dotsPerInch_(dotsPerInch)
 {
     setObjectName(QStringLiteral("pageImportDialog"));
     setWindowTitle(QStringLiteral("Добавить картинку: %1").arg(sourceName));
@@ -56,6 +69,7 @@ PageImportDialog::PageImportDialog(QImage page, const QString& sourceName, QWidg
                   DefaultGapWidth(page_.size()), this);
     thresholdValue_ = new QLabel(this);
     gapValue_ = new QLabel(this);
+    gapValue_->setObjectName(QStringLiteral("gapValue"));
 
     auto* buttons = new QDialogButtonBox(this);
     buttons->addButton(QStringLiteral("Добавить"), QDialogButtonBox::AcceptRole);
@@ -93,7 +107,7 @@ PageImportDialog::~PageImportDialog()
 
 LineArtSettings PageImportDialog::settings() const
 {
-    return {threshold_->value(), gap_->value()};
+    return {threshold_->value(), gap_->value(), dotsPerInch_.value_or(0)};
 }
 
 bool PageImportDialog::previewReady() const
@@ -112,7 +126,7 @@ QImage PageImportDialog::lineArt()
 void PageImportDialog::SettingsChanged()
 {
     thresholdValue_->setText(QString::number(threshold_->value()));
-    gapValue_->setText(QStringLiteral("%1 пикс.").arg(gap_->value()));
+    gapValue_->setText(GapText(gap_->value(), dotsPerInch_));
     if (!making_.isRunning())
         StartMaking();
 }
@@ -123,6 +137,7 @@ void PageImportDialog::StartMaking()
     making_.setFuture(QtConcurrent::run([page = page_, settings = settings()] {
         Made made{settings, MakeLineArt(page, settings), {}};
         made.preview = AreaPreview(made.lineArt, kPreviewBox);
+        made.solidAreas = HasSolidAreasNotDrawnBlack(page, made.lineArt);
         return made;
     }));
 }
@@ -143,9 +158,14 @@ void PageImportDialog::MakingDone()
 void PageImportDialog::ShowWaiting(bool waiting)
 {
     template_->setCursor(waiting ? Qt::BusyCursor : Qt::ArrowCursor);
-    status_->setText(waiting ? QStringLiteral("Подождите, шаблон готовится...")
-                             : QStringLiteral("Если две области одного цвета, между ними есть "
-                                              "разрыв: передвиньте ползунок разрывов вправо."));
+    if (waiting)
+        status_->setText(QStringLiteral("Подождите, шаблон готовится..."));
+    else if (shown_ && shown_->solidAreas)
+        status_->setText(QStringLiteral("Часть картинки стала сплошной чёрной: передвиньте "
+                                        "ползунок порога влево."));
+    else
+        status_->setText(QStringLiteral("Если две области одного цвета, между ними есть "
+                                        "разрыв: передвиньте ползунок разрывов вправо."));
 }
 
 } // namespace kol

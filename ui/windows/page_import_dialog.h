@@ -21,7 +21,10 @@ namespace kol {
 class PageImportDialog : public QDialog {
     Q_OBJECT
 public:
-    PageImportDialog(QImage page, const QString& sourceName, QWidget* parent = nullptr);
+    // dotsPerInch: the page's pixels per inch of paper, where known; the gap
+    // width is then shown in millimetres.
+    PageImportDialog(QImage page, const QString& sourceName, QWidget* parent = nullptr,
+                     std::optional<double> dotsPerInch = std::nullopt);
     ~PageImportDialog() override;
 
     LineArtSettings settings() const;
@@ -40,6 +43,7 @@ private:
         LineArtSettings settings;
         QImage lineArt;
         QImage preview;
+        bool solidAreas = false; // black areas the page did not draw black
     };
     void SettingsChanged();
     void StartMaking();
@@ -47,6 +51,7 @@ private:
     void ShowWaiting(bool waiting);
 
     QImage page_;
+    std::optional<double> dotsPerInch_;
     QSize previewBox_;
     QLabel* original_ = nullptr;
     QLabel* template_ = nullptr;

@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QProcess>
@@ -159,6 +160,43 @@ private slots:
         FillWith(0, {710, 150});
         QCOMPARE(Pixel({710, 150}), kRed);
         QCOMPARE(Pixel({710, 20}), kWhite);
+    }
+
+    // A scan that says its resolution shows the gap width in millimetres of
+    // the paper; a page that turns into solid black points at the threshold.
+    void theDialogSpeaksOfMillimetresAndOfTheThreshold()
+    {
+        struct Case {
+            QString page;
+            int threshold;
+            QString gap;
+            QString status;
+        };
+        const QString gapHint = QStringLiteral("ползунок разрывов");
+        const QString thresholdHint = QStringLiteral("ползунок порога");
+        for (const Case& c :
+             {Case{QStringLiteral("pie_scan300.jpg"), kDefaultThreshold, QStringLiteral("2,1 мм"),
+                   gapHint},
+              Case{QStringLiteral("grey_disc.png"), kMaxThreshold, QString(), thresholdHint}}) {
+            program().pageSourceAnswer = PageFixture(c.page);
+            QString gapText;
+            QString statusText;
+            program().modalAnswer = [&](QDialog& dialog) {
+                auto* import = qobject_cast<PageImportDialog*>(&dialog);
+                if (import == nullptr)
+                    return int(QDialog::Rejected);
+                import->thresholdSlider()->setValue(c.threshold);
+                if (!QTest::qWaitFor([import] { return import->previewReady(); }, 20000))
+                    return int(QDialog::Rejected);
+                gapText = import->findChild<QLabel*>(QStringLiteral("gapValue"))->text();
+                statusText = import->findChild<QLabel*>(QStringLiteral("previewStatus"))->text();
+                return int(QDialog::Rejected);
+            };
+            main().menus.addPicture->trigger();
+            if (!c.gap.isEmpty())
+                QCOMPARE(gapText, c.gap);
+            QVERIFY2(statusText.contains(c.status), qPrintable(statusText));
+        }
     }
 
     // The template is written and listed, but the picture being left cannot
