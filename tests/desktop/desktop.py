@@ -17,11 +17,13 @@ SCREEN = (1280, 1024)
 WAIT = 10.0  # seconds any single wait may take before the test fails
 POLL = 0.05
 
-# Set by CTest: the launcher, the built program and the built pictures.
+# Set by CTest: the launcher, the built program and the built pictures, and
+# the library that slows syncs to disk down (slow_sync.c).
 LAUNCHER = os.environ.get('KOL_LAUNCHER', '')
 PROGRAM = os.environ.get('KOL_PROGRAM', '')
 PICTURES = os.environ.get('KOL_PICTURES', '')
 ARTEFACTS = os.environ.get('KOL_ARTEFACTS', tempfile.gettempdir())
+SLOW_SYNC = os.environ.get('KOL_SLOW_SYNC', '')
 
 
 class Timeout(AssertionError):
@@ -166,6 +168,7 @@ class Desktop:
             if self.resources:
                 subprocess.run(['xrdb', '-merge'], input=self.resources.encode(),
                                env=self.env, check=True)
+            self._prime_keyboard()
             self._start_window_manager()
         except BaseException:
             self.__exit__(None, None, None)
@@ -217,6 +220,15 @@ class Desktop:
             'QT_QPA_PLATFORM': 'xcb',
         }
         self.env.update(self.environment)
+
+    def _prime_keyboard(self):
+        """Sends one key before the window manager starts. The first key that
+        xdotool sends makes the X server take the keyboard map of xdotool's
+        device, and openbox answers that change by dropping and taking again
+        every key it binds; a key pressed meanwhile (the F4 of an Alt+F4 sent
+        as the first key) reaches the window instead. openbox reads the map
+        already taken when it starts, and the map stays for the session."""
+        self.run('xdotool', 'key', 'shift')
 
     def _start_window_manager(self):
         # With an empty home, openbox reads Debian's own /etc/xdg/openbox/rc.xml.
@@ -305,6 +317,19 @@ class Desktop:
         window.settled_outer()
         return window
 
+    def active_window(self):
+        """The id of the window that the window manager names active."""
+        found = re.search(r'window id # (0x[0-9a-f]+)',
+                          self.run('xprop', '-root', '_NET_ACTIVE_WINDOW', check=False))
+        return int(found.group(1), 16) if found else None
+
+    def close_with_keyboard(self, window):
+        """Alt+F4, which openbox gives to the active window, once `window`
+        is that one."""
+        wait_for('window %s to be active' % window.id,
+                 lambda: self.active_window() == int(window.id))
+        self.key('alt+F4')
+
     def wait_for_no_window(self, title, timeout=WAIT):
         wait_for('no window titled %r' % title, lambda: not self.program_windows(title), timeout)
 
@@ -324,13 +349,52 @@ class ProgramFolder:
             return ini.read().decode('cp1251')
 
 
-def start_program(desktop, folder):
+def start_program(desktop, folder, slow_disk=False):
     """Starts the program through its launcher; it runs until it ends by
-    itself or the desktop is taken down."""
+    itself or the desktop is taken down. On a slow disk every sync to disk
+    that the program makes waits 100 ms first; slow_syncs(desktop) counts
+    them."""
     environment = dict(desktop.env, KOLORASHKA_PROGRAM=PROGRAM, KOLORASHKA_PICTURES=PICTURES,
                        KOLORASHKA_FOLDER=folder.path)
+    if slow_disk:
+        if not os.path.isfile(SLOW_SYNC):
+            raise RuntimeError('the slow sync library is not built: %r' % SLOW_SYNC)
+        environment.update(LD_PRELOAD=SLOW_SYNC, KOL_SLOW_SYNC_LOG=_slow_sync_log(desktop))
     desktop.program = desktop._spawn([LAUNCHER], env=environment)
     return desktop.program
+
+
+def _slow_sync_log(desktop):
+    return os.path.join(desktop.home, 'slow-syncs.log')
+
+
+def slow_syncs(desktop):
+    """How many syncs to disk the programs started on a slow disk have made."""
+    try:
+        with open(_slow_sync_log(desktop)) as log:
+            return len(log.read().splitlines())
+    except FileNotFoundError:
+        return 0
+
+
+def file_identity(path):
+    """What tells one file at path from another one put there later, or
+    None when there is none."""
+    try:
+        status = os.stat(path)
+    except FileNotFoundError:
+        return None
+    return (status.st_dev, status.st_ino, status.st_mtime_ns)
+
+
+def wait_for_file(path, old=None, timeout=WAIT):
+    """Waits until a file the program writes is at path (and is not the one
+    whose file_identity was `old`) and returns path. The program writes a
+    file under a name of its own and renames it into place once it is whole
+    and synced, so a file found under its name is whole: it is what the
+    program's next start would open."""
+    wait_for('the file %s' % path, lambda: file_identity(path) not in (None, old), timeout)
+    return path
 
 
 def wait_for_exit(desktop, timeout=WAIT):

@@ -83,6 +83,9 @@ class MainWindow:
             w.id not in before and w.viewable() for w in self.desktop.program_windows()))
         self.desktop.key(*keys, 'Return')
 
+    def close_with_keyboard(self):
+        self.desktop.close_with_keyboard(self.window)
+
     def wait_for_title(self, text):
         return wait_for('a title with %r' % text, lambda: text in self.title())
 

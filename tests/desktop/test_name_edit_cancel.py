@@ -33,7 +33,7 @@ class NameEditCancelScenario(DesktopTest):
         desktop.key('ctrl+x')
         desktop.wait_for_pixel(*spot, START_COLOUR)
 
-        desktop.key('alt+F4')
+        window.close_with_keyboard()
         self.assertEqual(wait_for_exit(desktop), 0)
         self.assertIn('Name=%s\r\n' % GUEST, folder.settings())
         self.assertFalse(os.path.exists(folder.user_folder(TYPED)))

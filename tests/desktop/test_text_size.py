@@ -4,7 +4,7 @@ device pixels, and at x2 every picture pixel is two by two screen pixels."""
 import os
 import unittest
 
-from desktop import DesktopTest, read_gif, settle, start_program, wait_for
+from desktop import DesktopTest, read_gif, start_program, wait_for_file
 from main_window import DESIGN_CLIENT, FRAME_GREY, MainWindow, zoomed_mismatches
 
 
@@ -20,9 +20,7 @@ class LargerTextSize(DesktopTest):
         desktop.wait_for_pixel(left + 2, top + 2, FRAME_GREY)
         zoomed = desktop.screenshot()
         desktop.key('ctrl+s')
-        saved = os.path.join(folder.user_folder('Гость'), window.file_name())
-        wait_for('the saved picture', lambda: os.path.exists(saved))
-        settle(lambda: os.path.getsize(saved))
+        saved = wait_for_file(os.path.join(folder.user_folder('Гость'), window.file_name()))
         _, _, picture = read_gif(saved)
         self.assertEqual(zoomed_mismatches(window, zoomed, picture), [])
 

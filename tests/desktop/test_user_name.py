@@ -27,7 +27,7 @@ class UserNameScenario(DesktopTest):
         spot = window.white_spot(desktop.screenshot())
         desktop.click(*spot)
         desktop.wait_for_pixel(*spot, START_COLOUR)
-        desktop.key('alt+F4')
+        window.close_with_keyboard()
         self.assertEqual(wait_for_exit(desktop), 0)
         self.assertIn('Name=%s\r\n' % NAME, folder.settings())
         _, _, coloured = read_gif(os.path.join(folder.user_folder(NAME), first))
@@ -37,7 +37,7 @@ class UserNameScenario(DesktopTest):
         window = MainWindow.first_start(desktop)
         self.assertEqual(window.file_name(), first)
         desktop.wait_for_pixel(*spot, START_COLOUR)
-        desktop.key('alt+F4')
+        window.close_with_keyboard()
         self.assertEqual(wait_for_exit(desktop), 0)
         self.assertIn('Name=%s\r\n' % NAME, folder.settings())
 

@@ -73,6 +73,11 @@ start_as_user() {
   echo "FAILED: Xvfb did not start"
   exit 1
 }
+# The first key xdotool sends makes the X server take the keyboard map of
+# xdotool's device; openbox answers such a change by dropping and taking
+# again every key it binds, and the F4 of an Alt+F4 pressed meanwhile would
+# reach the window. One key before openbox starts takes the map for good.
+as_user xdotool key shift
 start_as_user openbox
 # Openbox names its check window early in its start, but a window mapped
 # before the end of the start stays unframed and unmapped until some later

@@ -6,7 +6,7 @@
 set -euo pipefail
 program=$1
 pictures=$2
-for tool in Xvfb openbox xdotool; do
+for tool in Xvfb openbox xdotool xprop; do
   if ! command -v "$tool" >/dev/null; then
     echo "$tool is missing; skipped"
     exit 77
@@ -33,8 +33,29 @@ for _ in $(seq 300); do
 done
 read -r display <"$work/display"
 export DISPLAY=:$display
+# The first key xdotool sends makes the X server take the keyboard map of
+# xdotool's device; openbox answers such a change by dropping and taking
+# again every key it binds, and the F4 of an Alt+F4 pressed meanwhile would
+# reach the window. One key before openbox starts takes the map for good.
+xdotool key shift
 openbox >"$work/openbox.log" 2>&1 &
 pids+=($!)
+# The last step of openbox's start gives the input focus to its check window;
+# a window mapped before that may stay unframed.
+openbox_ready=0
+for _ in $(seq 600); do
+  check=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -o '0x[0-9a-f]*$' || true)
+  focus=$(xdotool getwindowfocus -f 2>/dev/null || true)
+  if [ -n "$check" ] && [ "$focus" = "$((check))" ]; then
+    openbox_ready=1
+    break
+  fi
+  sleep 0.1
+done
+if [ $openbox_ready -eq 0 ]; then
+  echo "openbox did not finish starting within 60 s"
+  exit 1
+fi
 
 mkdir "$work/program"
 cp -R "$pictures" "$work/program/Img"
@@ -42,9 +63,8 @@ cd "$work/program"
 QT_QPA_PLATFORM=xcb "$program" >"$work/program.log" 2>&1 &
 program_pid=$!
 
-window=$(timeout 60 xdotool search --sync --name "^Колорашка v" | head -n 1)
-# Let the start finish (the first tick and the delayed indicator) before closing.
-sleep 2
+# The caption names the picture once the first activation has opened it.
+window=$(timeout 60 xdotool search --sync --name "^Колорашка v.*файл:" | head -n 1)
 xdotool windowactivate --sync "$window" key alt+F4
 
 status=0
