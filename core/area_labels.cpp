@@ -247,8 +247,9 @@ void AreaLabels::MarkStrip(int strip)
 // one join for every stretch of such columns. Each join counts bits twice;
 // Debian builds for the first x86-64, which has no instruction for that, so
 // this loop is also built for processors that have one and the program picks
-// its variant when it starts.
-#if defined(__x86_64__)
+// its variant when it starts (not under ThreadSanitizer, which cannot start a
+// program that picks variants).
+#if defined(__x86_64__) && !defined(KOL_THREAD_SANITIZER)
 [[gnu::target_clones("popcnt", "default")]]
 #endif
 void AreaLabels::JoinStrip(int strip)

@@ -3,13 +3,14 @@
 # benchmark), runs every test through CTest and checks the Debian package; then
 # runs every test once more under AddressSanitizer and UndefinedBehaviorSanitizer,
 # which catch a read outside a picture or a window used after it was deleted
-# that a plain run would not notice.
+# that a plain run would not notice, and the tests of the core, files and pages
+# under ThreadSanitizer.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/install-deps.sh" --test
-# Our own builds treat every warning as an error, so none creeps in unseen;
-# the program's own build (run.sh, the package) does not, as a newer compiler
-# on a family's machine may warn of things this one does not.
+# Every warning is an error here (a build with tests is so by default; said
+# outright, as the folders may have been configured otherwise before). The
+# program's own build (run.sh, the package) keeps warnings warnings.
 strict=(-DCMAKE_COMPILE_WARNING_AS_ERROR=ON)
 "$top/scripts/build.sh" "$top/build" -DKOL_BUILD_TESTS=ON -DKOL_BUILD_BENCH=ON "${strict[@]}"
 export QT_QPA_PLATFORM=offscreen
@@ -27,3 +28,14 @@ fi
 # name; any other leak still fails.
 LSAN_OPTIONS="suppressions=$top/scripts/lsan-suppressions.txt${LSAN_OPTIONS:+:$LSAN_OPTIONS}" \
   ctest --test-dir "$top/build-asan" --output-on-failure --timeout 900 -j "$(nproc)"
+
+# ThreadSanitizer, which catches two threads at the same memory without an
+# order between them (the row workers, the background writes), on the tests
+# of the core, files and pages alone, so that it builds little. Qt decodes and
+# converts images on threads of its own, ordered by means ThreadSanitizer
+# cannot see in Debian's uninstrumented libraries; their own calls are let be,
+# while every access of our code is checked.
+"$top/scripts/build.sh" "$top/build-tsan" -DKOL_SANITIZE_THREADS=ON -DKOL_BUILD_UI=OFF \
+  -DKOL_BUILD_BENCH=OFF "${strict[@]}"
+TSAN_OPTIONS="ignore_noninstrumented_modules=1${TSAN_OPTIONS:+:$TSAN_OPTIONS}" \
+  ctest --test-dir "$top/build-tsan" --output-on-failure --timeout 900 -j "$(nproc)"

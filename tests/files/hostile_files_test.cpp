@@ -187,8 +187,8 @@ TEST(OpenPictureFile, SpecialFilesAreFailedOpenings)
     EXPECT_FALSE(QFile::exists(folder.Path(kGuest + "/TempFile.bmp")));
 }
 
-// The two helpers below serve only the test that a sanitizer build skips.
-#if !defined(__SANITIZE_ADDRESS__)
+// The two helpers below serve only the test that the sanitizer builds skip.
+#if !defined(__SANITIZE_ADDRESS__) && !defined(KOL_THREAD_SANITIZER)
 // The size of this process's address space, in bytes.
 rlim_t AddressSpaceInUse()
 {
@@ -218,11 +218,14 @@ bool FailsForWantOfMemory(const QString& path, const QString& programFolder)
 // The GIF's screen is 8192 x 8192, which the size bound allows, but the
 // process may not take the 256 MiB the picture needs: the opening fails with
 // a reason instead of ending the program. Run in a child process with a bound
-// on its address space, which the sanitizers' own huge mappings do not bear.
+// on its address space, which the sanitizers' own huge mappings do not bear;
+// ThreadSanitizer moreover ends the program where an allocation fails.
 TEST(OpenPictureFile, OutOfMemoryIsAFailedOpening)
 {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "an address space bound does not work under AddressSanitizer";
+#elif defined(KOL_THREAD_SANITIZER)
+    GTEST_SKIP() << "ThreadSanitizer ends the program instead of failing an allocation";
 #else
     ProgramFolder folder;
     QByteArray gif = test::ReadFixture("transparent.gif");
