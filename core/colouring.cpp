@@ -39,6 +39,11 @@ Point Colouring::ToPicture(Point p) const
     return MapToPicture(p, view_.PictureRect(), {raster.width(), raster.height()});
 }
 
+bool Colouring::OnPictureShown(Point p) const
+{
+    return view_.PictureArea().contains(p) && view_.PictureRect().contains(p);
+}
+
 Colour Colouring::ColourUnder(Point p) const
 {
     const Colour shown = surface_.DisplayedColour(p.x, p.y);
@@ -91,8 +96,11 @@ CopyEnd Colouring::FinishColorCopy(Point p, Modifiers keys)
     host_.ShowIndicatorColor(copiedColor_);
     const Colour target = ColourUnder(p);
     // A copied colour read outside the surface is no colour at all; dropping
-    // it would paint white, so it stops like outline black does.
-    if (target == kOutlineBlack || !IsPictureColour(copiedColor_)) {
+    // it would paint white, so it stops like outline black does. So does a
+    // drop outside the picture shown: over a bar the surface holds the
+    // background colour, or a part of the enlarged picture that the bar
+    // hides, and neither is an area the child aimed at.
+    if (target == kOutlineBlack || !IsPictureColour(copiedColor_) || !OnPictureShown(p)) {
         restore();
         return CopyEnd::kStopped;
     }

@@ -17,8 +17,9 @@ enum class Replace { kNo, kYes };
 // How a colour copy's release ended.
 enum class CopyEnd {
     kPainted, // the copied colour was dropped; the release goes on
-    kStopped, // the release point shows outline black: nothing was painted and
-              // the rest of the release (repaint, background rule, snapshot) is skipped
+    kStopped, // the release point shows outline black or lies outside the
+              // picture shown: nothing was painted and the rest of the release
+              // (repaint, background rule, snapshot) is skipped
 };
 
 // The palette entries as the pick searches them: the 18 squares of the fixed
@@ -78,6 +79,8 @@ public:
     // Ctrl + left release (while the copied colour is not outline black):
     // drops the copied colour on the area under the point; with Shift also on
     // every area of the displayed colour there. The picture counts as touched.
+    // A point outside the picture shown (the picture rectangle within the
+    // picture area, which the bars do not cover) paints nothing.
     CopyEnd FinishColorCopy(Point p, Modifiers keys);
     // Right press: the displayed colour under the point becomes the selected
     // colour and the first palette entry of that colour is marked.
@@ -87,6 +90,7 @@ public:
 
 private:
     Point ToPicture(Point p) const;
+    bool OnPictureShown(Point p) const;
     Colour ColourUnder(Point p) const;
 
     Canvas& picture_;

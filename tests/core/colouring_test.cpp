@@ -184,14 +184,41 @@ TEST_F(ColouringTest, ReleaseWithCtrlAfterAPlainPressFillsWithTheSelectedColour)
     EXPECT_EQ(Shown(), (Rows{"..#rr"}));
 }
 
+// A drop outside the picture shown paints nothing, with Shift too: the
+// window surface under the bars shows the background colour (here the
+// paper's white), which must not count as the colour of the drop's area.
 TEST_F(ColouringTest, CopyReleaseOutsideThePicturePaintsNothing)
 {
-    const Rows rows = {"g.#.."};
+    const Rows rows = {"g.#..", "..#.."};
     Open(rows);
-    colouring.BeginColorCopy(At(0, 0), {});
+    surface.setBackgroundColour(kWhite);
+    Repaint();
+    Select(kBlue);
     const Rect r = view.PictureRect();
-    colouring.FinishColorCopy({r.left - 2 * kScale, r.top + 10}, {});
-    EXPECT_EQ(Shown(), rows);
+    const Rect area = view.PictureArea();
+    const struct {
+        const char* where;
+        Point point;
+    } cases[] = {
+        {"over the left bar", {area.left - 5, r.top + 10}},
+        {"over the top bar", {r.left + 10, area.top - 5}},
+        {"over the palette", {area.right() + 5, r.top + 10}},
+        {"off the window", {r.left - 2 * kScale, r.top + 10}},
+    };
+    for (const auto& c : cases) {
+        for (const bool shift : {false, true}) {
+            colouring.BeginColorCopy(At(0, 0), {.shift = shift, .ctrl = true});
+            ASSERT_EQ(surface.DisplayedColour(c.point.x, c.point.y) == kWhite,
+                      std::string(c.where) != "off the window");
+            EXPECT_EQ(colouring.FinishColorCopy(c.point, {.shift = shift, .ctrl = true}),
+                      CopyEnd::kStopped)
+                << c.where << (shift ? " with Shift" : "");
+            EXPECT_EQ(Shown(), rows) << c.where << (shift ? " with Shift" : "");
+            EXPECT_EQ(picture.brushColour(), kBlue);
+            EXPECT_EQ(surface.canvas().brushColour(), kBlue);
+            EXPECT_EQ(host.indicator, kBlue);
+        }
+    }
 }
 
 TEST(PickColor, TakesTheDisplayedColourAndMarksItsFirstPaletteEntry)

@@ -128,6 +128,70 @@ private slots:
         QCOMPARE(main().undoRing().UndoIndex(), before + 1);
     }
 
+    void aCopyReleasedOverABarPaintsNothing_data()
+    {
+        QTest::addColumn<QString>("bar");
+        QTest::addColumn<bool>("shift");
+        QTest::addColumn<bool>("zoomed");
+        for (const char* bar : {"top bar", "left bar", "bottom bar", "palette background"})
+            for (const bool shift : {false, true})
+                QTest::addRow("%s%s", bar, shift ? ", Shift" : "")
+                    << QString(bar) << shift << false;
+        QTest::newRow("top bar over the enlarged picture") << QString("top bar") << false << true;
+        QTest::newRow("left bar over the enlarged picture, Shift")
+            << QString("left bar") << true << true;
+        QTest::newRow("beside the picture, Shift") << QString("beside") << true << false;
+    }
+
+    // A colour carried off the picture and let go over a bar, or beside the
+    // picture, paints nothing: not the areas of the background's colour
+    // (with Shift), nor the part of the enlarged picture a bar hides.
+    void aCopyReleasedOverABarPaintsNothing()
+    {
+        QFETCH(QString, bar);
+        QFETCH(bool, shift);
+        QFETCH(bool, zoomed);
+        // Paper at the top-left corner makes the window's background white,
+        // the colour of the right half's area.
+        Raster halves(90, 60, kWhite);
+        for (int y = 0; y < 60; ++y)
+            halves.setPixel(45, y, kOutlineBlack);
+        folder().AddBmp(QStringLiteral("halves.bmp"), halves);
+        program().openAnswer = folder().file(QStringLiteral("halves.bmp"));
+        main().menus.open->trigger();
+        QCOMPARE(main().windowSurface().backgroundColour(), kWhite);
+        const QPoint left(22, 30);
+        FillWith(0, left);
+        if (zoomed) {
+            // Enlarged about the middle, the picture reaches under every bar.
+            program().Move(At(left));
+            program().Wheel(At(left), 120);
+            QVERIFY(main().view().Zoomed());
+            QVERIFY(main().view().ScrollX() > 0 && main().view().ScrollY() > 0);
+        }
+        const Raster before = main().picture();
+        const int undoIndex = main().undoRing().UndoIndex();
+        QPoint drop = PointOver(bar);
+        if (bar == "top bar")
+            drop = main().topBar.panel->mapTo(main().clientArea, QPoint(500, 20));
+        if (bar == "beside") {
+            const Rect r = main().view().PictureRect();
+            drop = QPoint(r.left + r.width / 2, r.top - 10);
+            QVERIFY(main().view().PictureArea().contains({drop.x(), drop.y()}));
+        } else {
+            QVERIFY(main().clientArea->childAt(drop) != nullptr);
+        }
+        const Qt::KeyboardModifiers keys =
+            Qt::ControlModifier | (shift ? Qt::ShiftModifier : Qt::NoModifier);
+        program().Press(At(left), Qt::LeftButton, keys);
+        QCOMPARE(main().CopiedColor(), kRed);
+        program().Move(drop, Qt::LeftButton, keys);
+        program().Release(drop, Qt::LeftButton, keys);
+        QVERIFY(main().picture() == before);
+        QCOMPARE(main().undoRing().UndoIndex(), undoIndex);
+        QCOMPARE(main().selectedColour(), kRed);
+    }
+
     void aRightClickAtFitPicksTheColourAndMarksItsSquare()
     {
         FillWith(0, kInA);
