@@ -3,6 +3,7 @@
 #include "files/file_names.h"
 #include "files/program_folders.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -49,6 +50,21 @@ QString RefusalReason(const QString& name)
 
 } // namespace
 
+QString ExistingSpellingOf(const QString& programFolder, const QString& name)
+{
+    if (name.isEmpty())
+        return name;
+    const QFileInfo exact(UserFolder(programFolder, name));
+    if (exact.exists() || exact.isSymLink())
+        return name;
+    QStringList folders =
+        QDir(programFolder).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
+    for (const QString& folder : folders)
+        if (folder != QLatin1String("Img") && folder.compare(name, Qt::CaseInsensitive) == 0)
+            return folder;
+    return name;
+}
+
 bool IsAcceptableUserName(const QString& name)
 {
     return RefusalReason(name).isEmpty();
@@ -71,6 +87,7 @@ UserNameChoice ChooseNewUserName(const QString& programFolder, const QString& ed
     UserNameChoice choice = ChooseUserName(editText);
     if (!choice.accepted)
         return choice;
+    choice.name = ExistingSpellingOf(programFolder, choice.name);
     QString error;
     if (!MakeUserFolder(programFolder, choice.name, &error)) {
         choice.accepted = false;

@@ -34,10 +34,17 @@ struct UserNameChoice {
 // IsAcceptableUserName refuses is refused and nothing changes.
 UserNameChoice ChooseUserName(const QString& editText);
 
-// The rename as a whole: ChooseUserName, then the new user's folder is made
-// when missing. A name whose folder cannot be made (a file of that name
-// beside Img, a program folder without write rights) is refused with the
-// reason, so that the old name stays and every later save still works.
+// The spelling of the child's folder for a typed name: a name that differs
+// from an existing folder of programFolder only in letter case ("маша" for
+// "Маша") takes that folder's spelling, since on the file system the
+// program came from both are one folder. Img, the templates' folder, is no
+// child's. A name that names an entry itself, or no folder, stays as it is.
+QString ExistingSpellingOf(const QString& programFolder, const QString& name);
+
+// The rename as a whole: ChooseUserName, the spelling of an existing folder
+// (ExistingSpellingOf), then the new user's folder is made when missing. A name whose folder cannot
+// be made (a file of that name beside Img, a program folder without write rights) is refused with
+// the reason, so that the old name stays and every later save still works.
 UserNameChoice ChooseNewUserName(const QString& programFolder, const QString& editText);
 
 // The picture to open after the user name changed: the file of the new

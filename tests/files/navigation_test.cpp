@@ -199,6 +199,35 @@ TEST(ChooseNewUserName, RefusesANameWhoseFolderCannotBeMade)
     }
 }
 
+// A name that differs from an existing child's folder only in letter case
+// takes that folder and its spelling; no new folder is made. The templates'
+// folder Img is no child's, and a name of its own folder keeps it.
+TEST(ChooseNewUserName, TakesTheSpellingOfAFolderThatDiffersOnlyInLetterCase)
+{
+    ProgramFolder folder;
+    const QString p = folder.path();
+    for (const char* existing : {"Маша", "Петя", "петя", "Ёжик", "Kolya"})
+        QDir(p).mkpath(QString::fromUtf8(existing));
+    test::WriteBytes(p + "/Notes", "a file, not a child's folder");
+    const struct {
+        const char* typed;
+        const char* taken;
+    } cases[] = {
+        {"маша", "Маша"},   {"МАША", "Маша"}, {"  мАшА ", "Маша"}, {"Маша", "Маша"},
+        {"петя", "петя"},   {"Петя", "Петя"}, {"ПЕТЯ", "Петя"},    {"ёжик", "Ёжик"},
+        {"KOLYA", "Kolya"}, {"img", "img"},   {"Img", "Img2"},     {"notes", "notes"},
+        {"Даша", "Даша"},
+    };
+    for (const auto& c : cases) {
+        const UserNameChoice choice = ChooseNewUserName(p, QString::fromUtf8(c.typed));
+        EXPECT_TRUE(choice.accepted) << c.typed << ": " << choice.reason.toStdString();
+        EXPECT_EQ(choice.name, QString::fromUtf8(c.taken)) << c.typed;
+    }
+    QStringList folders = QDir(p).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    EXPECT_EQ(folders, (QStringList{"Img", "Img2", "Kolya", "img", "notes", "Ёжик", "Даша", "Маша",
+                                    "Петя", "петя"}));
+}
+
 // After a rename the new user's own copy opens when there is one, else the
 // current file, which then passes to the new user.
 TEST(RenamedUserPicturePath, NewUsersOwnCopyFirst)

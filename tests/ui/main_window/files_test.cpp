@@ -438,6 +438,30 @@ private slots:
         QVERIFY(!folder().Exists(kGuest + QStringLiteral("/TempFile.bmp")));
     }
 
+    // A child who types their name in small letters finds their pictures:
+    // the folder "Маша" is taken, with its spelling, and no second one made.
+    void aNameTypedInOtherLettersTakesTheChildsFolder()
+    {
+        Raster theirs = ThreeAreas();
+        for (int y = 2; y < 58; ++y)
+            for (int x = 61; x < 88; ++x)
+                theirs.setPixel(x, y, kRed);
+        QDir().mkpath(folder().file(QStringLiteral("Маша")));
+        QVERIFY(WriteGifFile(folder().file(QStringLiteral("Маша/areas.gif")), theirs));
+        Start();
+        TypeUserName(QStringLiteral("маша"));
+        QCOMPARE(main().UserName(), QStringLiteral("Маша"));
+        QCOMPARE(main().files.currentFile, folder().file(QStringLiteral("Маша/areas.gif")));
+        QCOMPARE(Pixel(kInC), kRed);
+        QVERIFY(!QFileInfo::exists(folder().file(QStringLiteral("маша"))));
+        QVERIFY(program().Close());
+        QVERIFY(folder()
+                    .Read(QStringLiteral("Img/sys.ini"))
+                    .contains("Name=" + Iconv(QStringLiteral("Маша").toUtf8(), "UTF-8", "CP1251")));
+        QCOMPARE(QDir(folder().path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name),
+                 (QStringList{"Img", kGuest, QStringLiteral("Маша")}));
+    }
+
     void saveAsWritesTheMonochromeKindAndTakesTheCleanUpBack()
     {
         Start();
