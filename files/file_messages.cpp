@@ -36,6 +36,14 @@ QString TooLargePictureReason(qint64 width, qint64 height)
         .arg(kMaxPictureSide);
 }
 
+QString TooLargeSideReason(qint64 width, qint64 height)
+{
+    return QStringLiteral("рисунок %1 x %2 слишком велик (можно не больше %3 точек по стороне)")
+        .arg(width)
+        .arg(height)
+        .arg(kMaxPictureSide);
+}
+
 QString LinkInPlaceOfFolderReason()
 {
     return QStringLiteral("вместо папки стоит ссылка на другое место");

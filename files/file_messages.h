@@ -17,6 +17,9 @@ QString CannotMakeFolderMessage(const QString& path, const QString& reason);
 // Reasons shared by the decoders.
 QString DamagedPictureReason();
 QString TooLargePictureReason(qint64 width, qint64 height);
+// A side beyond kMaxPictureSide, where a reader reduces the picture while it
+// decodes and so takes more pixels than a picture opened whole.
+QString TooLargeSideReason(qint64 width, qint64 height);
 QString EmptyPictureReason();
 QString NotEnoughMemoryReason();
 // A link stands where one of the program's own folders should be.

@@ -5,6 +5,7 @@
 #include "files/jpeg_scans.h"
 #include "files/whole_file.h"
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
@@ -20,8 +21,21 @@ namespace {
 // have here, and so it fails instead of taking all memory.
 constexpr long kMaxLibraryMemory = 1024L * 1024 * 1024;
 constexpr int kJpegMaxSide = JPEG_MAX_DIMENSION;
+// What a progressive file's coefficients may take: the rest of the library's
+// memory is for its own work.
+constexpr std::int64_t kMaxProgressiveBytes = kMaxLibraryMemory / 4 * 3;
 
-enum class Failure { None, Library, Truncated, TooManyScans, TooLarge, Empty, NoMemory };
+enum class Failure {
+    None,
+    Library,
+    Truncated,
+    TooManyScans,
+    TooLarge,
+    SideTooLarge,
+    TooManyCoefficients,
+    Empty,
+    NoMemory
+};
 
 // The library reports fatal errors through error_exit, which must not return;
 // ours jumps back to the setjmp of the call that started the work.
@@ -112,16 +126,51 @@ ExifOrientation OrientationOf(const jpeg_decompress_struct& info)
     return ExifOrientation::kUpright;
 }
 
+// How the picture is decoded: whole, or reduced to reach a longer side.
+struct Decoding {
+    std::int64_t maxPixels = kMaxPicturePixels;
+    int longerSide = 0; // 0: the whole picture
+};
+
+// The library's scale for the decoding: n/8 with the smallest n at which the
+// longer side still reaches the side asked for.
+void ChooseScale(jpeg_decompress_struct& info, const Decoding& decoding)
+{
+    const std::int64_t longer = std::max(info.image_width, info.image_height);
+    if (decoding.longerSide <= 0 || longer <= decoding.longerSide)
+        return;
+    info.scale_denom = 8;
+    info.scale_num = static_cast<unsigned int>(std::clamp<std::int64_t>(
+        (8 * std::int64_t{decoding.longerSide} + longer - 1) / longer, 1, 8));
+}
+
+// The memory a progressive file's coefficients take: the library keeps all
+// of them while the scans come in.
+std::int64_t CoefficientBytes(const jpeg_decompress_struct& info)
+{
+    std::int64_t bytes = 0;
+    for (int c = 0; c < info.num_components; ++c)
+        bytes += std::int64_t{info.comp_info[c].width_in_blocks} *
+                 info.comp_info[c].height_in_blocks * DCTSIZE2 * sizeof(JCOEF);
+    return bytes;
+}
+
 // Whether the picture the header describes may be decoded at all. Every
 // scan is another pass over the whole picture, so a file with more scans than
 // its size allows is refused before any of them is decoded.
-Failure SizeFailure(const QByteArray& data, std::int64_t width, std::int64_t height,
-                    std::int64_t maxPixels, int maxScans)
+Failure SizeFailure(const QByteArray& data, const jpeg_decompress_struct& info,
+                    const Decoding& decoding, int maxScans)
 {
+    const std::int64_t width = info.image_width;
+    const std::int64_t height = info.image_height;
     if (width <= 0 || height <= 0)
         return Failure::Empty;
-    if (!PictureSizeAllowed(width, height, maxPixels))
+    if (decoding.longerSide > 0 && (width > kMaxPictureSide || height > kMaxPictureSide))
+        return Failure::SideTooLarge;
+    if (!PictureSizeAllowed(info.output_width, info.output_height, decoding.maxPixels))
         return Failure::TooLarge;
+    if (info.progressive_mode && CoefficientBytes(info) > kMaxProgressiveBytes)
+        return Failure::TooManyCoefficients;
     if (CountJpegScans(reinterpret_cast<const unsigned char*>(data.constData()),
                        static_cast<std::size_t>(data.size())) > maxScans)
         return Failure::TooManyScans;
@@ -130,7 +179,7 @@ Failure SizeFailure(const QByteArray& data, std::int64_t width, std::int64_t hei
 
 // Holds nothing with a destructor: a longjmp from the library leaves it at any
 // call, and only plain values may be skipped over.
-Failure DecodeInto(const QByteArray& data, Raster* raster, std::int64_t maxPixels,
+Failure DecodeInto(const QByteArray& data, const Decoding& decoding, Raster* raster,
                    std::int64_t* width, std::int64_t* height, ExifOrientation* orientation)
 {
     jpeg_decompress_struct info;
@@ -153,7 +202,9 @@ Failure DecodeInto(const QByteArray& data, Raster* raster, std::int64_t maxPixel
     *width = info.image_width;
     *height = info.image_height;
     progress.maxScans = MaxJpegScans(*width * *height);
-    const Failure failure = SizeFailure(data, *width, *height, maxPixels, progress.maxScans);
+    ChooseScale(info, decoding);
+    jpeg_calc_output_dimensions(&info);
+    const Failure failure = SizeFailure(data, info, decoding, progress.maxScans);
     if (failure != Failure::None) {
         jpeg_destroy_decompress(&info);
         return failure;
@@ -221,6 +272,14 @@ QString ReasonOf(Failure failure, std::int64_t width, std::int64_t height)
         return QStringLiteral("в файле JPEG слишком много проходов");
     case Failure::TooLarge:
         return TooLargePictureReason(width, height);
+    case Failure::SideTooLarge:
+        return TooLargeSideReason(width, height);
+    case Failure::TooManyCoefficients:
+        return QStringLiteral("рисунок %1 x %2 слишком велик для файла JPEG с прогрессивным "
+                              "кодированием: чтобы его прочитать, нужно больше %3 МБ памяти")
+            .arg(width)
+            .arg(height)
+            .arg(kMaxProgressiveBytes / (1024 * 1024));
     case Failure::Empty:
         return EmptyPictureReason();
     case Failure::NoMemory:
@@ -232,19 +291,22 @@ QString ReasonOf(Failure failure, std::int64_t width, std::int64_t height)
     return DamagedPictureReason();
 }
 
-} // namespace
-
-std::optional<Raster> DecodeJpeg(const QByteArray& data, QString* error, std::int64_t maxPixels)
+std::optional<Raster> Decode(const QByteArray& data, const Decoding& decoding, QString* error,
+                             QSize* wholeSize = nullptr)
 {
     Raster raster;
     std::int64_t width = 0;
     std::int64_t height = 0;
     ExifOrientation orientation = ExifOrientation::kUpright;
-    const Failure failure = DecodeInto(data, &raster, maxPixels, &width, &height, &orientation);
+    const Failure failure = DecodeInto(data, decoding, &raster, &width, &height, &orientation);
     if (failure != Failure::None) {
         Fail(error, ReasonOf(failure, width, height));
         return std::nullopt;
     }
+    if (wholeSize)
+        *wholeSize = orientation >= ExifOrientation::kTransposed
+                         ? QSize(static_cast<int>(height), static_cast<int>(width))
+                         : QSize(static_cast<int>(width), static_cast<int>(height));
     if (orientation == ExifOrientation::kUpright)
         return raster;
     // A photo taken sideways shows upright, as in every viewer. The
@@ -255,6 +317,19 @@ std::optional<Raster> DecodeJpeg(const QByteArray& data, QString* error, std::in
         Fail(error, NotEnoughMemoryReason());
         return std::nullopt;
     }
+}
+
+} // namespace
+
+std::optional<Raster> DecodeJpeg(const QByteArray& data, QString* error, std::int64_t maxPixels)
+{
+    return Decode(data, {maxPixels, 0}, error);
+}
+
+std::optional<Raster> DecodeJpegReduced(const QByteArray& data, int longerSide, QString* error,
+                                        std::int64_t maxPixels, QSize* wholeSize)
+{
+    return Decode(data, {maxPixels, longerSide}, error, wholeSize);
 }
 
 std::optional<QByteArray> EncodeJpeg(const Raster& raster, QString* error)

@@ -4,6 +4,7 @@
 #include "files/picture_limits.h"
 
 #include <QByteArray>
+#include <QSize>
 #include <QString>
 
 #include <optional>
@@ -20,6 +21,19 @@ inline constexpr int kJpegQuality = 100;
 // come back here instead of ending the program.
 std::optional<Raster> DecodeJpeg(const QByteArray& data, QString* error = nullptr,
                                  std::int64_t maxPixels = kMaxPicturePixels);
+
+// Decodes as DecodeJpeg does, reduced while decoding to the smallest of the
+// library's scales (1/8 to 8/8) at which the longer side still reaches
+// longerSide, so that a scan of hundreds of millions of pixels takes the time
+// and memory of a few million. The picture decoded must hold at most
+// maxPixels; the file's whole picture may have sides of up to
+// kMaxPictureSide. A progressive file, which the library holds whole while it
+// decodes, is refused as too large beyond the library's memory bound.
+// *wholeSize, when given, is the size of the whole picture, upright.
+std::optional<Raster> DecodeJpegReduced(const QByteArray& data, int longerSide,
+                                        QString* error = nullptr,
+                                        std::int64_t maxPixels = kMaxPicturePixels,
+                                        QSize* wholeSize = nullptr);
 
 // Encodes the raster at quality 100 with the library's standard settings.
 std::optional<QByteArray> EncodeJpeg(const Raster& raster, QString* error = nullptr);

@@ -1,11 +1,12 @@
 #include "pages/page_source.h"
 
 #include "files/file_messages.h"
-#include "files/picture_decoding.h"
 #include "files/picture_limits.h"
-#include "files/raster_image.h"
 #include "files/whole_file.h"
+#include "pages/box_reduction.h"
+#include "pages/page_reasons.h"
 #include "pages/page_resolution.h"
+#include "pages/reduced_reading.h"
 #include "pages/safe_svg.h"
 
 #include <QBuffer>
@@ -92,9 +93,7 @@ QImage OnWhite(QSize size)
 
 QSize FittedPageSize(QSize natural)
 {
-    if (natural.isEmpty() || std::max(natural.width(), natural.height()) <= kMaxPageSide)
-        return natural;
-    return Scaled(QSizeF(natural), kMaxPageSide);
+    return FittedSize(natural, kMaxPageSide);
 }
 
 PageSource::PageSource(QString path, PageKind kind) : path_(std::move(path)), kind_(kind)
@@ -145,19 +144,16 @@ std::optional<PageSource> PageSource::Open(const QString& path, QString* error)
         return source;
     }
     QString reason;
-    const std::optional<DecodedPicture> decoded = DecodePicture(path, *data, &reason);
-    if (!decoded) {
+    QSize whole;
+    std::optional<QImage> picture = ReadReducedPicture(*data, {kMaxPageSide}, &reason, &whole);
+    if (!picture) {
         Fail(error, CannotOpenMessage(path, reason));
         return std::nullopt;
     }
     PageSource source(path, PageKind::kPicture);
-    const QImage picture = RasterView(decoded->raster);
-    const QSize fitted = FittedPageSize(picture.size());
-    source.picture_ = fitted == picture.size()
-                          ? picture.copy()
-                          : picture.scaled(fitted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    if (const std::optional<double> stated = StatedDotsPerInch(*data, picture.size()))
-        source.pictureDotsPerInch_ = *stated * fitted.width() / picture.width();
+    source.picture_ = std::move(*picture);
+    if (const std::optional<double> stated = StatedDotsPerInch(*data, whole))
+        source.pictureDotsPerInch_ = *stated * source.picture_.width() / whole.width();
     return source;
 }
 

@@ -1,6 +1,7 @@
 #include "pages/safe_svg.h"
 
 #include "files/whole_file.h"
+#include "pages/page_reasons.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -249,16 +250,6 @@ std::optional<QByteArray> Sanitised(const QByteArray& data, const QString& folde
 }
 
 } // namespace
-
-QString TooComplexDrawingReason()
-{
-    return QStringLiteral("слишком сложный рисунок");
-}
-
-QString DamagedDrawingReason()
-{
-    return QStringLiteral("рисунок SVG повреждён");
-}
 
 std::optional<QByteArray> SafeSvg(const QByteArray& svg, const QString& folder, QString* reason)
 {

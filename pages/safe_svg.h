@@ -25,13 +25,11 @@ inline constexpr qsizetype kMaxSvgBytes = qsizetype{256} * 1024 * 1024;
 // all the pictures of one drawing together at most twice that.
 inline constexpr qsizetype kMaxSvgPictureBytes = qsizetype{32} * 1024 * 1024;
 
-QString TooComplexDrawingReason();
-QString DamagedDrawingReason();
-
 // The drawing as Qt Svg may read it: the same drawing, uncompressed, with the
 // pictures it names inside it or left out. `folder` is the drawing's own
 // folder. nullopt with *reason when the drawing is no well-formed XML
-// (DamagedDrawingReason) or too deep or too large (TooComplexDrawingReason).
+// (DamagedDrawingReason) or too deep or too large (TooComplexDrawingReason,
+// both in pages/page_reasons.h).
 std::optional<QByteArray> SafeSvg(const QByteArray& svg, const QString& folder, QString* reason);
 
 } // namespace kol

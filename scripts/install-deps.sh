@@ -19,6 +19,7 @@ program_packages=(
   qt6-translations-l10n            # Qt's own dialogs in Russian
   libgif-dev libjpeg-dev           # GIF and JPEG files
   zlib1g-dev                       # packed SVG drawings (.svgz)
+  libpng-dev                       # big PNG pages, read a row at a time
   libleptonica-dev                 # the page conversion: threshold, specks, thinning
   qt6-pdf-dev                      # Qt Pdf: the pages of a PDF colouring book
   qt6-image-formats-plugins        # WebP and TIFF colouring pages

@@ -134,7 +134,26 @@ INSTANTIATE_TEST_SUITE_P(
         BadSource{"cut.png", [] { return Fixture("shapes.png").left(9000); }, "повреждён"},
         BadSource{"cut.jpg", [] { return Fixture("shapes_q60.jpg").left(5000); }, "обрывается"},
         BadSource{"cut.pdf", [] { return Fixture("two_pages.pdf").left(700); }, "PDF повреждён"},
-        BadSource{"cut.svg", [] { return Fixture("shapes.svg").left(200); }, "SVG повреждён"}));
+        BadSource{"cut.svg", [] { return Fixture("shapes.svg").left(200); }, "SVG повреждён"},
+        // Pictures of kinds no reader here knows, made by ImageMagick; the
+        // name does not decide what a file is.
+        BadSource{"drawing.psd", [] { return Fixture("shapes.psd"); },
+                  "такой вид картинки не поддерживается"},
+        BadSource{"photo.heic", [] { return Fixture("shapes.heic"); },
+                  "такой вид картинки не поддерживается"},
+        BadSource{"photo.jpg", [] { return Fixture("shapes.heic"); },
+                  "такой вид картинки не поддерживается"},
+        // A PNG whose header says it is 40000 px wide.
+        BadSource{"wide.png",
+                  [] {
+                      QByteArray png = Fixture("shapes.png");
+                      png[16] = 0;
+                      png[17] = 0;
+                      png[18] = char(0x9C);
+                      png[19] = 0x40;
+                      return png;
+                  },
+                  "рисунок 40000 x 600 слишком велик"}));
 
 } // namespace
 } // namespace kol
