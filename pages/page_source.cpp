@@ -91,6 +91,15 @@ QImage OnWhite(QSize size)
 
 } // namespace
 
+PageKind PageKindOf(const QString& path, const QByteArray& data)
+{
+    if (LooksLikePdf(data))
+        return PageKind::kDocument;
+    if (LooksLikeSvg(path, data))
+        return PageKind::kDrawing;
+    return PageKind::kPicture;
+}
+
 QSize FittedPageSize(QSize natural)
 {
     return FittedSize(natural, kMaxPageSide);
@@ -112,7 +121,8 @@ std::optional<PageSource> PageSource::Open(const QString& path, QString* error)
         Fail(error, CannotOpenMessage(path, EmptyFileReason()));
         return std::nullopt;
     }
-    if (LooksLikePdf(*data)) {
+    const PageKind kind = PageKindOf(path, *data);
+    if (kind == PageKind::kDocument) {
         PageSource source(path, PageKind::kDocument);
         source.document_ = std::make_unique<Document>();
         const QPdfDocument::Error pdfError = source.document_->pdf.load(path);
@@ -126,7 +136,7 @@ std::optional<PageSource> PageSource::Open(const QString& path, QString* error)
         }
         return source;
     }
-    if (LooksLikeSvg(path, *data)) {
+    if (kind == PageKind::kDrawing) {
         QString reason;
         const std::optional<QByteArray> drawing =
             SafeSvg(*data, QFileInfo(path).absolutePath(), &reason);

@@ -23,6 +23,10 @@ inline constexpr int kPdfDotsPerInch = 300;
 
 enum class PageKind { kPicture, kDrawing, kDocument };
 
+// What a file holds, told by its first bytes (and for SVG by its name too):
+// a PDF document, an SVG drawing, else a picture.
+PageKind PageKindOf(const QString& path, const QByteArray& data);
+
 class PageSource {
 public:
     // Opens the file and checks that its pages can be read. On failure

@@ -1,42 +1,14 @@
 #include "ui/windows/picture_dialogs.h"
 
-#include "files/picture_decoding.h"
-#include "files/raster_image.h"
+#include "ui/windows/picture_preview.h"
 
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QGridLayout>
-#include <QLabel>
 
 namespace kol {
 namespace {
 
-constexpr int kPreviewSide = 200;
 constexpr QSize kDialogSize(900, 560);
-
-// The picture chosen in the dialog, scaled into a square beside the list.
-class PicturePreview : public QLabel {
-public:
-    explicit PicturePreview(QWidget* parent) : QLabel(parent)
-    {
-        setFixedSize(kPreviewSide, kPreviewSide);
-        setAlignment(Qt::AlignCenter);
-        setFrameShape(QFrame::StyledPanel);
-    }
-
-    void Show(const QString& path)
-    {
-        clear();
-        if (!QFileInfo(path).isFile())
-            return;
-        const auto decoded = ReadPictureFile(path);
-        if (!decoded)
-            return;
-        const QImage image = ToQImage(decoded->raster);
-        setPixmap(QPixmap::fromImage(
-            image.scaled(size() - QSize(4, 4), Qt::KeepAspectRatio, Qt::FastTransformation)));
-    }
-};
 
 // Qt's own dialog, so that the preview can sit beside the file list.
 void AddPreview(QFileDialog& dialog)
