@@ -1,7 +1,8 @@
 // Figures of the window layer: one mouse move over the picture, handled by the
 // main window's real handler and painted offscreen (blit included). A move
 // over an unchanged picture paints nothing again, a pencil move only the rows
-// its stroke step changed. A click that fills an area, with its snapshot and
+// its stroke step changed; the rubber band of a straight line and the eraser
+// outline moved over the picture. A click that fills an area, with its snapshot and
 // the paint of what changed, and a step to the next picture until it is
 // painted.
 #include "core/map_to_picture.h"
@@ -12,6 +13,7 @@
 #include "ui/application/application_windows.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QMenuBar>
@@ -121,18 +123,30 @@ public:
 
     // One mouse event through the client area's event handling, then the
     // paint that it asked for.
-    void Send(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held)
+    void Send(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held,
+              Qt::KeyboardModifiers keys = Qt::NoModifier)
     {
         QWidget* client = main().clientArea;
-        QMouseEvent event(type, QPointF(at), QPointF(client->mapToGlobal(at)), button, held,
-                          Qt::NoModifier);
+        QMouseEvent event(type, QPointF(at), QPointF(client->mapToGlobal(at)), button, held, keys);
         QApplication::sendEvent(client, &event);
         QCoreApplication::processEvents();
     }
 
-    void MoveTo(QPoint at, Qt::MouseButtons held = Qt::NoButton)
+    void MoveTo(QPoint at, Qt::MouseButtons held = Qt::NoButton,
+                Qt::KeyboardModifiers keys = Qt::NoModifier)
     {
-        Send(QEvent::MouseMove, at, Qt::NoButton, held);
+        Send(QEvent::MouseMove, at, Qt::NoButton, held, keys);
+    }
+
+    // Chooses the widest pencil and eraser, as a click on the last item of
+    // each width list does.
+    void ChooseWidestPencilAndEraser()
+    {
+        for (QComboBox* list : {main().topBar.pencilWidths, main().topBar.eraserWidths}) {
+            const int last = list->count() - 1;
+            list->setCurrentIndex(last);
+            emit list->activated(last);
+        }
     }
 
     QPoint Centre()
@@ -217,6 +231,50 @@ void PencilMoves(benchmark::State& state)
     }
     bench.Send(QEvent::MouseButtonRelease, a, Qt::LeftButton, Qt::NoButton);
     bench.main().TogglePencilMode();
+}
+
+// A straight line dragged with Alt in pencil mode, the widest pencil, at fit:
+// each move takes the rubber band from the press away and shows it to the
+// new point, across most of the picture. Released with Alt let go, so the
+// line is cancelled and the picture stays as it was.
+void LineMoves(benchmark::State& state)
+{
+    WindowBench& bench = Bench();
+    bench.ShowAtFit();
+    bench.main().TogglePencilMode();
+    bench.ChooseWidestPencilAndEraser();
+    const Rect area = bench.main().view().PictureRect();
+    const QPoint start(area.left + area.width / 8, area.top + area.height / 8);
+    const QPoint a(area.left + area.width * 7 / 8, area.top + area.height * 7 / 8);
+    const QPoint b(area.left + area.width * 6 / 8, area.top + area.height * 7 / 8);
+    bench.Send(QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton, Qt::AltModifier);
+    bool toB = false;
+    for (auto _ : state) {
+        bench.MoveTo(toB ? b : a, Qt::LeftButton, Qt::AltModifier);
+        toB = !toB;
+    }
+    bench.Send(QEvent::MouseButtonRelease, a, Qt::LeftButton, Qt::NoButton);
+    bench.main().TogglePencilMode();
+}
+
+// The eraser outline of the widest eraser following the cursor with Shift
+// held, at x16, where it covers most of the window.
+void EraserMoves(benchmark::State& state)
+{
+    WindowBench& bench = Bench();
+    bench.ShowAtSixteen();
+    bench.main().TogglePencilMode();
+    bench.ChooseWidestPencilAndEraser();
+    const QPoint a = bench.Centre();
+    const QPoint b = a + QPoint(40, 24);
+    bool toB = false;
+    for (auto _ : state) {
+        bench.MoveTo(toB ? b : a, Qt::NoButton, Qt::ShiftModifier);
+        toB = !toB;
+    }
+    bench.MoveTo(a);
+    bench.main().TogglePencilMode();
+    bench.ShowAtFit();
 }
 
 // A click that fills an area: press and release through the client area,
@@ -320,6 +378,8 @@ const bool kRegistered = [] {
         [](benchmark::State& state) { MouseMoves(state, &WindowBench::ShowAtSixteen); },
         SurfacePass);
     AddFigure("mouse_move_pencil_x1", "pass", PencilMoves, SurfacePass);
+    AddFigure("mouse_move_line_x1", "pass", LineMoves, SurfacePass);
+    AddFigure("mouse_move_eraser_x16", "pass", EraserMoves, SurfacePass);
     AddFigure(
         "click_lineart_4096", "memcpy",
         [](benchmark::State& state) { Clicks(state, QStringLiteral("lineart.bmp")); },
