@@ -46,14 +46,9 @@ bool Colouring::OnPictureShown(Point p) const
 
 Colour Colouring::ColourUnder(Point p) const
 {
-    const Colour shown = surface_.DisplayedColour(p.x, p.y);
-    if (previews_ == nullptr)
-        return shown;
-    const std::optional<Point> pixel = surface_.ShownPicturePixel(p);
-    if (!pixel)
-        return shown;
-    const Colour own = previews_->OwnColour(*pixel);
-    return own == picture_.pixel(pixel->x, pixel->y) ? shown : own;
+    if (const std::optional<Point> pixel = surface_.PreviewPixelAt(p))
+        return picture_.pixel(pixel->x, pixel->y);
+    return surface_.DisplayedColour(p.x, p.y);
 }
 
 void Colouring::FillArea(Point p, Replace replace)

@@ -4,7 +4,6 @@
 #include "geometry.h"
 #include "gesture.h"
 #include "host.h"
-#include "previews.h"
 #include "surface.h"
 #include "view.h"
 
@@ -58,13 +57,12 @@ void SetSelectedColor(Canvas& picture, Surface& surface, ColouringHost& host, Co
 // window does at the release.
 //
 // The copy and the pick take the colour the surface shows under the point,
-// but where a preview (the eraser outline, a rubber band) is drawn over the
-// picture pixel shown there, they take the picture's own colour under it.
+// but where the surface shows a preview (the eraser outline, a rubber band)
+// over the picture, they take the picture's own colour under it.
 class Colouring {
 public:
-    Colouring(Canvas& picture, Surface& surface, const ViewGeometry& view, ColouringHost& host,
-              PicturePreviews* previews = nullptr)
-        : picture_(picture), surface_(surface), view_(view), host_(host), previews_(previews)
+    Colouring(Canvas& picture, Surface& surface, const ViewGeometry& view, ColouringHost& host)
+        : picture_(picture), surface_(surface), view_(view), host_(host)
     {
     }
 
@@ -97,7 +95,6 @@ private:
     Surface& surface_;
     const ViewGeometry& view_;
     ColouringHost& host_;
-    PicturePreviews* previews_;
     Colour copiedColor_ = 0;
 };
 

@@ -16,7 +16,7 @@ struct RowRun {
     bool empty() const { return left > right; }
 };
 
-struct EllipseShape {
+struct EllipseRows {
     long long x1, y1, x2, y2;
     double cx, cy, a, b;
 
@@ -50,33 +50,64 @@ void PaintRow(Raster& raster, long long y, const RowRun& run, const RowRun& abov
     PaintClippedRun(raster, y, inner.right + 1, run.right, pen, mode);
 }
 
-} // namespace
-
-void DrawEllipse(Raster& raster, int x1, int y1, int x2, int y2, Pixel pen, Pixel brush,
-                 PenMode mode)
+// The ellipse inscribed in the box, its box turned round where it is
+// reversed; false for a box without width or height.
+bool Inscribed(int x1, int y1, int x2, int y2, EllipseRows& shape)
 {
     if (x2 < x1)
         std::swap(x1, x2);
     if (y2 < y1)
         std::swap(y1, y2);
-    if (x1 == x2 || y1 == y2 || raster.empty())
+    if (x1 == x2 || y1 == y2)
+        return false;
+    shape = {x1,
+             y1,
+             x2,
+             y2,
+             (static_cast<double>(x1) + x2) / 2,
+             (static_cast<double>(y1) + y2) / 2,
+             (static_cast<double>(x2) - x1) / 2,
+             (static_cast<double>(y2) - y1) / 2};
+    return true;
+}
+
+} // namespace
+
+void DrawEllipse(Raster& raster, int x1, int y1, int x2, int y2, Pixel pen, Pixel brush,
+                 PenMode mode)
+{
+    EllipseRows shape{};
+    if (!Inscribed(x1, y1, x2, y2, shape) || raster.empty())
         return;
-    const EllipseShape shape{x1,
-                             y1,
-                             x2,
-                             y2,
-                             (static_cast<double>(x1) + x2) / 2,
-                             (static_cast<double>(y1) + y2) / 2,
-                             (static_cast<double>(x2) - x1) / 2,
-                             (static_cast<double>(y2) - y1) / 2};
-    const long long top = std::max<long long>(y1, 0);
-    const long long bottom =
-        std::min<long long>(static_cast<long long>(y2) - 1, raster.height() - 1);
+    const long long top = std::max<long long>(shape.y1, 0);
+    const long long bottom = std::min<long long>(shape.y2 - 1, raster.height() - 1);
     for (long long y = top; y <= bottom; ++y) {
         const RowRun run = shape.Row(y);
         if (!run.empty())
             PaintRow(raster, y, run, shape.Row(y - 1), shape.Row(y + 1), pen, brush, mode);
     }
+}
+
+PreviewShape EllipseShape(const Rect& box, Size raster)
+{
+    EllipseRows shape{};
+    if (!Inscribed(box.left, box.top, box.right(), box.bottom(), shape) || raster.width <= 0 ||
+        raster.height <= 0)
+        return {};
+    const long long top = std::max<long long>(shape.y1, 0);
+    const long long bottom = std::min<long long>(shape.y2 - 1, raster.height - 1);
+    if (top > bottom)
+        return {};
+    PreviewShape covered({static_cast<int>(top), static_cast<int>(bottom)});
+    for (long long y = top; y <= bottom; ++y) {
+        const RowRun run = shape.Row(y);
+        const long long left = std::max(run.left, 0LL);
+        const long long right = std::min(run.right, static_cast<long long>(raster.width) - 1);
+        if (!run.empty() && left <= right)
+            covered.Include(static_cast<int>(y), static_cast<int>(left), static_cast<int>(right));
+    }
+    covered.Trim();
+    return covered;
 }
 
 } // namespace kol

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "canvas.h"
+#include "geometry.h"
+#include "previews.h"
 #include "raster.h"
 
 namespace kol {
@@ -12,5 +14,10 @@ namespace kol {
 // is turned round.
 void DrawEllipse(Raster& raster, int x1, int y1, int x2, int y2, Pixel pen, Pixel brush,
                  PenMode mode);
+
+// The pixels that DrawEllipse paints for this box (right and bottom
+// exclusive) on a raster of this size, rim and inside alike: the shape of the
+// eraser outline shown over the picture.
+PreviewShape EllipseShape(const Rect& box, Size raster);
 
 } // namespace kol

@@ -2,6 +2,9 @@
 
 namespace kol {
 
+// The mouse button of a press or a release.
+enum class MouseButton { kLeft, kRight, kMiddle, kOther };
+
 // The modifier keys reported with a mouse event.
 struct Modifiers {
     bool shift = false;

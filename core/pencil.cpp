@@ -1,6 +1,8 @@
 #include "pencil.h"
 
+#include "ellipse.h"
 #include "map_to_picture.h"
+#include "stroke.h"
 
 #include <algorithm>
 
@@ -27,8 +29,12 @@ int WidthAt(int listIndex)
 
 Point Pencil::ToPicture(Point p) const
 {
-    const Raster& raster = picture_.raster();
-    return MapToPicture(p, view_.PictureRect(), {raster.width(), raster.height()});
+    return MapToPicture(p, view_.PictureRect(), PictureSize());
+}
+
+Size Pencil::PictureSize() const
+{
+    return {picture_.raster().width(), picture_.raster().height()};
 }
 
 Rect Pencil::EraserOutlineBox(Point p) const
@@ -40,32 +46,25 @@ Rect Pencil::EraserOutlineBox(Point p) const
     return {c.x - r, c.y - r, 2 * r + e, 2 * r + e};
 }
 
-// The outline is an ellipse with pen width 1, pen and brush in outline black,
-// in pmNotXor: it inverts every pixel of the disc, and drawing it again at
-// the same box puts them back.
-void Pencil::DrawOutline(const Rect& box)
-{
-    picture_.setPenWidth(1);
-    const PenMode mode = picture_.penMode();
-    const Colour brush = picture_.brushColour();
-    picture_.setPenMode(PenMode::pmNotXor);
-    picture_.setBrushColour(kOutlineBlack);
-    picture_.Ellipse(box.left, box.top, box.right(), box.bottom());
-    picture_.setPenMode(mode);
-    picture_.setBrushColour(brush);
-}
-
-void Pencil::DrawBand(const Band& band)
+// The canvas keeps the width as last set; its pen colour is put back.
+void Pencil::DrawSegment(Point from, Point to, Colour colour, int width)
 {
     const Colour pen = picture_.penColour();
-    const PenMode mode = picture_.penMode();
-    picture_.setPenColour(band.colour);
-    picture_.setPenWidth(band.width);
-    picture_.setPenMode(PenMode::pmNotXor);
-    picture_.MoveTo(band.from);
-    picture_.LineTo(band.to);
+    picture_.setPenWidth(width);
+    picture_.setPenColour(colour);
+    picture_.MoveTo(from);
+    picture_.LineTo(to);
     picture_.setPenColour(pen);
-    picture_.setPenMode(mode);
+}
+
+// The band inverts the pixels a line in outline black would paint. In white,
+// the eraser's colour, inverting leaves every pixel as it is (NOT (white XOR
+// pixel) is the pixel), so an eraser line shows no band.
+void Pencil::ShowBand(Point to, Colour colour, int width)
+{
+    previews_.band = colour == kPencilColour
+                         ? LineShape(ToPicture(lineStart_), to, width, PictureSize())
+                         : PreviewShape{};
 }
 
 void Pencil::BeginStroke(Point p, Modifiers keys)
@@ -74,25 +73,17 @@ void Pencil::BeginStroke(Point p, Modifiers keys)
     strokeMoved_ = false;
     last_ = p;
     lineMode_ = keys.alt;
-    bandShown_ = false;
+    previews_.band = {};
     if (lineMode_)
         lineStart_ = lineEnd_ = p;
 }
 
 Touch Pencil::StrokeMove(Modifiers keys, PencilMode mode, Point p)
 {
+    // An outline that is not wanted at this move (Shift with Ctrl or Alt)
+    // stays where it is; one wanted comes to the cursor.
     const bool outlineWanted = keys.shift && mode == PencilMode::kOn && !keys.ctrl && !keys.alt &&
                                eraserWidth_ >= kOutlineMinWidth;
-    // The old outline leaves the raster before the stroke step and the new one
-    // enters after it, so the eraser paints clean pixels. An outline that
-    // stays where it is (Shift with Ctrl or Alt) is lifted around the step too,
-    // so that no stroke ever bakes it into the picture.
-    const bool lifted = eraserFrameShown_;
-    if (lifted)
-        DrawOutline(eraserBox_);
-    if (outlineWanted)
-        eraserFrameShown_ = true;
-
     Touch touch = Touch::kUnchanged;
     if (pencilDown_) {
         if (!strokeMoved_ && keys.alt && !lineMode_) {
@@ -103,60 +94,38 @@ Touch Pencil::StrokeMove(Modifiers keys, PencilMode mode, Point p)
         touch = Touch::kTouched;
         const Colour colour = keys.shift ? kEraserColour : kPencilColour;
         const int width = keys.shift ? eraserWidth_ : pencilWidth_;
-        const Point a = ToPicture(last_);
-        const Point b = ToPicture(p);
         if (!lineMode_) {
-            const Colour pen = picture_.penColour();
-            picture_.setPenWidth(width);
-            picture_.setPenColour(colour);
-            picture_.MoveTo(a);
-            picture_.LineTo(b);
-            picture_.setPenColour(pen);
+            DrawSegment(ToPicture(last_), ToPicture(p), colour, width);
         } else {
-            if (bandShown_)
-                DrawBand(band_);
-            band_ = {ToPicture(lineStart_), b, colour, width};
-            DrawBand(band_);
-            bandShown_ = true;
+            ShowBand(ToPicture(p), colour, width);
             lineEnd_ = p;
         }
         last_ = p;
     }
-
     if (outlineWanted) {
+        eraserFrameShown_ = true;
         eraserFrame_ = p;
-        eraserBox_ = EraserOutlineBox(p);
+        previews_.outline = EllipseShape(EraserOutlineBox(p), PictureSize());
     }
-    if (outlineWanted || lifted)
-        DrawOutline(eraserBox_);
     return touch;
 }
 
 LineEnd Pencil::FinishLine(Modifiers keys, Point p)
 {
-    // The band comes out as it was drawn; the line then goes onto clean pixels.
-    LiftPreviews();
-    bandShown_ = false;
-    LineEnd end = LineEnd::kCancelled;
-    if (keys.alt) {
-        const Colour pen = picture_.penColour();
-        picture_.setPenColour(keys.shift ? kEraserColour : kPencilColour);
-        picture_.setPenWidth(keys.shift ? eraserWidth_ : pencilWidth_);
-        picture_.MoveTo(ToPicture(lineStart_));
-        picture_.LineTo(ToPicture(p));
-        picture_.setPenColour(pen);
-        end = LineEnd::kCommitted;
-    }
-    PutBackPreviews();
-    return end;
+    previews_.band = {};
+    if (!keys.alt)
+        return LineEnd::kCancelled;
+    DrawSegment(ToPicture(lineStart_), ToPicture(p), keys.shift ? kEraserColour : kPencilColour,
+                keys.shift ? eraserWidth_ : pencilWidth_);
+    return LineEnd::kCommitted;
 }
 
 bool Pencil::HideEraserOutline()
 {
     if (!eraserFrameShown_)
         return false;
-    DrawOutline(eraserBox_);
     eraserFrameShown_ = false;
+    previews_.outline = {};
     return true;
 }
 
@@ -164,46 +133,9 @@ bool Pencil::EndStroke()
 {
     pencilDown_ = false;
     lineMode_ = false;
-    if (!bandShown_)
-        return false;
-    LiftPreviews();
-    bandShown_ = false;
-    PutBackPreviews();
-    return true;
-}
-
-bool Pencil::RemovePreviews()
-{
-    const bool shown = bandShown_ || eraserFrameShown_;
-    LiftPreviews();
-    bandShown_ = false;
-    eraserFrameShown_ = false;
-    return shown;
-}
-
-Colour Pencil::OwnColour(Point pixel)
-{
-    LiftPreviews();
-    const Colour own = picture_.pixel(pixel.x, pixel.y);
-    PutBackPreviews();
-    return own;
-}
-
-// The outline is drawn over the band, so it comes out first and goes back last.
-void Pencil::LiftPreviews()
-{
-    if (eraserFrameShown_)
-        DrawOutline(eraserBox_);
-    if (bandShown_)
-        DrawBand(band_);
-}
-
-void Pencil::PutBackPreviews()
-{
-    if (bandShown_)
-        DrawBand(band_);
-    if (eraserFrameShown_)
-        DrawOutline(eraserBox_);
+    const bool bandShown = !previews_.band.empty();
+    previews_.band = {};
+    return bandShown;
 }
 
 } // namespace kol

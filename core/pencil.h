@@ -31,8 +31,10 @@ enum class LineEnd {
 // the eraser in white while Shift is held, straight lines with an inverted
 // rubber band while Alt is held, and the inverted eraser outline that follows
 // the cursor. Points are window client points, mapped to picture pixels each
-// time they are drawn. The window repaints the picture after every move.
-class Pencil : public PicturePreviews {
+// time they are drawn. The band and the outline are previews shown over the
+// picture (previews()), never drawn into it. The window repaints the picture
+// after every move.
+class Pencil {
 public:
     static constexpr Colour kPencilColour = kOutlineBlack;
     static constexpr Colour kEraserColour = kWhite;
@@ -55,24 +57,20 @@ public:
     // as if Alt had been held at the press: window managers that take Alt with
     // a press for moving windows never pass such a press on.
     Touch StrokeMove(Modifiers keys, PencilMode mode, Point p);
-    // Release while a straight line is in progress.
+    // Release while a straight line is in progress: with Alt still held the
+    // line is drawn from its start to the point, else it is cancelled. The
+    // band goes either way.
     LineEnd FinishLine(Modifiers keys, Point p);
-    // Removes the eraser outline if it is shown; true when it did, and the
+    // Takes the eraser outline away if it is shown; true when it did, and the
     // window then paints the picture.
     bool HideEraserOutline();
     // The end of a gesture: no stroke and no line in progress. A rubber band
-    // still shown (the gesture ended before the release) is removed, as a
-    // cancelled line; true when it was, and the window then paints the picture.
+    // still shown (the gesture ended before the release) goes, as a cancelled
+    // line; true when one was shown, and the window then paints the picture.
     bool EndStroke();
-    // Takes the rubber band and the eraser outline out of the picture, for an
-    // operation that works on the picture itself (undo, redo, a save, a
-    // clean-up). A stroke in progress goes on: its next move draws the band
-    // anew, as a Shift move draws the outline. True when something was taken
-    // out, and the window then paints the picture.
-    bool RemovePreviews();
 
-    // The picture's colour at a pixel with the band and the outline lifted.
-    Colour OwnColour(Point pixel) override;
+    // What is shown over the picture now: the band and the outline.
+    const Previews& previews() const { return previews_; }
 
     // The raster box of the eraser outline at a window point: r = (w - 1) / 2,
     // e = w % 2, from (px - r, py - r) to (px + r + e, py + r + e), exclusive.
@@ -91,19 +89,10 @@ public:
     int EraserFrameY() const { return eraserFrame_.y; }
 
 private:
-    // A rubber band as it was drawn, so that it is removed exactly.
-    struct Band {
-        Point from;
-        Point to;
-        Colour colour = kPencilColour;
-        int width = 1;
-    };
-
     Point ToPicture(Point p) const;
-    void DrawOutline(const Rect& box);
-    void DrawBand(const Band& band);
-    void LiftPreviews();
-    void PutBackPreviews();
+    Size PictureSize() const;
+    void DrawSegment(Point from, Point to, Colour colour, int width);
+    void ShowBand(Point to, Colour colour, int width);
 
     Canvas& picture_;
     const ViewGeometry& view_;
@@ -116,11 +105,9 @@ private:
     bool lineMode_ = false;
     Point lineStart_;
     Point lineEnd_;
-    bool bandShown_ = false;
-    Band band_;
     bool eraserFrameShown_ = false;
     Point eraserFrame_;
-    Rect eraserBox_;
+    Previews previews_;
 };
 
 } // namespace kol

@@ -50,8 +50,10 @@ i128 FirstStepReaching(i128 t, i64 n, i64 m)
     return CeilDiv((2 * t - 1) * n, 2 * static_cast<i128>(m));
 }
 
-void WalkLine(Raster& raster, const Axis& major, const Axis& minor, i64 n, i64 m, bool xMajor,
-              Pixel pixel, PenMode mode)
+// Visits the steps of a thin line that fall inside the raster (the axes'
+// limits), calling plot(x, y) for each.
+template <class Plot>
+void WalkLine(const Axis& major, const Axis& minor, i64 n, i64 m, bool xMajor, Plot&& plot)
 {
     i128 first = 0;
     i128 last = n - 1;
@@ -77,16 +79,31 @@ void WalkLine(Raster& raster, const Axis& major, const Axis& minor, i64 n, i64 m
     for (i64 i = static_cast<i64>(first); i <= static_cast<i64>(last); ++i) {
         const i64 u = major.start + major.sign * i;
         const i64 v = minor.start + minor.sign * q;
-        const i64 x = xMajor ? u : v;
-        const i64 y = xMajor ? v : u;
-        Pixel* row = raster.row(static_cast<int>(y));
-        PaintRun(row, static_cast<int>(x), static_cast<int>(x), pixel, mode);
+        plot(static_cast<int>(xMajor ? u : v), static_cast<int>(xMajor ? v : u));
         rem += 2 * m;
         if (rem >= 2 * n) {
             rem -= 2 * n;
             ++q;
         }
     }
+}
+
+// The thin line from a to b (b left out) on a raster of this size: plot(x, y)
+// for each of its pixels inside it.
+template <class Plot> void ForEachThinLinePixel(Size raster, Point a, Point b, Plot&& plot)
+{
+    const i64 dx = static_cast<i64>(b.x) - a.x;
+    const i64 dy = static_cast<i64>(b.y) - a.y;
+    const i64 adx = dx < 0 ? -dx : dx;
+    const i64 ady = dy < 0 ? -dy : dy;
+    if ((adx == 0 && ady == 0) || raster.width <= 0 || raster.height <= 0)
+        return;
+    const Axis xAxis{a.x, dx < 0 ? -1 : 1, raster.width};
+    const Axis yAxis{a.y, dy < 0 ? -1 : 1, raster.height};
+    if (adx >= ady)
+        WalkLine(xAxis, yAxis, adx, ady, true, plot);
+    else
+        WalkLine(yAxis, xAxis, ady, adx, false, plot);
 }
 
 // The interval of real x on row y where a x <= b holds, intersected into [lo, hi].
@@ -154,27 +171,11 @@ long long ClampToLong(double v, double low, double high)
     return static_cast<long long>(v);
 }
 
-} // namespace
-
-void DrawThinLine(Raster& raster, Point a, Point b, Pixel pixel, PenMode mode)
+// The wide line from a to b on a raster of this size: run(y, left, right)
+// for each of its rows inside it, the columns not yet clipped.
+template <class Run> void ForEachWideLineRow(Size raster, Point a, Point b, int width, Run&& run)
 {
-    const i64 dx = static_cast<i64>(b.x) - a.x;
-    const i64 dy = static_cast<i64>(b.y) - a.y;
-    const i64 adx = dx < 0 ? -dx : dx;
-    const i64 ady = dy < 0 ? -dy : dy;
-    if ((adx == 0 && ady == 0) || raster.empty())
-        return;
-    const Axis xAxis{a.x, dx < 0 ? -1 : 1, raster.width()};
-    const Axis yAxis{a.y, dy < 0 ? -1 : 1, raster.height()};
-    if (adx >= ady)
-        WalkLine(raster, xAxis, yAxis, adx, ady, true, pixel, mode);
-    else
-        WalkLine(raster, yAxis, xAxis, ady, adx, false, pixel, mode);
-}
-
-void DrawWideLine(Raster& raster, Point a, Point b, int width, Pixel pixel, PenMode mode)
-{
-    if (raster.empty())
+    if (raster.width <= 0 || raster.height <= 0)
         return;
     const double shift = (width % 2 == 0) ? 0.5 : 0.0;
     const double ax = a.x - shift;
@@ -182,8 +183,8 @@ void DrawWideLine(Raster& raster, Point a, Point b, int width, Pixel pixel, PenM
     const double bx = b.x - shift;
     const double by = b.y - shift;
     const double r = width / 2.0;
-    const double w = raster.width();
-    const double h = raster.height();
+    const double w = raster.width;
+    const double h = raster.height;
     const long long top = ClampToLong(std::ceil(std::min(ay, by) - r), 0, h);
     const long long bottom = ClampToLong(std::floor(std::max(ay, by) + r), -1, h - 1);
     for (long long y = top; y <= bottom; ++y) {
@@ -195,8 +196,54 @@ void DrawWideLine(Raster& raster, Point a, Point b, int width, Pixel pixel, PenM
             continue;
         const long long left = ClampToLong(std::ceil(covered.lo), -1, w);
         const long long right = ClampToLong(std::floor(covered.hi), -1, w);
-        PaintClippedRun(raster, y, left, right, pixel, mode);
+        run(y, left, right);
     }
+}
+
+Size SizeOf(const Raster& raster)
+{
+    return {raster.width(), raster.height()};
+}
+
+} // namespace
+
+void DrawThinLine(Raster& raster, Point a, Point b, Pixel pixel, PenMode mode)
+{
+    ForEachThinLinePixel(SizeOf(raster), a, b,
+                         [&](int x, int y) { PaintRun(raster.row(y), x, x, pixel, mode); });
+}
+
+void DrawWideLine(Raster& raster, Point a, Point b, int width, Pixel pixel, PenMode mode)
+{
+    ForEachWideLineRow(SizeOf(raster), a, b, width,
+                       [&](long long y, long long left, long long right) {
+                           PaintClippedRun(raster, y, left, right, pixel, mode);
+                       });
+}
+
+PreviewShape LineShape(Point a, Point b, int width, Size raster)
+{
+    if (raster.width <= 0 || raster.height <= 0)
+        return {};
+    const auto clampRow = [&](long long y) {
+        return static_cast<int>(std::clamp<long long>(y, 0, raster.height - 1));
+    };
+    // The rows the line can reach, its ends widened by its radius.
+    const long long reach = std::max(width, 1);
+    PreviewShape shape({clampRow(std::min<long long>(a.y, b.y) - reach),
+                        clampRow(std::max<long long>(a.y, b.y) + reach)});
+    if (width <= 1) {
+        ForEachThinLinePixel(raster, a, b, [&](int x, int y) { shape.Include(y, x, x); });
+    } else {
+        ForEachWideLineRow(raster, a, b, width, [&](long long y, long long left, long long right) {
+            left = std::max(left, 0LL);
+            right = std::min(right, static_cast<long long>(raster.width) - 1);
+            if (left <= right)
+                shape.Include(static_cast<int>(y), static_cast<int>(left), static_cast<int>(right));
+        });
+    }
+    shape.Trim();
+    return shape;
 }
 
 } // namespace kol

@@ -2,6 +2,7 @@
 
 #include "canvas.h"
 #include "geometry.h"
+#include "previews.h"
 #include "raster.h"
 
 namespace kol {
@@ -18,5 +19,10 @@ void DrawThinLine(Raster& raster, Point a, Point b, Pixel pixel, PenMode mode);
 // One covered run per row, computed from the capsule's shape, so each pixel
 // is painted once and a long line costs one step per visible row.
 void DrawWideLine(Raster& raster, Point a, Point b, int width, Pixel pixel, PenMode mode);
+
+// The pixels that a line from a to b with this pen width paints on a raster
+// of this size (Canvas::LineTo: thin up to width 1, wide beyond), as the
+// shape of a rubber band shown over the picture.
+PreviewShape LineShape(Point a, Point b, int width, Size raster);
 
 } // namespace kol

@@ -44,6 +44,23 @@ Rect Intersection(const Rect& a, const Rect& b)
             static_cast<int>(bottom - top)};
 }
 
+// The smallest rectangle holding both; an empty one holds nothing.
+Rect Union(const Rect& a, const Rect& b)
+{
+    if (a.empty())
+        return b;
+    if (b.empty())
+        return a;
+    const int left = std::min(a.left, b.left);
+    const int top = std::min(a.top, b.top);
+    return {left, top, std::max(a.right(), b.right()) - left,
+            std::max(a.bottom(), b.bottom()) - top};
+}
+
+// Inverting a pixel's colour bits (the top byte stays) shows it as the
+// eraser outline and the rubber band show it: as pmNotXor with outline black.
+constexpr Pixel kColourBits = 0x00FFFFFF;
+
 // Where the picture itself is drawn: the picture rectangle inset on every side.
 Rect DrawnBox(const Rect& pictureRect)
 {
@@ -63,11 +80,13 @@ void Surface::Resize(Size client)
     if (client == size())
         return;
     canvas_.raster().reset(client.width, client.height, background_);
+    shownPreviews_ = {};
 }
 
 void Surface::Clear()
 {
     canvas_.raster().fill(background_);
+    shownPreviews_ = {};
 }
 
 Background Surface::ApplyBackgroundRule(const Raster& picture)
@@ -96,18 +115,25 @@ bool Surface::KeepsLastPaint(const Raster& picture, const Rect& pictureRect)
     return same;
 }
 
-Background Surface::PaintPicture(const Raster& picture, const Rect& pictureRect)
+Background Surface::PaintPicture(const Raster& picture, const Rect& pictureRect,
+                                 const Previews& previews)
 {
     const RowSpan written = picture.TakeChangedRows(this);
     const bool kept = KeepsLastPaint(picture, pictureRect);
     repainted_ = {};
     Background background = Background::kKept;
     if (pictureRect.empty()) {
+        shownPreviews_ = {};
         background = ApplyBackgroundRule(picture);
     } else {
         const Rect inner = DrawnBox(pictureRect);
-        if (!inner.empty() && !picture.empty())
-            StretchDraw(picture, inner, kept ? written : RowSpan{0, picture.height() - 1});
+        const RowSpan redrawn = kept ? written : RowSpan{0, picture.height() - 1};
+        if (!inner.empty() && !picture.empty()) {
+            StretchDraw(picture, inner, redrawn);
+            ShowPreviews(previews, kept, redrawn, inner, {picture.width(), picture.height()});
+        } else {
+            shownPreviews_ = {};
+        }
         background = ApplyBackgroundRule(picture);
         if (!kept) {
             DrawFrame(inner);
@@ -116,6 +142,14 @@ Background Surface::PaintPicture(const Raster& picture, const Rect& pictureRect)
     }
     canvas_.raster().TakeChangedRows(this);
     return background;
+}
+
+std::optional<Point> Surface::PreviewPixelAt(Point p) const
+{
+    const std::optional<Point> pixel = ShownPicturePixel(p);
+    if (pixel && shownPreviews_.Covers(*pixel))
+        return pixel;
+    return std::nullopt;
 }
 
 std::optional<Point> Surface::ShownPicturePixel(Point p) const
@@ -134,11 +168,97 @@ std::optional<Point> Surface::ShownPicturePixel(Point p) const
 }
 
 Background Surface::ClearAndPaintPicture(const Raster& picture, const Rect& pictureRect,
-                                         ColouringHost& host)
+                                         ColouringHost& host, const Previews& previews)
 {
     Clear();
     host.ShowIndicatorColor(canvas_.brushColour());
-    return PaintPicture(picture, pictureRect);
+    return PaintPicture(picture, pictureRect, previews);
+}
+
+// The previews are inversions, each its own undoing: the ones shown before
+// are inverted again where the surface still shows them (the rows of the
+// picture not drawn again), then the new ones are inverted. Where nothing
+// changed in them, only the rows drawn again need them.
+void Surface::ShowPreviews(const Previews& previews, bool kept, RowSpan redrawn, const Rect& box,
+                           Size picture)
+{
+    const RowSpan all{0, picture.height - 1};
+    if (kept && previews == shownPreviews_) {
+        InvertPreviews(previews, box, picture, redrawn);
+        return;
+    }
+    if (kept) {
+        if (redrawn.empty()) {
+            InvertPreviews(shownPreviews_, box, picture, all);
+        } else {
+            InvertPreviews(shownPreviews_, box, picture, {0, redrawn.top - 1});
+            InvertPreviews(shownPreviews_, box, picture, {redrawn.bottom + 1, all.bottom});
+        }
+    }
+    InvertPreviews(previews, box, picture, all);
+    shownPreviews_ = previews;
+}
+
+void Surface::InvertPreviews(const Previews& previews, const Rect& box, Size picture, RowSpan rows)
+{
+    InvertShape(previews.band, box, picture, rows);
+    InvertShape(previews.outline, box, picture, rows);
+}
+
+// Inverts the surface pixels that show the shape's picture pixels on the
+// picture rows given, with the same nearest neighbour as StretchDraw: box
+// column i shows picture column i * width / box width, so picture columns
+// l..r show at box columns ceil(l * box width / width) to
+// ceil((r + 1) * box width / width) - 1, and rows likewise.
+void Surface::InvertShape(const PreviewShape& shape, const Rect& box, Size picture, RowSpan rows)
+{
+    const RowSpan covered = shape.rows();
+    const std::int64_t top = std::max({covered.top, rows.top, 0});
+    const std::int64_t bottom = std::min({covered.bottom, rows.bottom, picture.height - 1});
+    if (top > bottom)
+        return;
+    const auto firstShowing = [](std::int64_t source, std::int64_t boxSize, std::int64_t size) {
+        return (source * boxSize + size - 1) / size;
+    };
+    Raster& target = canvas_.raster();
+    const std::int64_t y0 = std::max<std::int64_t>(
+        box.top + firstShowing(top, box.height, picture.height), std::max(box.top, 0));
+    const std::int64_t y1 =
+        std::min<std::int64_t>(box.top + firstShowing(bottom + 1, box.height, picture.height),
+                               std::min<std::int64_t>(box.bottom(), target.height()));
+    const std::int64_t xMin = std::max(box.left, 0);
+    const std::int64_t xEnd = std::min<std::int64_t>(box.right(), target.width());
+    std::int64_t left = INT64_MAX;
+    std::int64_t right = INT64_MIN;
+    std::int64_t firstRow = INT64_MAX;
+    std::int64_t lastRow = INT64_MIN;
+    Pixel* const pixels = target.data();
+    for (std::int64_t y = y0; y < y1; ++y) {
+        const std::int64_t source = (y - box.top) * picture.height / box.height;
+        const ColumnSpan span = shape.Row(static_cast<int>(source));
+        const std::int64_t l = std::max(span.left, 0);
+        const std::int64_t r = std::min(span.right, picture.width - 1);
+        if (l > r)
+            continue;
+        const std::int64_t x0 =
+            std::max(box.left + firstShowing(l, box.width, picture.width), xMin);
+        const std::int64_t x1 =
+            std::min(box.left + firstShowing(r + 1, box.width, picture.width), xEnd);
+        if (x0 >= x1)
+            continue;
+        Pixel* const row = pixels + y * target.width();
+        for (std::int64_t x = x0; x < x1; ++x)
+            row[x] ^= kColourBits;
+        left = std::min(left, x0);
+        right = std::max(right, x1);
+        firstRow = std::min(firstRow, y);
+        lastRow = std::max(lastRow, y);
+    }
+    if (firstRow > lastRow)
+        return;
+    repainted_ = Union(repainted_,
+                       {static_cast<int>(left), static_cast<int>(firstRow),
+                        static_cast<int>(right - left), static_cast<int>(lastRow - firstRow + 1)});
 }
 
 // Nearest neighbour: destination column i of the box shows source column

@@ -3,6 +3,7 @@
 #include "canvas.h"
 #include "geometry.h"
 #include "host.h"
+#include "previews.h"
 
 #include <optional>
 #include <vector>
@@ -41,18 +42,26 @@ public:
     // The picture pixel that the last PaintPicture showed at a window client
     // point; none on the frame, the background or off the surface.
     std::optional<Point> ShownPicturePixel(Point p) const;
+    // The picture pixel shown at a window client point where the last
+    // PaintPicture showed a preview over it; none elsewhere.
+    std::optional<Point> PreviewPixelAt(Point p) const;
 
     // Paints the picture scaled (nearest neighbour) into the picture
     // rectangle inset by 3 on every side, applies the background rule and
     // draws the grey frame. Only the visible part is scaled; nothing outside
     // the surface is computed. A rectangle without width or height paints
-    // nothing. The window brings the colour indicator to the front after it.
+    // nothing. The previews are shown over the picture: every surface pixel
+    // that shows a picture pixel they cover is inverted. The window brings
+    // the colour indicator to the front after it.
     //
     // What is still on the surface from the last paint stays: only the rows
-    // of the picture written since then are scaled again, unless the picture,
+    // of the picture written since then are scaled again, and the previews
+    // are taken off and shown again where they changed, unless the picture,
     // its rectangle or its size changed, or the surface was written by
-    // anything else (Clear, Resize, a canvas operation): then all of it is.
-    Background PaintPicture(const Raster& picture, const Rect& pictureRect);
+    // anything else (Clear, Resize, a canvas operation): then all of it is
+    // painted again.
+    Background PaintPicture(const Raster& picture, const Rect& pictureRect,
+                            const Previews& previews = {});
 
     // The part of the surface that the last PaintPicture wrote, clipped to
     // the surface; empty when nothing had changed. The window shows it again.
@@ -61,7 +70,7 @@ public:
     // Clears the whole surface to the background colour, shows the selected
     // colour (the surface's brush colour) in the indicator and paints the picture.
     Background ClearAndPaintPicture(const Raster& picture, const Rect& pictureRect,
-                                    ColouringHost& host);
+                                    ColouringHost& host, const Previews& previews = {});
 
     // The background rule alone: when the picture's pixel (1, 1) differs from
     // the background colour, the background takes it. A picture too small to
@@ -102,6 +111,10 @@ private:
     void DrawEnlargedRow(const Pixel* in, Pixel* out, int visible) const;
     void GatherRows(const Pixel* const* ins, Pixel* const* outs, int rows, int visible) const;
     void DrawFrame(const Rect& box);
+    void ShowPreviews(const Previews& previews, bool kept, RowSpan redrawn, const Rect& box,
+                      Size picture);
+    void InvertPreviews(const Previews& previews, const Rect& box, Size picture, RowSpan rows);
+    void InvertShape(const PreviewShape& shape, const Rect& box, Size picture, RowSpan rows);
 
     Canvas canvas_;
     Colour background_ = kWhite;
@@ -115,6 +128,8 @@ private:
     Rect paintedRect_;
     Size paintedSize_;
     Rect repainted_;
+    // The previews the surface shows over the picture since the last paint.
+    Previews shownPreviews_;
 };
 
 } // namespace kol

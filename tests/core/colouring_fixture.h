@@ -59,8 +59,8 @@ public:
 };
 
 // A picture laid out at 100 window pixels per picture pixel, with the
-// window surface painted from it, and a pencil that draws its previews into
-// the same picture.
+// window surface painted from it, and a pencil whose previews the surface
+// shows over it.
 class ColouringTest : public testing::Test {
 protected:
     static constexpr int kScale = 100;
@@ -79,7 +79,7 @@ protected:
     void Repaint()
     {
         surface.Clear();
-        surface.PaintPicture(picture.raster(), view.PictureRect());
+        surface.PaintPicture(picture.raster(), view.PictureRect(), pencil.previews());
     }
     void Select(Colour c)
     {
@@ -99,7 +99,7 @@ protected:
     ViewGeometry view;
     FakeHost host;
     Pencil pencil{picture, view};
-    Colouring colouring{picture, surface, view, host, &pencil};
+    Colouring colouring{picture, surface, view, host};
 };
 
 } // namespace kol::test

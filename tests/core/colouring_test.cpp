@@ -283,8 +283,8 @@ TEST_F(ColouringTest, PickOnOutlineBlackOrOutsideTheSurfaceChangesNothing)
     EXPECT_TRUE(host.calls.empty());
 }
 
-// The eraser outline and the rubber band are drawn into the picture inverted
-// while they show; the copy and the pick look through them.
+// The eraser outline and the rubber band show inverted over the picture; the
+// copy and the pick look through them.
 TEST_F(ColouringTest, CopyAndPickTakeThePicturesOwnColourUnderAPreview)
 {
     const Colour kCyan = MakeColour(0, 255, 255);
@@ -313,6 +313,7 @@ TEST_F(ColouringTest, CopyAndPickTakeThePicturesOwnColourUnderAPreview)
         }
         Repaint();
         const Raster withPreview = picture.raster();
+        EXPECT_EQ(withPreview, FromText(Rows(7, row))) << c.name << ": shown over the picture";
         const Point p = At(3, 3);
         ASSERT_EQ(surface.DisplayedColour(p.x, p.y), c.shown) << c.name;
 
@@ -322,6 +323,7 @@ TEST_F(ColouringTest, CopyAndPickTakeThePicturesOwnColourUnderAPreview)
         colouring.PickColor(p, palette);
         EXPECT_EQ(picture.brushColour(), c.taken == kOutlineBlack ? kBlue : c.taken) << c.name;
         EXPECT_EQ(picture.raster(), withPreview) << c.name << ": the preview is still shown";
+        EXPECT_EQ(surface.DisplayedColour(p.x, p.y), c.shown) << c.name;
         pencil.EndStroke();
         pencil.HideEraserOutline();
     }

@@ -1,4 +1,6 @@
+#include "core/ellipse.h"
 #include "core/pencil.h"
+#include "core/stroke.h"
 #include "pixel_picture.h"
 
 #include <gtest/gtest.h>
@@ -29,7 +31,11 @@ protected:
     {
         return {view.PictureRect().left + x, view.PictureRect().top + y};
     }
+    // The picture itself, and the picture as the window shows it, with the
+    // rubber band and the eraser outline over it.
     Rows Shown() const { return ToText(picture.raster()); }
+    Raster Displayed() const { return WithPreviews(picture.raster(), pencil.previews()); }
+    Rows DisplayedText() const { return ToText(Displayed()); }
     void Stroke(std::initializer_list<Point> points, Modifiers keys,
                 PencilMode mode = PencilMode::kOn)
     {
@@ -138,13 +144,15 @@ TEST_F(PencilTest, HoveringWithShiftShowsTheOutlineAndItLeavesNoTrace)
     outline.setPenMode(PenMode::pmNotXor);
     outline.setBrushColour(kOutlineBlack);
     outline.Ellipse(8, 8, 12, 12);
-    EXPECT_EQ(picture.raster(), outline.raster());
+    EXPECT_EQ(Displayed(), outline.raster());
+    EXPECT_EQ(picture.raster(), original) << "the outline is shown over the picture, not in it";
 
     pencil.StrokeMove({.shift = true}, PencilMode::kOn, At(25, 3));
     pencil.StrokeMove({.shift = true}, PencilMode::kOn, At(39, 29));
     EXPECT_TRUE(pencil.HideEraserOutline());
     EXPECT_FALSE(pencil.HideEraserOutline());
     EXPECT_EQ(picture.raster(), original);
+    EXPECT_TRUE(pencil.previews().empty());
     EXPECT_EQ(picture.brushColour(), kRed) << "the selected colour survives the outline";
     EXPECT_EQ(picture.penMode(), PenMode::pmCopy);
 }
@@ -169,7 +177,7 @@ TEST_F(PencilTest, OutlineIsShownOnlyWhenWanted)
         pencil.setEraserWidth(c.eraserWidth);
         pencil.StrokeMove(c.keys, c.mode, At(10, 10));
         EXPECT_FALSE(pencil.EraserFrameShown()) << c.name;
-        EXPECT_EQ(picture.raster(), Raster(20, 20)) << c.name;
+        EXPECT_EQ(Displayed(), Raster(20, 20)) << c.name;
     }
 }
 
@@ -179,14 +187,15 @@ TEST_F(PencilTest, OutlineStaysWhileShiftIsHeldWithCtrlOrAlt)
     Open(original);
     pencil.setEraserWidth(7);
     pencil.StrokeMove({.shift = true}, PencilMode::kOn, At(5, 5));
-    const Raster withOutline = picture.raster();
+    const Raster withOutline = Displayed();
+    EXPECT_NE(withOutline, original);
     pencil.StrokeMove({.shift = true, .alt = true}, PencilMode::kOn, At(20, 20));
-    EXPECT_EQ(picture.raster(), withOutline);
+    EXPECT_EQ(Displayed(), withOutline);
     EXPECT_EQ(pencil.EraserFrameX(), At(5, 5).x);
     pencil.StrokeMove({.shift = true}, PencilMode::kOn, At(20, 20));
     EXPECT_EQ(pencil.EraserFrameX(), At(20, 20).x);
     pencil.HideEraserOutline();
-    EXPECT_EQ(picture.raster(), original);
+    EXPECT_EQ(Displayed(), original);
 }
 
 // The same gesture drawn with the outline following the cursor and without
@@ -246,12 +255,14 @@ TEST_F(PencilTest, AltDragShowsABandAndTheReleaseWithAltDrawsTheLine)
     EXPECT_TRUE(pencil.LineMode());
     EXPECT_EQ(pencil.LineEndX(), pencil.LineStartX());
     pencil.StrokeMove({.alt = true}, PencilMode::kOn, At(3, 3));
-    EXPECT_EQ(Shown(), (Rows{"#.......", ".#......", "..#.....", "........"}));
+    EXPECT_EQ(DisplayedText(), (Rows{"#.......", ".#......", "..#.....", "........"}));
     pencil.StrokeMove({.alt = true}, PencilMode::kOn, At(7, 1));
-    EXPECT_EQ(Shown(), (Rows{"####....", "....###.", "........", "........"}));
+    EXPECT_EQ(DisplayedText(), (Rows{"####....", "....###.", "........", "........"}));
+    EXPECT_EQ(Shown(), Rows(4, "........")) << "the band is shown over the picture, not in it";
     EXPECT_EQ(pencil.LineEndX(), At(7, 1).x);
     EXPECT_EQ(pencil.FinishLine({.alt = true}, At(7, 2)), LineEnd::kCommitted);
     EXPECT_EQ(Shown(), (Rows{"##......", "..####..", "......#.", "........"}));
+    EXPECT_TRUE(pencil.previews().empty());
 }
 
 // Alt pressed after the button and before the first move makes the stroke the
@@ -263,7 +274,7 @@ TEST_F(PencilTest, AltBeforeTheFirstMoveMakesTheStrokeALine)
     pencil.StrokeMove({.alt = true}, PencilMode::kOn, At(3, 3));
     EXPECT_TRUE(pencil.LineMode());
     EXPECT_EQ(pencil.LineStartX(), At(0, 0).x);
-    EXPECT_EQ(Shown(), (Rows{"#.......", ".#......", "..#.....", "........"}));
+    EXPECT_EQ(DisplayedText(), (Rows{"#.......", ".#......", "..#.....", "........"}));
     pencil.StrokeMove({.alt = true}, PencilMode::kOn, At(7, 1));
     EXPECT_EQ(pencil.FinishLine({.alt = true}, At(7, 2)), LineEnd::kCommitted);
     EXPECT_EQ(Shown(), (Rows{"##......", "..####..", "......#.", "........"}));
@@ -292,6 +303,7 @@ TEST_F(PencilTest, ReleaseAfterAltWasLetGoCancelsTheLine)
     pencil.StrokeMove({.alt = true}, PencilMode::kOn, At(10, 10));
     EXPECT_EQ(pencil.FinishLine({}, At(11, 11)), LineEnd::kCancelled);
     EXPECT_EQ(picture.raster(), original);
+    EXPECT_EQ(Displayed(), original);
     EXPECT_EQ(picture.penMode(), PenMode::pmCopy);
 }
 
@@ -302,7 +314,7 @@ TEST_F(PencilTest, EraserLineShowsNoBandAndIsDrawnWhiteAtTheRelease)
     pencil.setEraserWidth(3);
     pencil.BeginStroke(At(2, 2), {.shift = true, .alt = true});
     pencil.StrokeMove({.shift = true, .alt = true}, PencilMode::kOn, At(5, 2));
-    EXPECT_EQ(Shown(), rows);
+    EXPECT_EQ(DisplayedText(), rows);
     pencil.FinishLine({.shift = true, .alt = true}, At(5, 2));
     EXPECT_EQ(Shown(), (Rows{"########", "#......#", "#......#", "#......#", "########"}));
 }
@@ -314,15 +326,18 @@ TEST_F(PencilTest, GestureEndingBeforeTheReleaseTakesTheBandOut)
     pencil.setPencilWidth(3);
     pencil.BeginStroke(At(1, 1), {.alt = true});
     pencil.StrokeMove({.alt = true}, PencilMode::kOn, At(14, 12));
-    EXPECT_NE(picture.raster(), original);
+    EXPECT_NE(Displayed(), original);
     EXPECT_TRUE(pencil.EndStroke());
+    EXPECT_EQ(Displayed(), original);
     EXPECT_EQ(picture.raster(), original);
     EXPECT_FALSE(pencil.LineMode());
+    EXPECT_FALSE(pencil.EndStroke()) << "no band left to take away";
 }
 
-// Undo, a save or a clean-up in the middle of a stroke takes the previews out
-// of the picture; the stroke itself goes on until the release.
-TEST_F(PencilTest, PreviewsComeOutAndTheStrokeGoesOn)
+// Undo, a save or a clean-up in the middle of a stroke finds the picture
+// its own: the band and the outline are only shown over it. The stroke goes
+// on until the release.
+TEST_F(PencilTest, PreviewsStayOutOfThePictureAndTheStrokeGoesOn)
 {
     const Raster original = Noise(24, 16);
     Open(original);
@@ -330,19 +345,21 @@ TEST_F(PencilTest, PreviewsComeOutAndTheStrokeGoesOn)
     pencil.setEraserWidth(7);
     pencil.BeginStroke(At(2, 2), {.alt = true});
     pencil.StrokeMove({.alt = true}, PencilMode::kOn, At(20, 12));
+    EXPECT_FALSE(pencil.previews().band.empty());
+    EXPECT_EQ(picture.raster(), original) << "the band is not in the picture";
+    // With Shift the band is the eraser's, in white, and shows nothing.
     pencil.StrokeMove({.shift = true}, PencilMode::kOn, At(12, 8));
     ASSERT_TRUE(pencil.EraserFrameShown());
-    EXPECT_TRUE(pencil.RemovePreviews());
-    EXPECT_EQ(picture.raster(), original) << "band and outline are out";
-    EXPECT_FALSE(pencil.EraserFrameShown());
+    EXPECT_TRUE(pencil.previews().band.empty());
+    EXPECT_FALSE(pencil.previews().outline.empty());
+    EXPECT_EQ(picture.raster(), original) << "nor is the outline";
     EXPECT_TRUE(pencil.PencilDown());
     EXPECT_TRUE(pencil.LineMode());
-    EXPECT_FALSE(pencil.RemovePreviews()) << "nothing left to take out";
 
-    // The next move shows the band again; the release draws the line over
-    // clean pixels, as one drawn straight onto the picture.
+    // The next move shows the band anew; the release draws the line onto the
+    // picture as one drawn straight onto it.
     pencil.StrokeMove({.alt = true}, PencilMode::kOn, At(21, 3));
-    EXPECT_NE(picture.raster(), original);
+    EXPECT_NE(Displayed(), original);
     EXPECT_EQ(pencil.FinishLine({.alt = true}, At(21, 3)), LineEnd::kCommitted);
     Canvas expected(original);
     expected.setPenWidth(3);
@@ -351,15 +368,59 @@ TEST_F(PencilTest, PreviewsComeOutAndTheStrokeGoesOn)
     EXPECT_EQ(picture.raster(), expected.raster());
 }
 
-TEST_F(PencilTest, FreehandStrokeGoesOnFromItsLastPointAfterThePreviewsCameOut)
+TEST_F(PencilTest, FreehandStrokeGoesOnFromItsLastPointAfterAnUndo)
 {
     Open(Rows(3, "........"));
     pencil.BeginStroke(At(0, 1), {});
     pencil.StrokeMove({}, PencilMode::kOn, At(3, 1));
-    EXPECT_FALSE(pencil.RemovePreviews());
+    EXPECT_TRUE(pencil.previews().empty());
     picture.raster() = FromText(Rows(3, "........")); // an undo put the picture back
     EXPECT_EQ(pencil.StrokeMove({}, PencilMode::kOn, At(6, 1)), Touch::kTouched);
     EXPECT_EQ(Shown(), (Rows{"........", "...###..", "........"}));
+}
+
+// The band shows exactly the pixels the line would paint there, so that the
+// line drawn at the release covers its last band; the outline likewise the
+// pixels of its ellipse. Lines run every way, partly or wholly outside.
+TEST(PreviewShapes, CoverWhatTheDrawingPaints)
+{
+    const Size size{23, 17};
+    struct Line {
+        Point a;
+        Point b;
+    };
+    const Line lines[] = {{{2, 3}, {19, 11}},   {{19, 11}, {2, 3}},       {{5, 15}, {8, 1}},
+                          {{4, 4}, {4, 4}},     {{-6, -3}, {30, 20}},     {{-40, 8}, {50, 9}},
+                          {{11, -9}, {12, 40}}, {{-50, -50}, {-20, -60}}, {{22, 0}, {0, 16}}};
+    for (int width : {1, 2, 3, 6, 17}) {
+        for (const Line& line : lines) {
+            Canvas drawn(Raster(size.width, size.height));
+            drawn.setPenWidth(width);
+            drawn.MoveTo(line.a);
+            drawn.LineTo(line.b);
+            const PreviewShape shape = LineShape(line.a, line.b, width, size);
+            for (int y = 0; y < size.height; ++y)
+                for (int x = 0; x < size.width; ++x)
+                    ASSERT_EQ(shape.Covers({x, y}), drawn.pixel(x, y) == kOutlineBlack)
+                        << "width " << width << " from " << line.a.x << "," << line.a.y << " to "
+                        << line.b.x << "," << line.b.y << " at " << x << "," << y;
+        }
+    }
+    for (const Rect& box : {Rect{3, 2, 9, 9}, Rect{-4, -4, 11, 11}, Rect{15, 10, 71, 71},
+                            Rect{5, 5, 4, 4}, Rect{6, 6, 1, 1}, Rect{2, 2, 0, 0}}) {
+        Canvas drawn(Raster(size.width, size.height));
+        drawn.setBrushColour(kOutlineBlack);
+        drawn.Ellipse(box.left, box.top, box.right(), box.bottom());
+        const PreviewShape shape = EllipseShape(box, size);
+        for (int y = 0; y < size.height; ++y)
+            for (int x = 0; x < size.width; ++x)
+                ASSERT_EQ(shape.Covers({x, y}), drawn.pixel(x, y) == kOutlineBlack)
+                    << "box " << box.left << "," << box.top << " " << box.width << " at " << x
+                    << "," << y;
+    }
+    EXPECT_TRUE(LineShape({-50, -50}, {-20, -60}, 3, size).empty());
+    EXPECT_TRUE(EllipseShape({2, 2, 0, 0}, size).empty());
+    EXPECT_TRUE(LineShape({1, 1}, {5, 5}, 3, {0, 0}).empty());
 }
 
 TEST_F(PencilTest, StrokesFarOutsideThePictureAreClipped)

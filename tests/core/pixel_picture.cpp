@@ -49,6 +49,17 @@ std::vector<std::string> ToText(const Raster& raster, const Legend& legend)
     return rows;
 }
 
+Raster WithPreviews(const Raster& picture, const Previews& previews)
+{
+    Raster shown = picture;
+    for (const PreviewShape* shape : {&previews.band, &previews.outline})
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                if (shape->Covers({x, y}))
+                    shown.setPixel(x, y, shown.pixel(x, y) ^ 0x00FFFFFFu);
+    return shown;
+}
+
 Raster ReadPlainPpm(const std::string& path)
 {
     std::ifstream in(path);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/previews.h"
 #include "core/raster.h"
 
 #include <map>
@@ -20,6 +21,11 @@ Raster FromText(const std::vector<std::string>& rows, const Legend& legend = Def
 
 // The raster as text; a colour the legend lacks shows as '?'.
 std::vector<std::string> ToText(const Raster& raster, const Legend& legend = DefaultLegend());
+
+// The picture as it shows with the previews over it: every pixel a preview
+// covers inverted, twice (so as it is) where both cover it. Written pixel by
+// pixel from the shapes' spans.
+Raster WithPreviews(const Raster& picture, const Previews& previews);
 
 // A plain-text PPM (P3), as ImageMagick and netpbm write it.
 Raster ReadPlainPpm(const std::string& path);

@@ -1,10 +1,13 @@
 #include "core/canvas.h"
+#include "core/ellipse.h"
+#include "core/stroke.h"
 #include "core/surface.h"
 #include "pixel_picture.h"
 
 #include <climits>
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -13,6 +16,7 @@ namespace {
 
 using test::FromText;
 using test::ToText;
+using test::WithPreviews;
 
 class RecordingHost : public ColouringHost {
 public:
@@ -303,6 +307,72 @@ TEST(PaintPicture, FrameFarOutsideTheSurfaceIsClipped)
     surface.PaintPicture(FromText({"rg", "by"}), {INT_MIN, INT_MIN, INT_MAX, INT_MAX});
     surface.PaintPicture(FromText({"rg", "by"}), {INT_MAX - 5, 3, INT_MAX, INT_MAX});
     EXPECT_EQ(surface.size(), (Size{10, 10}));
+}
+
+// The rubber band and the eraser outline show over the picture as its pixels
+// inverted, at any scale; moved, changed or taken away together with a
+// change of the picture, they leave the surface as a whole paint of the
+// picture with the new previews would, and what changed lies in what the
+// surface says it painted. The surface tells which points show a preview.
+TEST(PaintPicture, PreviewsShowInvertedOverThePictureAndLeaveNoTrace)
+{
+    const Size size{61, 47};
+    const Rect rects[] = {{0, 0, 89, 65}, {2, 1, 40, 30}, {-300, -200, 61 * 8 + 6, 47 * 8 + 6}};
+    auto previews = [&](Point from, Point to, int width, Rect outline) {
+        return Previews{LineShape(from, to, width, size), EllipseShape(outline, size)};
+    };
+    const Previews steps[] = {
+        previews({3, 4}, {50, 40}, 3, {20, 10, 11, 11}),
+        previews({3, 4}, {55, 10}, 1, {40, 30, 17, 17}),
+        previews({3, 4}, {55, 10}, 1, {38, 31, 17, 17}),
+        Previews{{}, EllipseShape({38, 31, 17, 17}, size)},
+        Previews{},
+        previews({60, 0}, {0, 46}, 6, {-5, -5, 71, 71}),
+    };
+    for (const Rect& rect : rects) {
+        Raster picture = RandomPicture(5, size.width, size.height);
+        Surface surface;
+        surface.Resize({83, 59});
+        surface.Clear();
+        surface.PaintPicture(picture, rect);
+        const Rect inner{rect.left + 3, rect.top + 3, rect.width - 6, rect.height - 6};
+        int step = 0;
+        for (const Previews& shown : steps) {
+            // A stroke step drawn between two moves, through rows the
+            // previews cover.
+            picture.setPixel(10 + step, 20 + step, MakeColour(1, 2, step));
+            const Raster before = surface.raster();
+            surface.PaintPicture(picture, rect, shown);
+            const std::string where = std::to_string(rect.left) + "," + std::to_string(rect.top) +
+                                      " step " + std::to_string(step);
+            EXPECT_EQ(FirstWrongPoint(surface, WithPreviews(picture, shown), inner), "") << where;
+            EXPECT_TRUE(DifferencesInside(before, surface.raster(), surface.repainted())) << where;
+            for (int y = 0; y < surface.size().height; ++y)
+                for (int x = 0; x < surface.size().width; ++x) {
+                    const std::optional<Point> pixel = surface.ShownPicturePixel({x, y});
+                    const bool covered = pixel && shown.Covers(*pixel);
+                    ASSERT_EQ(surface.PreviewPixelAt({x, y}), covered ? pixel : std::nullopt)
+                        << where << " at " << x << "," << y;
+                }
+            ++step;
+        }
+    }
+}
+
+// Whatever else writes the surface takes the previews with it: a clear, and
+// the paint after it shows them anew.
+TEST(PaintPicture, ClearedSurfaceShowsNoPreviewUntilPaintedAgain)
+{
+    const Raster picture = RandomPicture(8, 20, 20);
+    const Previews shown{LineShape({0, 0}, {19, 19}, 5, {20, 20}), {}};
+    Surface surface;
+    surface.Resize({40, 40});
+    surface.PaintPicture(picture, {0, 0, 40, 40}, shown);
+    ASSERT_TRUE(surface.PreviewPixelAt({20, 20}));
+    surface.Clear();
+    EXPECT_FALSE(surface.PreviewPixelAt({20, 20}));
+    surface.PaintPicture(picture, {0, 0, 40, 40}, shown);
+    EXPECT_EQ(FirstWrongPoint(surface, WithPreviews(picture, shown), {3, 3, 34, 34}), "");
 }
 
 TEST(Surface, DisplayedColourOutsideIsNoColour)

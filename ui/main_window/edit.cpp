@@ -26,7 +26,6 @@ void MainWindow::Redo()
 
 void MainWindow::RestoreFromUndoRing(void (UndoRing::*step)(Raster&))
 {
-    RemovePreviews();
     const Size before{picture_.raster().width(), picture_.raster().height()};
     (undo_.*step)(picture_.raster());
     ShowUndoState();
@@ -67,7 +66,6 @@ void MainWindow::ColoursToBlack()
 // A pass over every pixel, under the hourglass, then shown and recorded.
 void MainWindow::RunPicturePass(void (*pass)(Raster&))
 {
-    RemovePreviews();
     SetCursor(Cursor::kBusy);
     Refresh();
     pass(picture_.raster());

@@ -91,13 +91,13 @@ void MainWindow::OpenFromDialog()
 // the colouring back and Ctrl+X wipes it again.
 void MainWindow::ReloadUncoloured()
 {
-    gesture_.panning = false;
+    gestures_.StopPan();
     if (view_.Zoomed())
         ReturnToFit();
     OpenPictureThen(
         QString(), nullptr,
         [this] {
-            if (gesture_.pictureTouched || gesture_.copyTouched)
+            if (gestures_.Touched())
                 RecordUndoPicture();
         },
         UndoHistory::kContinued);
@@ -116,7 +116,6 @@ bool MainWindow::SaveQuietly(QString* error)
 {
     // A save of the picture left must not land after this one.
     FinishBackgroundWrites(QString());
-    RemovePreviews();
     SetCursor(Cursor::kBusy);
     const bool saved = SaveColouredCopy(picture_.raster(), files.currentFile, files.programFolder,
                                         UserName(), error);
@@ -126,7 +125,6 @@ bool MainWindow::SaveQuietly(QString* error)
 
 void MainWindow::SaveAs()
 {
-    RemovePreviews();
     QString folder = QFileInfo(dialogs_.lastSaved).absolutePath();
     if (dialogs_.lastSaved.isEmpty()) {
         EnsureUserFolder(files.programFolder, UserName());
@@ -200,7 +198,6 @@ void MainWindow::NextPicture()
 // An earlier write of the same file ends first.
 bool MainWindow::PrepareBackgroundSave(QString* target)
 {
-    RemovePreviews();
     QString error;
     if (!PrepareColouredCopy(files.currentFile, files.programFolder, UserName(), target, &error)) {
         guardReport_(error);
@@ -303,7 +300,7 @@ void MainWindow::StepThroughList(int (*step)(int index, int count))
 // 0 there, which is how the saved ones are forgotten.
 void MainWindow::ForgetSavedOffsets()
 {
-    gesture_.panning = false;
+    gestures_.StopPan();
     if (view_.Zoomed())
         ReturnToFit();
     else

@@ -56,7 +56,7 @@ Raster InitialPicture()
 
 MainWindow::MainWindow(MainWindowHooks hooks, QWidget* parent)
     : QMainWindow(parent), hooks_(WithDefaults(std::move(hooks), this)),
-      colouring_(picture_, surface_, view_, *this, &pencil_), pencil_(picture_, view_)
+      gestures_(picture_, surface_, view_, *this)
 {
     guardReport_ = [this](const QString& message) {
         SetCursor(Cursor::kNormal);

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "core/canvas.h"
-#include "core/colouring.h"
-#include "core/pencil.h"
+#include "core/gesture_controller.h"
 #include "core/surface.h"
 #include "core/undo_ring.h"
 #include "core/view.h"
@@ -58,33 +57,11 @@ struct MainWindowHooks {
     OpenPictureDialog choosePageSource;
 };
 
-// The state of the gesture in progress on the picture, besides what the
-// pencil and the colour copy keep.
-struct GestureState {
-    // The gesture changed, or may have changed, the picture: the release
-    // records an undo snapshot. It stays set until a release records it, so
-    // that a second button's press and release in the middle of a stroke
-    // records what the stroke drew.
-    bool pictureTouched = false;
-    // The press was a colour copy's: the picture counts as touched for the
-    // drop to come. A drop that stops on outline black takes back this touch
-    // and only this one.
-    bool copyTouched = false;
-    bool panning = false;
-    // The cursor at the previous move, measured from the window's outer
-    // top-left corner; -1 for none, so that a new pan never jumps.
-    int panLastX = -1;
-    int panLastY = -1;
-    // The window point of the last move over the surface: the zoom's anchor.
-    int lastMouseX = 0;
-    int lastMouseY = 0;
-};
-
 // The main window. It owns the program's state and keeps its handlers short:
-// they delegate to the core (colouring, pencil, view, undo) and to files
+// they delegate to the core (the gesture controller, view, undo) and to files
 // (opening, saving, settings). The handlers are split by concern across the
 // files of ui/main_window/, one each.
-class MainWindow : public QMainWindow, private SurfaceEvents, private ColouringHost {
+class MainWindow : public QMainWindow, private SurfaceEvents, private GestureHost {
     Q_OBJECT
 public:
     explicit MainWindow(MainWindowHooks hooks = {}, QWidget* parent = nullptr);
@@ -118,25 +95,22 @@ public:
     Colour selectedColour() const { return picture_.brushColour(); }
     const ViewGeometry& view() const { return view_; }
     const UndoRing& undoRing() const { return undo_; }
-    const Pencil& pencil() const { return pencil_; }
-    const GestureState& gesture() const { return gesture_; }
+    const GestureController& gestures() const { return gestures_; }
     const Surface& windowSurface() const { return surface_; }
-    Colour CopiedColor() const { return colouring_.CopiedColor(); }
     // The picture rectangle in screen coordinates.
     QRect PictureRectOnScreen() const;
 
     // Commands that other parts of the program call.
     void RunFirstActivation();
     void Exit();
-    void TogglePencilMode();
+    void TogglePencilMode() override;
     void Undo();
     void Redo();
     void EndGesture();
     void HideEraserOutline();
-    void RemovePreviews();
-    void PaintPicture();
+    void PaintPicture() override;
     void ClearAndPaintPicture();
-    void RecordUndoPicture();
+    void RecordUndoPicture() override;
     void SetSelectedColor(Colour c);
     // Replaces the picture (an opening); the selected colour is kept.
     void SetPicture(Raster raster);
@@ -230,24 +204,20 @@ private:
     void ControlMousePress(QWidget* control) override;
     void SurfaceResized() override;
 
-    // ColouringHost.
+    // GestureHost (and the ColouringHost it extends).
     void SetCursor(Cursor cursor) override;
     void Refresh() override;
     void ShowIndicatorColor(Colour c) override;
+    void ApplyBackgroundRule() override;
+    PaletteMarks& paletteMarks() override;
 
-    // Gestures (gestures.cpp).
-    void PressOnPicture(Qt::MouseButton button, Modifiers keys, Point p);
-    void MoveOverPicture(Modifiers keys, Point p, QPoint globalCursor);
-    void ReleaseOnPicture(Qt::MouseButton button, Modifiers keys, Point p);
-    bool CopyDropStopped(Qt::MouseButton button, Modifiers keys, Point p);
-    void PanMove(QPoint outerCursor);
+    // Gestures (gestures.cpp): the mouse handed on to the gesture controller.
+    PencilMode CurrentPencilMode() const;
     void ApplyPencilWidth();
     void ApplyEraserWidth();
     void TakeFocusFromControls();
-    bool ApplyBackgroundRule();
     void RepaintWindow();
     void RaiseIndicator();
-    PaletteMarks& paletteMarks();
 
     // The prompt seen from the picture's side (prompt.cpp).
     bool IsPromptControl(const QWidget* control) const;
@@ -347,10 +317,8 @@ private:
     Canvas picture_;
     Surface surface_;
     ViewGeometry view_;
-    Colouring colouring_;
-    Pencil pencil_;
+    GestureController gestures_;
     UndoRing undo_;
-    GestureState gesture_;
 
     FileDialogMemory dialogs_;
     WindowState state_;

@@ -17,7 +17,8 @@ QRect ToQRect(const Rect& r)
 
 void MainWindow::PaintPicture()
 {
-    if (surface_.PaintPicture(picture_.raster(), view_.PictureRect()) == Background::kChanged) {
+    if (surface_.PaintPicture(picture_.raster(), view_.PictureRect(), gestures_.previews()) ==
+        Background::kChanged) {
         RepaintWindow();
         return;
     }
@@ -34,8 +35,8 @@ void MainWindow::PaintPicture()
 // itself in it; otherwise the cleared and painted surface is shown as it is.
 void MainWindow::ClearAndPaintPicture()
 {
-    if (surface_.ClearAndPaintPicture(picture_.raster(), view_.PictureRect(), *this) ==
-        Background::kChanged) {
+    if (surface_.ClearAndPaintPicture(picture_.raster(), view_.PictureRect(), *this,
+                                      gestures_.previews()) == Background::kChanged) {
         RepaintWindow();
         return;
     }
@@ -48,17 +49,15 @@ void MainWindow::ClearAndPaintPicture()
 void MainWindow::RepaintWindow()
 {
     surface_.Clear();
-    surface_.PaintPicture(picture_.raster(), view_.PictureRect());
+    surface_.PaintPicture(picture_.raster(), view_.PictureRect(), gestures_.previews());
     RaiseIndicator();
     clientArea->update();
 }
 
-bool MainWindow::ApplyBackgroundRule()
+void MainWindow::ApplyBackgroundRule()
 {
-    if (surface_.ApplyBackgroundRule(picture_.raster()) != Background::kChanged)
-        return false;
-    RepaintWindow();
-    return true;
+    if (surface_.ApplyBackgroundRule(picture_.raster()) == Background::kChanged)
+        RepaintWindow();
 }
 
 void MainWindow::SurfaceResized()
@@ -77,10 +76,7 @@ void MainWindow::SetPicture(Raster raster)
 {
     // A stroke does not go on into another picture, nor is anything it drew
     // recorded there.
-    pencil_.EndStroke();
-    RemovePreviews();
-    gesture_.pictureTouched = false;
-    gesture_.copyTouched = false;
+    gestures_.PictureReplaced();
     picture_.raster() = std::move(raster);
 }
 

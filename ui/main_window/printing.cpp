@@ -11,9 +11,6 @@ namespace kol {
 
 void MainWindow::Print()
 {
-    // The eraser outline and the rubber band are drawn into the picture while
-    // they show; they are no part of what was coloured.
-    RemovePreviews();
     const Raster& raster = picture_.raster();
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(FileNameOf(files.currentFile));

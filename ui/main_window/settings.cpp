@@ -86,8 +86,8 @@ void MainWindow::ApplyFirstSettings(const FirstReadSettings& settings)
     }
     topBar.pencilWidths->setCurrentIndex(settings.pencilWidthPosition - 1);
     topBar.eraserWidths->setCurrentIndex(settings.rubberWidthPosition - 1);
-    pencil_.setPencilWidth(WidthAt(topBar.pencilWidths->currentIndex()));
-    pencil_.setEraserWidth(WidthAt(topBar.eraserWidths->currentIndex()));
+    gestures_.pencil().setPencilWidth(WidthAt(topBar.pencilWidths->currentIndex()));
+    gestures_.pencil().setEraserWidth(WidthAt(topBar.eraserWidths->currentIndex()));
     menus.colourHint->setChecked(settings.colourIndicator);
     files.currentFile = settings.currentFile;
     files.pictureIndex = settings.pictureIndex;

@@ -7,7 +7,7 @@ namespace kol {
 
 Point MainWindow::LastMouse() const
 {
-    return {gesture_.lastMouseX, gesture_.lastMouseY};
+    return gestures_.LastMouse();
 }
 
 Size MainWindow::ClientSize() const

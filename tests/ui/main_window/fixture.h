@@ -190,6 +190,12 @@ protected:
     // The window client point that shows a picture pixel, and the pixel's colour.
     QPoint At(QPoint pixel) { return program_->PointOfPixel(pixel.x(), pixel.y()); }
     Colour Pixel(QPoint pixel) { return program_->PixelAt(pixel.x(), pixel.y()); }
+    // The colour the window shows there, with the previews over the picture.
+    Colour ShownPixel(QPoint pixel)
+    {
+        const QPoint at = At(pixel);
+        return main().windowSurface().DisplayedColour(at.x(), at.y());
+    }
     // Chooses a palette square by its place in the search order.
     void Select(int square);
     void FillWith(int square, QPoint pixel)

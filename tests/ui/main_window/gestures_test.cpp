@@ -119,7 +119,7 @@ private slots:
         Select(3);
         const int before = main().undoRing().UndoIndex();
         program().Press(At(kInA), Qt::LeftButton, Qt::ControlModifier);
-        QCOMPARE(main().CopiedColor(), kRed);
+        QCOMPARE(main().gestures().CopiedColor(), kRed);
         program().Move(At(kInB), Qt::LeftButton, Qt::ControlModifier);
         program().Release(At(kInC), Qt::LeftButton, Qt::ControlModifier);
         QCOMPARE(Pixel(kInC), kRed);
@@ -184,7 +184,7 @@ private slots:
         const Qt::KeyboardModifiers keys =
             Qt::ControlModifier | (shift ? Qt::ShiftModifier : Qt::NoModifier);
         program().Press(At(left), Qt::LeftButton, keys);
-        QCOMPARE(main().CopiedColor(), kRed);
+        QCOMPARE(main().gestures().CopiedColor(), kRed);
         program().Move(drop, Qt::LeftButton, keys);
         program().Release(drop, Qt::LeftButton, keys);
         QVERIFY(main().picture() == before);
@@ -236,7 +236,8 @@ private slots:
         program().Press(At({35, 20}), Qt::LeftButton, Qt::AltModifier);
         program().Move(At({45, 20}), Qt::LeftButton, Qt::AltModifier);
         program().Move(At({55, 20}), Qt::LeftButton, Qt::AltModifier);
-        QCOMPARE(Pixel({40, 20}), kOutlineBlack);
+        QCOMPARE(ShownPixel({40, 20}), kOutlineBlack);
+        QCOMPARE(Pixel({40, 20}), kWhite);
         program().Release(At({55, 20}), Qt::LeftButton,
                           altAtRelease ? Qt::AltModifier : Qt::NoModifier);
         const Colour expected = altAtRelease ? kOutlineBlack : kWhite;
@@ -256,26 +257,29 @@ private slots:
         QCOMPARE(Pixel({29, 30}), kWhite);
         QCOMPARE(Pixel({30, 31}), kWhite);
         QCOMPARE(Pixel({29, 10}), kOutlineBlack);
-        QVERIFY(!main().pencil().EraserFrameShown());
+        QVERIFY(!main().gestures().pencil().EraserFrameShown());
     }
 
-    // The eraser outline lives in the picture while it shows; saving and the
-    // undo ring take it out first, so that it is never kept.
+    // The eraser outline shows over the picture, never in it: a save and
+    // the undo ring keep the picture as it is coloured, with no outline.
     void theEraserOutlineNeverStaysInASavedOrRestoredPicture()
     {
         main().TogglePencilMode();
         ChooseItem(main().topBar.eraserWidths, QStringLiteral("7"));
         program().Move(At(kInA), Qt::NoButton, Qt::ShiftModifier);
-        QVERIFY(main().pencil().EraserFrameShown());
-        QVERIFY(!(main().picture() == ThreeAreas()));
+        QVERIFY(main().gestures().pencil().EraserFrameShown());
+        QCOMPARE(ShownPixel(kInA), kOutlineBlack);
+        QVERIFY(main().picture() == ThreeAreas());
 
         QVERIFY(main().Save());
-        QVERIFY(!main().pencil().EraserFrameShown());
+        const QString saved = folder().file(kGuest + QStringLiteral("/areas.gif"));
+        QCOMPARE(PixelInFile(saved, kInA), kWhite);
+        QCOMPARE(PixelInFile(saved, kInA + QPoint(3, 0)), kWhite);
         QVERIFY(main().picture() == ThreeAreas());
 
         program().Click(At(kInB), Qt::LeftButton);
         program().Move(At(kInA), Qt::NoButton, Qt::ShiftModifier);
-        QVERIFY(main().pencil().EraserFrameShown());
+        QVERIFY(main().gestures().pencil().EraserFrameShown());
         main().menus.undo->trigger();
         QVERIFY(main().picture() == ThreeAreas());
         main().menus.redo->trigger();
@@ -397,7 +401,7 @@ private slots:
         main().TogglePencilMode();
         ChooseWidth(main().topBar.eraserWidths, 17);
         program().Move(At(kUnderOutline), Qt::NoButton, Qt::ShiftModifier);
-        QVERIFY(main().pencil().EraserFrameShown());
+        QVERIFY(main().gestures().pencil().EraserFrameShown());
         QCOMPARE(
             main().windowSurface().DisplayedColour(At(kUnderOutline).x(), At(kUnderOutline).y()),
             Colour(0x00FFFF00));
@@ -410,16 +414,16 @@ private slots:
             return;
         }
         program().Press(At(kUnderOutline), Qt::LeftButton, keys);
-        QCOMPARE(main().CopiedColor(), kRed);
+        QCOMPARE(main().gestures().CopiedColor(), kRed);
         program().Release(At(kInC), Qt::LeftButton, Qt::ControlModifier);
         QCOMPARE(Pixel(kInC), kRed);
         QCOMPARE(Pixel(kInA), kRed);
         QCOMPARE(main().selectedColour(), kBlue);
     }
 
-    // Undo, redo, a save or a clean-up given while the button is held takes
-    // the rubber band out for itself; the line goes on and is drawn at the
-    // release, from its start to the release point.
+    // Undo, redo, a save or a clean-up given while the button is held finds
+    // the rubber band only shown over the picture; the line goes on and is
+    // drawn at the release, from its start to the release point.
     void aCommandDuringALineLetsTheLineGoOn_data()
     {
         QTest::addColumn<int>("command");
@@ -438,7 +442,8 @@ private slots:
         main().TogglePencilMode();
         program().Press(At({10, 20}), Qt::LeftButton, Qt::AltModifier);
         program().Move(At({20, 40}), Qt::LeftButton, Qt::AltModifier);
-        QCOMPARE(Pixel(kInA), kOutlineBlack);
+        QCOMPARE(ShownPixel(kInA), kOutlineBlack);
+        QCOMPARE(Pixel(kInA), kWhite);
         switch (static_cast<Command>(command)) {
         case Command::Undo:
             program().Key(Qt::Key_Z, Qt::ControlModifier);
@@ -458,7 +463,7 @@ private slots:
             break;
         }
         QCOMPARE(Pixel(kInA), kWhite);
-        QVERIFY(main().pencil().PencilDown());
+        QVERIFY(main().gestures().pencil().PencilDown());
         const int before = main().undoRing().UndoIndex();
 
         program().Move(At({20, 50}), Qt::LeftButton, Qt::AltModifier);
@@ -498,7 +503,7 @@ private slots:
         program().Press(At({10, 20}), Qt::LeftButton);
         program().Move(At({10, 30}), Qt::LeftButton);
         program().Key(Qt::Key_F1);
-        QVERIFY(!main().pencil().PencilDown());
+        QVERIFY(!main().gestures().pencil().PencilDown());
         program().Move(At({20, 30}));
         program().Move(At({20, 50}));
         QCOMPARE(Pixel({10, 25}), kOutlineBlack);
@@ -530,9 +535,9 @@ private slots:
         main().TogglePencilMode();
         program().Press(At({10, 20}), Qt::LeftButton);
         program().Move(At({20, 20}), Qt::LeftButton);
-        QVERIFY(main().pencil().PencilDown());
+        QVERIFY(main().gestures().pencil().PencilDown());
         program().Move(QPoint(300, 20), Qt::LeftButton);
-        QVERIFY(!main().pencil().PencilDown());
+        QVERIFY(!main().gestures().pencil().PencilDown());
         program().Move(At({20, 40}), Qt::LeftButton);
         program().Release(At({20, 40}), Qt::LeftButton);
         QCOMPARE(Pixel({15, 20}), kOutlineBlack);
@@ -557,11 +562,11 @@ private slots:
         main().TogglePencilMode();
         ChooseWidth(main().topBar.eraserWidths, 17);
         program().Move(At(kInA), Qt::NoButton, Qt::ShiftModifier);
-        QVERIFY(main().pencil().EraserFrameShown());
+        QVERIFY(main().gestures().pencil().EraserFrameShown());
         const QPoint point = PointOver(control);
         QCOMPARE(main().clientArea->childAt(point) != nullptr, true);
         program().Move(point, Qt::NoButton, Qt::ShiftModifier);
-        QVERIFY(!main().pencil().EraserFrameShown());
+        QVERIFY(!main().gestures().pencil().EraserFrameShown());
         QVERIFY(main().picture() == ThreeAreas());
     }
 

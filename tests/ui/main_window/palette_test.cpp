@@ -75,7 +75,7 @@ private slots:
     {
         const QPoint outline = At(kOnOutline);
         program().Press(outline, Qt::LeftButton, Qt::ControlModifier);
-        QCOMPARE(main().CopiedColor(), kOutlineBlack);
+        QCOMPARE(main().gestures().CopiedColor(), kOutlineBlack);
         program().Release(outline, Qt::LeftButton, Qt::ControlModifier);
         QTest::mouseClick(main().windowHandle(), Qt::LeftButton, {},
                           palette().square(0)->mapTo(&main(), QPoint(27, 27)));

@@ -250,7 +250,7 @@ private slots:
         main().TogglePencilMode();
         ChooseItem(main().topBar.eraserWidths, QStringLiteral("7"));
         program().Move(At(kInC), Qt::NoButton, Qt::ShiftModifier);
-        QVERIFY(main().pencil().EraserFrameShown());
+        QVERIFY(main().gestures().pencil().EraserFrameShown());
         const QImage page = PrintedPage();
         const QRect box = InkBox(page);
         for (int dx = -4; dx <= 4; ++dx)

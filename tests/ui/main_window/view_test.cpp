@@ -164,8 +164,8 @@ private slots:
             QCOMPARE(view().Zoomed() ? main().ZoomLevel() : -1, levels[i]);
             QCOMPARE(pencilWidths->currentIndex(), 4);
             QCOMPARE(eraserWidths->currentIndex(), 8);
-            QCOMPARE(main().pencil().pencilWidth(), 5);
-            QCOMPARE(main().pencil().eraserWidth(), 9);
+            QCOMPARE(main().gestures().pencil().pencilWidth(), 5);
+            QCOMPARE(main().gestures().pencil().eraserWidth(), 9);
         }
     }
 
@@ -188,7 +188,7 @@ private slots:
         main().topBar.zoomIn->click();
         program().Move(start);
         program().Press(start, Qt::RightButton);
-        QVERIFY(main().gesture().panning);
+        QVERIFY(main().gestures().Panning());
         program().Move(start - QPoint(100, 40), Qt::RightButton);
         QCOMPARE(view().ScrollX(), 100);
         QCOMPARE(view().ScrollY(), 40);
@@ -199,7 +199,7 @@ private slots:
         QCOMPARE(view().ScrollX(), 0);
         QCOMPARE(view().ScrollY(), 0);
         program().Release(start + QPoint(900, 900), Qt::RightButton);
-        QVERIFY(!main().gesture().panning);
+        QVERIFY(!main().gestures().Panning());
 
         program().Move(start);
         program().Move(start - QPoint(50, 50));
@@ -210,11 +210,11 @@ private slots:
     {
         program().Click(Centre() + QPoint(30, 30), Qt::RightButton);
         QCOMPARE(main().selectedColour(), kWhite);
-        QVERIFY(!main().gesture().panning);
+        QVERIFY(!main().gestures().Panning());
         const QPoint centre = Centre();
         main().topBar.zoomIn->click();
         program().Press(centre, Qt::RightButton);
-        QVERIFY(main().gesture().panning);
+        QVERIFY(main().gestures().Panning());
         program().Release(centre, Qt::RightButton);
     }
 
