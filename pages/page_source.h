@@ -49,7 +49,10 @@ public:
     // file says (a PDF always does, a picture file may); none elsewhere.
     std::optional<double> DotsPerInch(int index) const;
 
-    // A small picture of the page that fits a square of `side` pixels.
+    // A small picture of the page that fits a square of `side` pixels. A
+    // document's thumbnails may be drawn on a worker thread while the owner's
+    // thread asks for the page count: Qt Pdf does all its work on a document
+    // under one lock.
     QImage Thumbnail(int index, int side) const;
 
 private:

@@ -1,13 +1,12 @@
 // Scans far larger than a page are read reduced while they are decoded, with
 // the memory of the reduced page: an A3 scan at 600 dpi and a page of 400
 // million pixels, made by netpbm and ImageMagick.
+#include "memory_peak.h"
 #include "page_test_support.h"
 #include "pages/line_art.h"
 #include "pages/page_source.h"
 
-#include <QFile>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -19,23 +18,11 @@ namespace {
 
 using test::PageFixture;
 
-// The memory this process holds, and the most it has held since the peak
-// was last put back to it, in bytes (Linux's VmRSS and VmHWM).
-qint64 StatusBytes(const char* field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    const QRegularExpression line(QStringLiteral("%1:\\s+(\\d+) kB").arg(QLatin1String(field)));
-    const QRegularExpressionMatch match = line.match(QString::fromLatin1(status.readAll()));
-    return match.hasMatch() ? match.captured(1).toLongLong() * 1024 : -1;
-}
-
-bool ResetPeakMemory()
-{
-    QFile clear(QStringLiteral("/proc/self/clear_refs"));
-    return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
-}
+#if defined(__SANITIZE_ADDRESS__) || defined(KOL_THREAD_SANITIZER)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
 
 struct BigPage {
     const char* name;
@@ -69,9 +56,8 @@ class BigPages : public testing::TestWithParam<BigPage> {};
 
 TEST_P(BigPages, AreReadReducedWithinTheMemoryOfThePage)
 {
-#if defined(__SANITIZE_ADDRESS__) || defined(KOL_THREAD_SANITIZER)
-    GTEST_SKIP() << "a sanitizer's own memory is counted too, so the peak says nothing";
-#else
+    if (kSanitized)
+        GTEST_SKIP() << "a sanitizer's own memory is counted too, so the peak says nothing";
     const BigPage& big = GetParam();
     QTemporaryDir dir;
     QString path = PageFixture(QString::fromUtf8(big.name));
@@ -81,13 +67,13 @@ TEST_P(BigPages, AreReadReducedWithinTheMemoryOfThePage)
         path = MadeJpeg(dir, big);
         ASSERT_FALSE(path.isEmpty());
     }
-    const qint64 before = StatusBytes("VmRSS");
-    ASSERT_TRUE(ResetPeakMemory());
+    const test::MemoryPeak peak;
+    ASSERT_TRUE(peak.valid());
     QString error;
     const std::optional<PageSource> source = PageSource::Open(path, &error);
     ASSERT_TRUE(source) << error.toStdString();
     const QImage page = source->Page(0);
-    const qint64 peak = StatusBytes("VmHWM") - before;
+    const qint64 taken = peak.bytes();
 
     // Every page is made at most 4000 px on its longer side.
     const double scale = 4000.0 / std::max(big.natural.width(), big.natural.height());
@@ -95,11 +81,10 @@ TEST_P(BigPages, AreReadReducedWithinTheMemoryOfThePage)
               QSize(qRound(big.natural.width() * scale), qRound(big.natural.height() * scale)));
     // The page at 4000 x 4000 in full colour is 61 MiB; a 400 million pixel
     // picture decoded whole would be 1.5 GiB, the 16-bit one 512 MiB.
-    EXPECT_LT(peak, qint64{200} * 1024 * 1024) << peak / (1024 * 1024) << " MiB";
+    EXPECT_LT(taken, qint64{200} * 1024 * 1024) << peak.mebibytes() << " MiB";
     EXPECT_EQ(test::FindAreas(MakeLineArt(page, {kDefaultThreshold, DefaultGapWidth(page.size())}))
                   .count(),
               3);
-#endif
 }
 
 INSTANTIATE_TEST_SUITE_P(Scans, BigPages,

@@ -1,10 +1,11 @@
 #include "ui/windows/page_choice_dialog.h"
 
 #include "pages/page_source.h"
+#include "ui/windows/page_thumbnails.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -21,27 +22,27 @@ PageChoiceDialog::PageChoiceDialog(const PageSource& source, QWidget* parent) : 
     setWindowTitle(QStringLiteral("Выберите страницу"));
     resize(760, 520);
 
-    pages_ = new QListWidget(this);
+    thumbnails_ = new PageThumbnails(source, kThumbnailSide, this);
+    thumbnails_->SetShownCheck([this](int page) { return IsShown(page); });
+    pages_ = new QListView(this);
     pages_->setObjectName(QStringLiteral("pageList"));
     pages_->setViewMode(QListView::IconMode);
     pages_->setIconSize({kThumbnailSide, kThumbnailSide});
+    pages_->setGridSize({kThumbnailSide + 24, kThumbnailSide + 36});
     pages_->setResizeMode(QListView::Adjust);
     pages_->setMovement(QListView::Static);
-    pages_->setSpacing(8);
-    for (int page = 0; page < source.pageCount(); ++page) {
-        auto* item =
-            new QListWidgetItem(QIcon(QPixmap::fromImage(source.Thumbnail(page, kThumbnailSide))),
-                                QStringLiteral("Страница %1").arg(page + 1), pages_);
-        item->setSizeHint({kThumbnailSide + 24, kThumbnailSide + 36});
-    }
-    pages_->setCurrentRow(0);
+    // Every page takes the same place, so that a list of thousands is laid
+    // out without asking for each page.
+    pages_->setUniformItemSizes(true);
+    pages_->setModel(thumbnails_);
+    pages_->setCurrentIndex(thumbnails_->index(0));
 
     auto* buttons = new QDialogButtonBox(this);
     buttons->addButton(QStringLiteral("Выбрать"), QDialogButtonBox::AcceptRole);
     buttons->addButton(QStringLiteral("Отмена"), QDialogButtonBox::RejectRole);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(pages_, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
+    connect(pages_, &QListView::doubleClicked, this, &QDialog::accept);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(
@@ -54,7 +55,13 @@ PageChoiceDialog::PageChoiceDialog(const PageSource& source, QWidget* parent) : 
 
 int PageChoiceDialog::chosenPage() const
 {
-    return std::max(0, pages_->currentRow());
+    return std::max(0, pages_->currentIndex().row());
+}
+
+bool PageChoiceDialog::IsShown(int page) const
+{
+    return pages_->isVisible() &&
+           pages_->visualRect(thumbnails_->index(page)).intersects(pages_->viewport()->rect());
 }
 
 } // namespace kol

@@ -2,14 +2,17 @@
 
 #include <QDialog>
 
-class QListWidget;
+class QListView;
 
 namespace kol {
 
 class PageSource;
+class PageThumbnails;
 
-// "Выберите страницу": the pages of a document as small pictures, one to
-// choose; a double click chooses at once.
+// "Выберите страницу": the pages of a document, one to choose; a double
+// click chooses at once. The dialog shows at once, whatever the length of
+// the document: the small pictures of the pages come as they are drawn, for
+// the pages in view, and a page can be chosen before its picture is there.
 class PageChoiceDialog : public QDialog {
     Q_OBJECT
 public:
@@ -17,10 +20,14 @@ public:
 
     // The chosen page, counted from 0.
     int chosenPage() const;
-    QListWidget* pageList() const { return pages_; }
+    QListView* pageList() const { return pages_; }
+    const PageThumbnails& thumbnails() const { return *thumbnails_; }
 
 private:
-    QListWidget* pages_ = nullptr;
+    bool IsShown(int page) const;
+
+    QListView* pages_ = nullptr;
+    PageThumbnails* thumbnails_ = nullptr;
 };
 
 } // namespace kol

@@ -1,13 +1,16 @@
 // "Добавить картинку...": colouring pages made by other tools become
 // templates through the real window, its menu and its dialogs.
 #include "fixture.h"
+#include "memory_peak.h"
 #include "ui/windows/page_choice_dialog.h"
 #include "ui/windows/page_import_dialog.h"
+#include "ui/windows/page_thumbnails.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QMenu>
 #include <QProcess>
 #include <QSlider>
@@ -56,6 +59,23 @@ private:
                 return int(QDialog::Rejected);
             return int(QDialog::Accepted);
         };
+    }
+
+    // Shows the dialog the program would run, so that it gets real input.
+    static bool ShowDialog(QDialog& dialog)
+    {
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        return QTest::qWaitForWindowExposed(&dialog) && QTest::qWaitForWindowActive(&dialog);
+    }
+
+    // A click on a page of the choice, given to the dialog's window.
+    static void ClickOnPage(PageChoiceDialog& choice, int page)
+    {
+        QListView* list = choice.pageList();
+        const QRect place = list->visualRect(list->model()->index(page, 0));
+        QTest::mouseClick(choice.windowHandle(), Qt::LeftButton, {},
+                          list->viewport()->mapTo(&choice, place.center()));
     }
 
     QStringList ImgFiles()
@@ -110,10 +130,13 @@ private slots:
         program().modalAnswer = [&](QDialog& dialog) {
             dialogsShown_ << dialog.objectName();
             if (auto* choice = qobject_cast<PageChoiceDialog*>(&dialog)) {
-                QListWidget* pages = choice->pageList();
-                for (int i = 0; i < pages->count(); ++i)
-                    thumbnails += pages->item(i)->icon().isNull() ? 0 : 1;
-                pages->setCurrentRow(1);
+                if (!ShowDialog(*choice))
+                    return int(QDialog::Rejected);
+                if (QTest::qWaitFor([choice] {
+                        return choice->thumbnails().IsDrawn(0) && choice->thumbnails().IsDrawn(1);
+                    }))
+                    thumbnails = choice->thumbnails().keptCount();
+                ClickOnPage(*choice, 1);
                 return int(QDialog::Accepted);
             }
             auto* import = qobject_cast<PageImportDialog*>(&dialog);
@@ -138,6 +161,81 @@ private slots:
         QCOMPARE(Pixel({937, 1937}), kWhite);
         QCOMPARE(Pixel({937, 1400}), kWhite);
         QCOMPARE(Pixel({100, 100}), kWhite);
+    }
+
+    // A document of thousands of pages (written by many_pages_pdf.py): the
+    // choice shows before any page is drawn, the pages come as they scroll
+    // into view, memory stays that of a few screens of them, and the last
+    // page can be chosen long before all are drawn.
+    void aLongDocumentAsksAtOnceAndDrawsOnlyWhatIsInView_data()
+    {
+        QTest::addColumn<int>("pages");
+        QTest::newRow("2000 pages") << 2000;
+        QTest::newRow("20000 pages") << 20000;
+    }
+
+    void aLongDocumentAsksAtOnceAndDrawsOnlyWhatIsInView()
+    {
+        QFETCH(int, pages);
+        const QString pdf = folder().file(QStringLiteral("book.pdf"));
+        QProcess python;
+        python.start(QStringLiteral("python3"), {PageFixture(QStringLiteral("many_pages_pdf.py")),
+                                                 QString::number(pages), pdf});
+        QVERIFY(python.waitForFinished(60000) && python.exitCode() == 0);
+        program().pageSourceAnswer = pdf;
+
+        int drawnWhenShown = -1;
+        bool firstDrawn = false;
+        bool lastDrawn = false;
+        int keptAtTheEnd = 0;
+        int drawnAtTheEnd = 0;
+        qint64 peak = -1;
+        const MemoryPeak memory;
+        QVERIFY(memory.valid());
+        AcceptImport();
+        const auto acceptImport = program().modalAnswer;
+        program().modalAnswer = [&](QDialog& dialog) {
+            auto* choice = qobject_cast<PageChoiceDialog*>(&dialog);
+            if (choice == nullptr)
+                return acceptImport(dialog);
+            dialogsShown_ << dialog.objectName();
+            drawnWhenShown = choice->thumbnails().drawnCount();
+            if (!ShowDialog(*choice))
+                return int(QDialog::Rejected);
+            firstDrawn = QTest::qWaitFor([choice] { return choice->thumbnails().IsDrawn(0); });
+            // Screen after screen with Page Down, each drawn before the next,
+            // more pages than are kept; then End, to the last page.
+            const QListView* list = choice->pageList();
+            for (int screen = 0; screen < 80; ++screen) {
+                QTest::keyClick(choice->windowHandle(), Qt::Key_PageDown);
+                const int current = list->currentIndex().row();
+                if (!QTest::qWaitFor(
+                        [choice, current] { return choice->thumbnails().IsDrawn(current); }))
+                    return int(QDialog::Rejected);
+            }
+            QTest::keyClick(choice->windowHandle(), Qt::Key_End);
+            lastDrawn = QTest::qWaitFor(
+                [choice, pages] { return choice->thumbnails().IsDrawn(pages - 1); }, 20000);
+            keptAtTheEnd = choice->thumbnails().keptCount();
+            drawnAtTheEnd = choice->thumbnails().drawnCount();
+            peak = memory.bytes();
+            return int(QDialog::Accepted);
+        };
+        main().menus.addPicture->trigger();
+
+        QVERIFY2(program().errors.isEmpty(), qPrintable(program().errors.join('\n')));
+        QCOMPARE(dialogsShown_, (QStringList{QStringLiteral("pageChoiceDialog"),
+                                             QStringLiteral("pageImportDialog")}));
+        QCOMPARE(drawnWhenShown, 0);
+        QVERIFY(firstDrawn);
+        QVERIFY(lastDrawn);
+        QVERIFY(keptAtTheEnd <= PageThumbnails::kMaxKept);
+        QVERIFY2(drawnAtTheEnd < pages / 4, qPrintable(QString::number(drawnAtTheEnd)));
+        QVERIFY2(peak >= 0 && peak < qint64{100} * 1024 * 1024,
+                 qPrintable(QStringLiteral("%1 MiB").arg(peak / (1024 * 1024))));
+        // The last page lies on its side: 842 x 595 pt at 300 dpi.
+        QCOMPARE(main().picture().width(), 3508);
+        QCOMPARE(main().picture().height(), 2479);
     }
 
     void theGapSliderDecidesWhetherAreasLeak()

@@ -2,6 +2,7 @@
 // картинку...": a file highlighted with a click in the list is shown small,
 // read on a worker thread with little memory, and nothing it names can
 // block the dialog.
+#include "memory_peak.h"
 #include "ui/windows/picture_dialogs.h"
 #include "ui/windows/picture_preview.h"
 #include "watched_fifo.h"
@@ -11,7 +12,6 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileSystemModel>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -26,24 +26,6 @@ namespace {
 QString PageFixture(const QString& name)
 {
     return QStringLiteral(KOL_PAGES_FIXTURES "/") + name;
-}
-
-// The memory this process holds, and the most it has held since the peak
-// was last put back to it (Linux's VmRSS and VmHWM), in bytes.
-qint64 StatusBytes(const char* field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    const QRegularExpression line(QStringLiteral("%1:\\s+(\\d+) kB").arg(QLatin1String(field)));
-    const QRegularExpressionMatch match = line.match(QString::fromLatin1(status.readAll()));
-    return match.hasMatch() ? match.captured(1).toLongLong() * 1024 : -1;
-}
-
-bool ResetPeakMemory()
-{
-    QFile clear(QStringLiteral("/proc/self/clear_refs"));
-    return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
 }
 
 // The list of files the dialog shows: its list or its table, whichever is
@@ -134,13 +116,13 @@ private slots:
             if (drawingClicked && shown())
                 drawingPreview = preview->pixmap().size();
             // 8192 x 8192 pixels, which decoded whole would be 256 MiB.
-            const qint64 before = StatusBytes("VmRSS");
-            if (!ResetPeakMemory())
+            const kol::test::MemoryPeak memory;
+            if (!memory.valid())
                 return;
             bigClicked = ClickOnFile(dialog, big);
             if (bigClicked && shown()) {
                 bigPreview = preview->pixmap().size();
-                peak = StatusBytes("VmHWM") - before;
+                peak = memory.bytes();
             }
         });
         kol::ShowPageSourceDialog(nullptr, dir.path());
