@@ -5,6 +5,7 @@
 // outline moved over the picture. A click that fills an area, with its snapshot and
 // the paint of what changed, and a step to the next picture until it is
 // painted.
+#include "core/flood_fill.h"
 #include "core/map_to_picture.h"
 #include "figures.h"
 #include "files/raster_image.h"
@@ -183,7 +184,38 @@ public:
         return centre;
     }
 
+    // The window point, at fit, that shows a pixel of the largest area of
+    // the picture: where a click fills the most. Each area is filled once on
+    // a copy of the picture, from the first shown pixel of it, and measured
+    // by the runs the fill painted.
+    QPoint LargestAreaPoint()
+    {
+        const Rect rect = main().view().PictureRect();
+        Raster copy = main().picture();
+        FillScratch scratch;
+        QPoint best = Centre();
+        std::size_t bestPixels = 0;
+        for (int y = rect.top; y < rect.top + rect.height; ++y)
+            for (int x = rect.left; x < rect.left + rect.width; ++x) {
+                const Point p = MapToPicture({x, y}, rect, {copy.width(), copy.height()});
+                if (copy.pixel(p.x, p.y) != kWhite)
+                    continue;
+                MarkingBorderFill(copy, p.x, p.y, kMarkedArea, scratch);
+                std::size_t pixels = 0;
+                for (const Span& s : scratch.spans)
+                    pixels += static_cast<std::size_t>(s.right - s.left + 1);
+                RestoreMarkedSpans(copy, scratch);
+                if (pixels > bestPixels) {
+                    bestPixels = pixels;
+                    best = {x, y};
+                }
+            }
+        return best;
+    }
+
 private:
+    static constexpr Colour kMarkedArea = MakeColour(1, 2, 3);
+
     int argc_ = 1;
     char name_[6] = "bench";
     char* argv_[2] = {name_, nullptr};
@@ -280,13 +312,16 @@ void EraserMoves(benchmark::State& state)
 // A click that fills an area: press and release through the client area,
 // each with the paint it asks for. The fill colour changes from click to
 // click, so that every click changes the picture and records a snapshot.
-void Clicks(benchmark::State& state, const QString& name)
+enum class ClickPlace { kNearCentre, kLargestArea };
+
+void Clicks(benchmark::State& state, const QString& name, ClickPlace place)
 {
     WindowBench& bench = Bench();
     bench.ShowAtFit();
     bench.main().OpenPicture(bench.TemplatePath(name));
     QCoreApplication::processEvents();
-    const QPoint at = bench.WhitePointNearCentre();
+    const QPoint at = place == ClickPlace::kLargestArea ? bench.LargestAreaPoint()
+                                                        : bench.WhitePointNearCentre();
     bench.MoveTo(at);
     const Rect rect = bench.main().view().PictureRect();
     const Raster& picture = bench.main().picture();
@@ -380,13 +415,26 @@ const bool kRegistered = [] {
     AddFigure("mouse_move_pencil_x1", "pass", PencilMoves, SurfacePass);
     AddFigure("mouse_move_line_x1", "pass", LineMoves, SurfacePass);
     AddFigure("mouse_move_eraser_x16", "pass", EraserMoves, SurfacePass);
+    // The largest area of the drawing is its background, most of the picture;
+    // the small one is an area near the centre.
     AddFigure(
         "click_lineart_4096", "memcpy",
-        [](benchmark::State& state) { Clicks(state, QStringLiteral("lineart.bmp")); },
+        [](benchmark::State& state) {
+            Clicks(state, QStringLiteral("lineart.bmp"), ClickPlace::kLargestArea);
+        },
+        MemcpyRaster);
+    AddFigure(
+        "click_lineart_small_4096", "memcpy",
+        [](benchmark::State& state) {
+            Clicks(state, QStringLiteral("lineart.bmp"), ClickPlace::kNearCentre);
+        },
         MemcpyRaster);
     AddFigure(
         "click_maze_4096", "memcpy",
-        [](benchmark::State& state) { Clicks(state, QStringLiteral("maze.bmp")); }, MemcpyRaster);
+        [](benchmark::State& state) {
+            Clicks(state, QStringLiteral("maze.bmp"), ClickPlace::kNearCentre);
+        },
+        MemcpyRaster);
     AddFigure("next_picture_4096", "memcpy", NextPicture, MemcpyRaster);
     return true;
 }();
