@@ -20,6 +20,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <cstdint>
 #include <cstdlib>
@@ -339,6 +340,40 @@ void Clicks(benchmark::State& state, const QString& name, ClickPlace place)
     }
 }
 
+enum class Step { kUndo, kRedo };
+
+// Ctrl+Z (or Ctrl+X) of a click on the drawing's largest area, through the
+// window's keys, until the picture is painted. The other key, untimed, goes
+// back between steps.
+void UndoRedoBigFill(benchmark::State& state, Step timed)
+{
+    WindowBench& bench = Bench();
+    bench.ShowAtFit();
+    MainWindow& main = bench.main();
+    main.OpenPicture(bench.TemplatePath(QStringLiteral("lineart.bmp")));
+    QCoreApplication::processEvents();
+    const QPoint at = bench.LargestAreaPoint();
+    bench.MoveTo(at);
+    main.SetSelectedColor(MakeColour(255, 0, 0));
+    bench.Send(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+    bench.Send(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+    auto key = [&](Step step) {
+        QTest::keyClick(&main, step == Step::kUndo ? Qt::Key_Z : Qt::Key_X, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+    };
+    if (timed == Step::kRedo)
+        key(Step::kUndo);
+    const int expected = timed == Step::kUndo ? 0 : 1;
+    for (auto _ : state) {
+        key(timed);
+        state.PauseTiming();
+        if (main.undoRing().UndoIndex() != expected)
+            state.SkipWithError("the key did not step through the undo ring");
+        key(timed == Step::kUndo ? Step::kRedo : Step::kUndo);
+        state.ResumeTiming();
+    }
+}
+
 // From a coloured picture (its coloured copy a 4096 x 4096 GIF) to the next
 // one, an 8-bit BMP template, until the new picture is painted: the save of
 // the picture left, the opening and the paint. Between steps, untimed, the
@@ -435,6 +470,12 @@ const bool kRegistered = [] {
             Clicks(state, QStringLiteral("maze.bmp"), ClickPlace::kNearCentre);
         },
         MemcpyRaster);
+    AddFigure(
+        "undo_big_fill_4096", "memcpy",
+        [](benchmark::State& state) { UndoRedoBigFill(state, Step::kUndo); }, MemcpyRaster);
+    AddFigure(
+        "redo_big_fill_4096", "memcpy",
+        [](benchmark::State& state) { UndoRedoBigFill(state, Step::kRedo); }, MemcpyRaster);
     AddFigure("next_picture_4096", "memcpy", NextPicture, MemcpyRaster);
     return true;
 }();
