@@ -321,8 +321,8 @@ void Clicks(benchmark::State& state, const QString& name, ClickPlace place)
     bench.ShowAtFit();
     bench.main().OpenPicture(bench.TemplatePath(name));
     QCoreApplication::processEvents();
-    const QPoint at = place == ClickPlace::kLargestArea ? bench.LargestAreaPoint()
-                                                        : bench.WhitePointNearCentre();
+    const QPoint at =
+        place == ClickPlace::kLargestArea ? bench.LargestAreaPoint() : bench.WhitePointNearCentre();
     bench.MoveTo(at);
     const Rect rect = bench.main().view().PictureRect();
     const Raster& picture = bench.main().picture();

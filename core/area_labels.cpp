@@ -46,53 +46,6 @@ template <class PieceFn> void ForEachPiece(Word starts, AreaLabels::Label first,
     piece(label, Between(from, 64));
 }
 
-// The colour bits of four pixels, each all ones or all zeros, for every
-// value of four bits.
-struct NibbleMasks {
-    Pixel lanes[16][4];
-    constexpr NibbleMasks() : lanes()
-    {
-        for (int n = 0; n < 16; ++n)
-            for (int k = 0; k < 4; ++k)
-                lanes[n][k] = (n >> k) & 1 ? ~Pixel{0} : 0;
-    }
-};
-constexpr NibbleMasks kNibbleMasks;
-
-// Whether the set bits of a word form at most two runs.
-bool AtMostTwoRuns(Word bits)
-{
-    Word starts = bits & ~(bits << 1);
-    starts &= starts - 1;
-    starts &= starts - 1;
-    return starts == 0;
-}
-
-// Paints `fill` over the runs of set bits of a word, one FillPixels each.
-void PaintRuns(Pixel* p, Word bits, Pixel fill)
-{
-    while (bits != 0) {
-        const int from = std::countr_zero(bits);
-        const Word rest = ~(bits >> from);
-        const int length = rest == 0 ? 64 - from : std::countr_zero(rest);
-        FillPixels(p + from, static_cast<std::size_t>(length), fill);
-        bits &= ~Between(from, from + length);
-    }
-}
-
-// Paints `fill` over the 64 pixels from p whose bits are set, blended four
-// pixels at a time without a branch for each pixel (the compiler makes each
-// step a few vector instructions).
-void BlendBits(Pixel* p, Word bits, Pixel fill)
-{
-    for (int group = 0; group < 16; ++group) {
-        const Pixel* mask = kNibbleMasks.lanes[(bits >> (4 * group)) & 15];
-        Pixel* q = p + 4 * group;
-        for (int k = 0; k < 4; ++k)
-            q[k] = (q[k] & ~mask[k]) | (fill & mask[k]);
-    }
-}
-
 // Paints `fill` over the 64 pixels from p that are not outline black, a
 // select between two values that the compiler makes a few vector
 // instructions for every four pixels.
@@ -102,25 +55,15 @@ void PaintInsideWord(Pixel* p, Pixel fill)
         p[k] = p[k] == kOutlinePixel ? kOutlinePixel : fill;
 }
 
-// Paints `fill` over the pixels of p[0..count-1] whose bits are set, by the
-// cheapest way for the word: runs for few of them, a blend for many. When
+// Paints `fill` over the pixels of p[0..count-1] whose bits are set. When
 // the whole word is painted (wholeWord), its pixels set are those that are
-// not outline black, except those that only count as inside, which already
-// hold the fill colour: then the pixels themselves tell what to paint.
+// not outline black: then the pixels themselves tell what to paint.
 void PaintBits(Pixel* p, Word bits, int count, Pixel fill, bool wholeWord)
 {
-    if (bits == kAll) {
-        FillPixels(p, 64, fill);
-    } else if (count < 64) {
-        for (; bits != 0; bits &= bits - 1)
-            p[std::countr_zero(bits)] = fill;
-    } else if (AtMostTwoRuns(bits)) {
-        PaintRuns(p, bits, fill);
-    } else if (wholeWord) {
+    if (wholeWord && count == 64 && bits != kAll)
         PaintInsideWord(p, fill);
-    } else {
-        BlendBits(p, bits, fill);
-    }
+    else
+        PaintBitPixels(p, bits, count, fill);
 }
 
 // Rem's union with splicing: both paths are climbed together, the one with
@@ -159,6 +102,35 @@ inline AreaLabels::Label AreaLabels::Find(Label label)
     return label;
 }
 
+// The inside pixels of row y (and those of the marked colour, when marking);
+// none below the last row.
+void AreaLabels::FindInside(const Raster& raster, int y, const OutlineBits* outline, Pixel marked)
+{
+    Word* inside = InsideRow(y);
+    Word* hits = marking_ ? HitsRow(y) : nullptr;
+    if (y >= height_) {
+        std::fill(inside, inside + words_, 0);
+        if (marking_)
+            std::fill(hits, hits + words_, 0);
+        return;
+    }
+    if (outline != nullptr && !marking_) {
+        // Columns past the width count as outline there.
+        const Word* border = outline->RowWords(y);
+        for (int w = 0; w < words_; ++w)
+            inside[w] = ~border[w];
+        return;
+    }
+    if (marking_)
+        EqualPixelBits(raster.row(y), width_, kOutlinePixel, inside, marked, hits);
+    else
+        EqualPixelBits(raster.row(y), width_, kOutlinePixel, inside);
+    for (int w = 0; w < words_; ++w)
+        inside[w] = ~inside[w];
+    if (width_ % 64 != 0)
+        inside[words_ - 1] &= UpTo(width_ % 64 - 1);
+}
+
 // Two columns of a strip next to each other belong to one interval when one
 // of its rows is inside at both; a column where neither row is inside ends
 // it. So an interval starts at every inside column that is not joined to
@@ -167,32 +139,10 @@ inline AreaLabels::Label AreaLabels::Find(Label label)
 // intervals, numbered from 0 at the strip's first one; returns how many
 // there are. Writes only what belongs to the strip.
 AreaLabels::Label AreaLabels::FindStripIntervals(const Raster& raster, int strip,
-                                                 const VisitedBits* alsoInside, Pixel marked)
+                                                 const OutlineBits* outline, Pixel marked)
 {
-    for (int row = 0; row < 2; ++row) {
-        const int y = 2 * strip + row;
-        Word* inside = InsideRow(y);
-        Word* hits = marking_ ? HitsRow(y) : nullptr;
-        if (y >= height_) {
-            std::fill(inside, inside + words_, 0);
-            if (marking_)
-                std::fill(hits, hits + words_, 0);
-            continue;
-        }
-        if (marking_)
-            EqualPixelBits(raster.row(y), width_, kOutlinePixel, inside, marked, hits);
-        else
-            EqualPixelBits(raster.row(y), width_, kOutlinePixel, inside);
-        for (int w = 0; w < words_; ++w)
-            inside[w] = ~inside[w];
-        if (width_ % 64 != 0)
-            inside[words_ - 1] &= UpTo(width_ % 64 - 1);
-        if (alsoInside != nullptr) {
-            const Word* extra = alsoInside->RowWords(y);
-            for (int w = 0; w < words_; ++w)
-                inside[w] |= extra[w];
-        }
-    }
+    for (int row = 0; row < 2; ++row)
+        FindInside(raster, 2 * strip + row, outline, marked);
     const Word* upper = InsideRow(2 * strip);
     const Word* lower = InsideRow(2 * strip + 1);
     Label next = 0;
@@ -286,7 +236,7 @@ void AreaLabels::JoinStrip(int strip)
 // block, so the blocks are joined side by side too, and then to each other.
 // Whatever the order of the joins, every set ends with its smallest label as
 // its root.
-void AreaLabels::Build(const Raster& raster, const VisitedBits* alsoInside, Colour marked)
+void AreaLabels::Build(const Raster& raster, Colour marked, const OutlineBits* outline)
 {
     width_ = raster.width();
     height_ = raster.height();
@@ -303,7 +253,7 @@ void AreaLabels::Build(const Raster& raster, const VisitedBits* alsoInside, Colo
     workers.Run(0, strips_, minimum, [&](int first, int end) {
         for (int strip = first; strip < end; ++strip)
             stripFirst_[static_cast<std::size_t>(strip) + 1] =
-                FindStripIntervals(raster, strip, alsoInside, ToPixel(marked));
+                FindStripIntervals(raster, strip, outline, ToPixel(marked));
     });
     for (std::size_t strip = 0; strip < static_cast<std::size_t>(strips_); ++strip)
         stripFirst_[strip + 1] += stripFirst_[strip];
@@ -357,7 +307,7 @@ void AreaLabels::Flatten()
 
 // The labels are flattened (see Flatten) and those of the area counted in
 // one pass.
-void AreaLabels::PaintArea(Raster& raster, Label area, Colour fill)
+void AreaLabels::PaintArea(Raster& raster, Label area, Colour fill, xor_rows::Words* difference)
 {
     const std::size_t count = parent_.size();
     chosenBefore_.resize(count + 1);
@@ -366,10 +316,10 @@ void AreaLabels::PaintArea(Raster& raster, Label area, Colour fill)
         parent_[label] = parent_[parent_[label]];
         chosenBefore_[label + 1] = chosenBefore_[label] + (parent_[label] == area ? 1 : 0);
     }
-    PaintChosen(raster, ToPixel(fill));
+    PaintChosen(raster, ToPixel(fill), difference);
 }
 
-void AreaLabels::PaintMarkedAreas(Raster& raster, Colour fill)
+void AreaLabels::PaintMarkedAreas(Raster& raster, Colour fill, xor_rows::Words* difference)
 {
     if (!marking_)
         return;
@@ -381,7 +331,7 @@ void AreaLabels::PaintMarkedAreas(Raster& raster, Colour fill)
     chosenBefore_[0] = 0;
     for (std::size_t label = 0; label < count; ++label)
         chosenBefore_[label + 1] = chosenBefore_[label] + (marks_[parent_[label]] != 0 ? 1 : 0);
-    PaintChosen(raster, ToPixel(fill));
+    PaintChosen(raster, ToPixel(fill), difference);
 }
 
 // The columns of one word of a strip whose intervals are painted. A word
@@ -413,17 +363,31 @@ std::uint64_t AreaLabels::ChosenColumns(int strip, int word) const
 
 // Paints the intervals chosen, as chosenBefore_ counts them. The strips are
 // painted side by side by the row workers, each part its rows one after the
-// other, in memory order.
-void AreaLabels::PaintChosen(Raster& raster, Pixel fill)
+// other, in memory order; with a difference, each part codes its rows into
+// words of its own, joined in row order.
+void AreaLabels::PaintChosen(Raster& raster, Pixel fill, xor_rows::Words* difference)
 {
     // The parts write their own rows through one pointer; all rows count as
     // written.
     Pixel* const pixels = raster.data();
-    RowWorkers::Shared().Run(0, strips_, MinimumStripsPerPart(), [&](int first, int end) {
-        std::vector<Word> columns(static_cast<std::size_t>(words_));
-        for (int strip = first; strip < end; ++strip)
-            PaintStrip(pixels, strip, fill, columns.data());
-    });
+    RowWorkers& workers = RowWorkers::Shared();
+    if (difference == nullptr) {
+        workers.Run(0, strips_, MinimumStripsPerPart(), [&](int first, int end) {
+            std::vector<Word> columns(static_cast<std::size_t>(words_));
+            for (int strip = first; strip < end; ++strip)
+                PaintStrip(pixels, strip, fill, columns.data());
+        });
+        return;
+    }
+    xor_rows::AppendShared(
+        workers, 0, strips_, MinimumStripsPerPart(),
+        [&](int first, int end, xor_rows::Words& words) {
+            std::vector<Word> columns(static_cast<std::size_t>(2 * words_));
+            for (int strip = first; strip < end; ++strip)
+                PaintStripCoded(pixels, strip, fill, columns.data(), columns.data() + words_,
+                                words);
+        },
+        *difference);
 }
 
 // Paints the chosen intervals of one strip; `columns` holds a word a word of
@@ -442,6 +406,22 @@ void AreaLabels::PaintStrip(Pixel* pixels, int strip, Pixel fill, Word* columns)
                 continue;
             PaintBits(row + 64 * w, bits, count, fill, columns[w] == kAll);
         }
+    }
+}
+
+// The same, coding the rows that change into `difference`; `bits` holds a
+// word a word of a row.
+void AreaLabels::PaintStripCoded(Pixel* pixels, int strip, Pixel fill, Word* columns, Word* bits,
+                                 xor_rows::Words& difference) const
+{
+    for (int w = 0; w < words_; ++w)
+        columns[w] = ChosenColumns(strip, w);
+    for (int y = 2 * strip; y < std::min(2 * strip + 2, height_); ++y) {
+        const Word* inside = InsideRow(y);
+        for (int w = 0; w < words_; ++w)
+            bits[w] = inside[w] & columns[w];
+        xor_rows::PaintRow(y, pixels + static_cast<std::size_t>(y) * width_, bits, width_, fill,
+                           difference);
     }
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "outline_bits.h"
 #include "raster.h"
 #include "row_workers.h"
-#include "visited_bits.h"
+#include "xor_rows.h"
 
 #include <cstdint>
 #include <vector>
@@ -25,19 +26,20 @@ class AreaLabels {
 public:
     using Label = std::uint32_t;
 
-    // Labels the areas of the raster. A pixel whose bit is set in alsoInside
-    // (null, or bits of the raster's size) counts as inside whatever its
-    // colour. Areas holding a pixel of colour `marked` are marked; kNoColour
-    // and outline black mark none.
-    void Build(const Raster& raster, const VisitedBits* alsoInside, Colour marked);
+    // Labels the areas of the raster. Areas holding a pixel of colour
+    // `marked` are marked; kNoColour and outline black mark none. When none
+    // are marked, the raster's outline bits, if given (up to date), tell the
+    // inside pixels without a read of the picture.
+    void Build(const Raster& raster, Colour marked, const OutlineBits* outline = nullptr);
 
     // The area of (x, y), which must be an inside pixel of the labelled raster.
     Label AreaAt(int x, int y);
 
     // Paints `fill` over every pixel of one area, or of every marked area, of
-    // the raster that was labelled.
-    void PaintArea(Raster& raster, Label area, Colour fill);
-    void PaintMarkedAreas(Raster& raster, Colour fill);
+    // the raster that was labelled. With a difference, the rows that changed
+    // are appended to it, coded as they are painted (see xor_rows.h).
+    void PaintArea(Raster& raster, Label area, Colour fill, xor_rows::Words* difference = nullptr);
+    void PaintMarkedAreas(Raster& raster, Colour fill, xor_rows::Words* difference = nullptr);
 
     // How many intervals the last labelling found.
     std::size_t intervalCount() const { return parent_.size(); }
@@ -58,15 +60,18 @@ private:
     Label LabelAt(int strip, int x) const;
     Label Find(Label label);
     std::uint64_t* HitsRow(int y) { return hits_.data() + static_cast<std::size_t>(y) * words_; }
-    Label FindStripIntervals(const Raster& raster, int strip, const VisitedBits* alsoInside,
+    Label FindStripIntervals(const Raster& raster, int strip, const OutlineBits* outline,
                              Pixel marked);
+    void FindInside(const Raster& raster, int y, const OutlineBits* outline, Pixel marked);
     void NumberStrip(int strip, Label first);
     void MarkStrip(int strip);
     void JoinStrip(int strip);
     void JoinStrips(RowWorkers& workers, int minimumStrips);
     void Flatten();
-    void PaintChosen(Raster& raster, Pixel fill);
+    void PaintChosen(Raster& raster, Pixel fill, xor_rows::Words* difference);
     void PaintStrip(Pixel* pixels, int strip, Pixel fill, std::uint64_t* columns) const;
+    void PaintStripCoded(Pixel* pixels, int strip, Pixel fill, std::uint64_t* columns,
+                         std::uint64_t* bits, xor_rows::Words& difference) const;
     std::uint64_t ChosenColumns(int strip, int word) const;
     int MinimumStripsPerPart() const;
 

@@ -61,6 +61,8 @@ public:
 
     // The fill's work memory, for passes of many fills on this canvas.
     FillScratch& fillScratch() { return fillScratch_; }
+    // What the last fill wrote, for the undo ring to take as its snapshot.
+    RasterChange& lastFillChange() { return fillScratch_.change; }
 
 private:
     Raster raster_;

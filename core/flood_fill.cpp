@@ -1,116 +1,127 @@
 #include "flood_fill.h"
 
-#include "pixel_run.h"
-#include "pixel_search.h"
+#include "fill_pixels.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <functional>
 
 namespace kol {
 namespace {
 
-// The pixels that are not outline black and not yet painted by this fill or pass.
-class BorderRegion {
+using Word = std::uint64_t;
+
+// The pixels that are neither outline black nor visited by this fill, found
+// among their bits, 64 columns at a time.
+class BitRegion {
 public:
-    BorderRegion(const Raster& raster, const VisitedBits& visited)
-        : raster_(raster), visited_(visited), width_(raster.width())
+    BitRegion(const OutlineBits& outline, const VisitedBits& visited, int width)
+        : outline_(outline), visited_(visited), width_(width), words_((width + 63) / 64)
     {
     }
 
-    bool Inside(int x, int y) const
-    {
-        return raster_.row(y)[x] != kOutlinePixel && !visited_.Test(x, y);
-    }
+    bool Inside(int x, int y) const { return ((Blocked(y, x >> 6) >> (x & 63)) & 1) == 0; }
 
-    // A run's end is first looked for among its next few pixels, where the
-    // short runs of narrow corridors end. Beyond them it is searched a
-    // stretch at a time, visited bits first, then the pixels up to the first
-    // visited one, so that neither search runs far beyond the end of the
-    // run; the stretches start at one word of bits (64 columns) and double
-    // up to kLongestStretch.
     int LeftEnd(int y, int x) const
     {
-        const Pixel* row = raster_.row(y);
-        for (int k = 0; k < kFewPixels; ++k, --x)
-            if (x == 0 || !Inside(x - 1, y))
-                return x;
-        int from = x - 1;
-        int stretch = 64;
-        while (from >= 0) {
-            const int floor = std::max(from - stretch, -1);
-            const int visited = visited_.LastSet(y, from, floor);
-            const int outline = FindPixelBackward(row, from, visited, kOutlinePixel);
-            if (outline > visited || visited > floor)
-                return std::max(outline, visited) + 1;
-            from = floor;
-            stretch = std::min(2 * stretch, kLongestStretch);
+        int w = x >> 6;
+        const int bit = x & 63;
+        Word bits = bit == 0 ? 0 : Blocked(y, w) & (~Word{0} >> (64 - bit));
+        while (bits == 0) {
+            if (--w < 0)
+                return 0;
+            bits = Blocked(y, w);
         }
-        return 0;
+        return w * 64 + 64 - std::countl_zero(bits);
     }
+
+    // Columns past the width are outline, so a run ends within the row.
     int RightEnd(int y, int x) const
     {
-        const Pixel* row = raster_.row(y);
-        for (int k = 0; k < kFewPixels; ++k, ++x)
-            if (x + 1 == width_ || !Inside(x + 1, y))
-                return x;
-        int from = x + 1;
-        int stretch = 64;
-        while (from < width_) {
-            const int end = std::min(from + stretch, width_);
-            const int visited = visited_.FirstSet(y, from, end);
-            const int outline = FindPixel(row, from, visited, kOutlinePixel);
-            if (outline < visited || visited < end)
-                return std::min(outline, visited) - 1;
-            from = end;
-            stretch = std::min(2 * stretch, kLongestStretch);
+        int w = x >> 6;
+        const int bit = x & 63;
+        Word bits = bit == 63 ? 0 : Blocked(y, w) & (~Word{0} << (bit + 1));
+        while (bits == 0) {
+            if (++w >= words_)
+                return width_ - 1;
+            bits = Blocked(y, w);
         }
-        return width_ - 1;
+        return w * 64 + std::countr_zero(bits) - 1;
     }
+
     int NextInside(int y, int x, int last) const
     {
-        const Pixel* row = raster_.row(y);
-        while (x <= last) {
-            x = visited_.FirstClear(y, x, last + 1);
-            if (x > last || row[x] != kOutlinePixel)
-                return x;
-            x = FindOtherPixel(row, x, last + 1, kOutlinePixel);
+        if (x > last)
+            return last + 1;
+        int w = x >> 6;
+        Word open = ~Blocked(y, w) & (~Word{0} << (x & 63));
+        const int lastWord = last >> 6;
+        while (open == 0) {
+            if (++w > lastWord)
+                return last + 1;
+            open = ~Blocked(y, w);
         }
-        return last + 1;
+        return std::min(w * 64 + std::countr_zero(open), last + 1);
     }
 
 private:
-    static constexpr int kFewPixels = 4;
-    static constexpr int kLongestStretch = 1024;
+    Word Blocked(int y, int w) const { return outline_.RowWords(y)[w] | visited_.RowWords(y)[w]; }
 
-    const Raster& raster_;
+    const OutlineBits& outline_;
     const VisitedBits& visited_;
     int width_;
+    int words_;
 };
 
-// Paints a run and marks it visited, keeping the rows reached.
-class RunPainter {
+// Marks the runs of the area found as visited, and keeps its rows and size.
+class FoundArea {
 public:
-    RunPainter(Raster& raster, VisitedBits& visited, Colour fill)
-        : raster_(raster), visited_(visited), pixel_(ToPixel(fill))
-    {
-    }
+    explicit FoundArea(VisitedBits& visited) : visited_(visited) {}
+
     void operator()(int row, int left, int right)
     {
-        FillPixels(raster_.row(row) + left, static_cast<std::size_t>(right - left + 1), pixel_);
         visited_.SetRun(row, left, right);
-        top_ = std::min(top_, row);
-        bottom_ = std::max(bottom_, row);
+        rows.top = std::min(rows.top, row);
+        rows.bottom = std::max(rows.bottom, row);
+        pixels += right - left + 1;
     }
-    void ClearMarks() const { visited_.ClearRows(top_, bottom_); }
+
+    RowSpan rows;
+    long long pixels = 0;
 
 private:
-    Raster& raster_;
     VisitedBits& visited_;
-    Pixel pixel_;
-    int top_ = 1 << 30;
-    int bottom_ = -1;
 };
+
+// Painted rows are shared among the row workers in parts of at least this
+// many painted pixels, so that a small area is painted by the calling
+// thread alone.
+constexpr long long kPixelsPerPart = 65536;
+
+// Paints the visited pixels of the rows found, clears their marks and codes
+// what changed into the fill's change, the rows shared among the workers.
+void PaintFound(Raster& raster, const FoundArea& found, Pixel fill, FillScratch& scratch,
+                RowWorkers& workers)
+{
+    const RowSpan rows = found.rows;
+    Pixel* const pixels = raster.WriteRows(rows);
+    const auto width = static_cast<std::size_t>(raster.width());
+    const long long count = rows.bottom - rows.top + 1;
+    const long long parts = std::max(1LL, found.pixels / kPixelsPerPart);
+    const int minimumRows = static_cast<int>(std::max(1LL, count / parts));
+    VisitedBits& visited = scratch.visited;
+    xor_rows::AppendShared(
+        workers, rows.top, rows.bottom + 1, minimumRows,
+        [&](int first, int end, xor_rows::Words& words) {
+            for (int y = first; y < end; ++y) {
+                xor_rows::PaintRow(y, pixels + static_cast<std::size_t>(y) * width,
+                                   visited.RowWords(y), raster.width(), fill, words);
+                visited.ClearRows(y, y);
+            }
+        },
+        scratch.change.difference);
+}
 
 } // namespace
 
@@ -123,29 +134,41 @@ constexpr long long kPixelsPerWindingRun = 128;
 
 void BorderFill(Raster& raster, int x, int y, Colour fill, FillScratch& scratch)
 {
-    if (!raster.contains(x, y) || raster.row(y)[x] == kOutlinePixel)
+    const Raster& picture = raster;
+    if (!picture.contains(x, y) || picture.row(y)[x] == kOutlinePixel)
         return;
+    RowWorkers& workers = RowWorkers::Shared();
+    scratch.outline.Update(picture, workers);
     scratch.visited.Resize(raster.width(), raster.height());
-    RunPainter painter(raster, scratch.visited, fill);
+    FoundArea found(scratch.visited);
     const long long windingRuns =
         static_cast<long long>(raster.pixelCount()) / kPixelsPerWindingRun;
-    const FillEnd end =
-        ScanlineFill(raster.width(), raster.height(), x, y, BorderRegion(raster, scratch.visited),
-                     std::ref(painter), scratch, windingRuns);
+    const FillEnd end = ScanlineFill(raster.width(), raster.height(), x, y,
+                                     BitRegion(scratch.outline, scratch.visited, raster.width()),
+                                     std::ref(found), scratch, windingRuns);
+    RasterChange& change = scratch.change;
+    change.raster = &raster;
+    change.fromVersion = raster.version();
+    change.difference.clear();
     if (end == FillEnd::kTooWinding) {
-        // The runs painted so far keep their visited bits, so they stay inside
-        // also when the fill colour is outline black.
-        scratch.labels.Build(raster, &scratch.visited, kNoColour);
-        scratch.labels.PaintArea(raster, scratch.labels.AreaAt(x, y), fill);
+        scratch.visited.ClearRows(found.rows.top, found.rows.bottom);
+        scratch.labels.Build(picture, kNoColour, &scratch.outline);
+        scratch.labels.PaintArea(raster, scratch.labels.AreaAt(x, y), fill, &change.difference);
+    } else {
+        PaintFound(raster, found, ToPixel(fill), scratch, workers);
     }
-    painter.ClearMarks();
+    change.toVersion = raster.version();
+    if (fill != kOutlineBlack)
+        scratch.outline.KeepRowsWritten(picture);
 }
 
 void BorderFillByLabels(Raster& raster, int x, int y, Colour fill, FillScratch& scratch)
 {
-    if (!raster.contains(x, y) || raster.row(y)[x] == kOutlinePixel)
+    const Raster& picture = raster;
+    if (!picture.contains(x, y) || picture.row(y)[x] == kOutlinePixel)
         return;
-    scratch.labels.Build(raster, nullptr, kNoColour);
+    scratch.outline.Update(picture, RowWorkers::Shared());
+    scratch.labels.Build(picture, kNoColour, &scratch.outline);
     scratch.labels.PaintArea(raster, scratch.labels.AreaAt(x, y), fill);
 }
 
@@ -182,7 +205,7 @@ void FillAreasHolding(Raster& raster, Colour old, Colour fill, FillScratch& scra
     // The visited bits are not needed here; they keep the raster's size, all
     // clear, as after every fill.
     scratch.visited.Resize(raster.width(), raster.height());
-    scratch.labels.Build(raster, nullptr, old);
+    scratch.labels.Build(raster, old);
     scratch.labels.PaintMarkedAreas(raster, fill);
 }
 

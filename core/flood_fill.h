@@ -1,7 +1,9 @@
 #pragma once
 
 #include "area_labels.h"
+#include "outline_bits.h"
 #include "raster.h"
+#include "raster_change.h"
 #include "visited_bits.h"
 
 #include <vector>
@@ -16,7 +18,8 @@ struct Span {
 };
 
 // Work memory of the fills, kept by the caller between fills so that
-// repeated fills do not allocate: the seed lists and the visited bits.
+// repeated fills do not allocate: the seed lists, the visited bits and the
+// outline bits of the picture filled last.
 struct FillScratch {
     // A row to scan under (or over) a run of the row before it.
     struct Seed {
@@ -34,6 +37,9 @@ struct FillScratch {
     std::vector<Span> spans;
     // The labelling of all areas, for winding areas and the colour replacement.
     AreaLabels labels;
+    OutlineBits outline;
+    // What the last border fill wrote, for the undo ring.
+    RasterChange change;
 };
 
 // How a scanline fill ended: done, or given up in an area so winding that
@@ -102,8 +108,13 @@ private:
 // The border fill of the canvas: paints `fill` on every pixel 4-connected to
 // (x, y) through pixels that are not outline black, whatever their colour,
 // also those that already hold `fill`. A seed outside the raster or on
-// outline black paints nothing. An area too winding for the scanline fill is
-// painted through the labelling of all areas instead.
+// outline black paints nothing.
+//
+// The area is found first among the outline bits and marked in the visited
+// bits, without a pixel written; an area too winding for the scanline fill
+// is left to the labelling of all areas instead. Then its rows are painted,
+// shared among the row workers, and what changed is coded as it is painted
+// into scratch.change, which the undo ring takes as its snapshot.
 void BorderFill(Raster& raster, int x, int y, Colour fill, FillScratch& scratch);
 
 // The same fill through the labelling of all areas of the picture alone: a

@@ -1,5 +1,10 @@
 #include "pixel_bits.h"
 
+#include "fill_pixels.h"
+
+#include <bit>
+#include <cstddef>
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -67,6 +72,60 @@ void EqualBits(const Pixel* row, int width, const Pixel (&values)[kValues],
     }
 }
 
+// Bits from..to-1 of a word, 0 <= from < to <= 64.
+std::uint64_t Between(int from, int to)
+{
+    const std::uint64_t below = to == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << to) - 1;
+    return below & (~std::uint64_t{0} << from);
+}
+
+// The colour bits of four pixels, each all ones or all zeros, for every
+// value of four bits.
+struct NibbleMasks {
+    Pixel lanes[16][4];
+    constexpr NibbleMasks() : lanes()
+    {
+        for (int n = 0; n < 16; ++n)
+            for (int k = 0; k < 4; ++k)
+                lanes[n][k] = (n >> k) & 1 ? ~Pixel{0} : 0;
+    }
+};
+constexpr NibbleMasks kNibbleMasks;
+
+// Whether the set bits of a word form at most two runs.
+bool AtMostTwoRuns(std::uint64_t bits)
+{
+    std::uint64_t starts = bits & ~(bits << 1);
+    starts &= starts - 1;
+    starts &= starts - 1;
+    return starts == 0;
+}
+
+// Paints `fill` over the runs of set bits of a word, one FillPixels each.
+void PaintRuns(Pixel* p, std::uint64_t bits, Pixel fill)
+{
+    while (bits != 0) {
+        const int from = std::countr_zero(bits);
+        const std::uint64_t rest = ~(bits >> from);
+        const int length = rest == 0 ? 64 - from : std::countr_zero(rest);
+        FillPixels(p + from, static_cast<std::size_t>(length), fill);
+        bits &= ~Between(from, from + length);
+    }
+}
+
+// Paints `fill` over the 64 pixels from p whose bits are set, blended four
+// pixels at a time without a branch for each pixel (the compiler makes each
+// step a few vector instructions).
+void BlendBits(Pixel* p, std::uint64_t bits, Pixel fill)
+{
+    for (int group = 0; group < 16; ++group) {
+        const Pixel* mask = kNibbleMasks.lanes[(bits >> (4 * group)) & 15];
+        Pixel* q = p + 4 * group;
+        for (int k = 0; k < 4; ++k)
+            q[k] = (q[k] & ~mask[k]) | (fill & mask[k]);
+    }
+}
+
 } // namespace
 
 void EqualPixelBits(const Pixel* row, int width, Pixel value, std::uint64_t* bits)
@@ -82,6 +141,20 @@ void EqualPixelBits(const Pixel* row, int width, Pixel first, std::uint64_t* fir
     const Pixel values[2] = {first, second};
     std::uint64_t* const out[2] = {firstBits, secondBits};
     EqualBits(row, width, values, out);
+}
+
+void PaintBitPixels(Pixel* p, std::uint64_t bits, int count, Pixel fill)
+{
+    if (bits == ~std::uint64_t{0}) {
+        FillPixels(p, 64, fill);
+    } else if (count < 64) {
+        for (; bits != 0; bits &= bits - 1)
+            p[std::countr_zero(bits)] = fill;
+    } else if (AtMostTwoRuns(bits)) {
+        PaintRuns(p, bits, fill);
+    } else {
+        BlendBits(p, bits, fill);
+    }
 }
 
 } // namespace kol

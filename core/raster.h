@@ -5,6 +5,7 @@
 #include <array>
 #include <climits>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace kol {
@@ -68,6 +69,16 @@ public:
         return pixels_.data();
     }
     const Pixel* data() const { return pixels_.data(); }
+    // The pixels, for writing rows.top..rows.bottom (clipped) and no others:
+    // those rows count as changed. Work that shares the rows among threads
+    // takes the pointer once, since the other writing accesses keep their
+    // records as they go and so cannot be called side by side.
+    Pixel* WriteRows(RowSpan rows)
+    {
+        if (!rows.empty())
+            MarkChanged(rows.top, rows.bottom);
+        return pixels_.data();
+    }
     std::size_t pixelCount() const { return pixels_.size(); }
     std::size_t byteSize() const { return pixels_.size() * sizeof(Pixel); }
     // The bytes the pixel buffer holds, kept capacity included.
@@ -81,9 +92,16 @@ public:
     // Counts every row as changed, as if all of them had been written.
     void MarkAllChanged()
     {
+        ++version_;
         for (Record& r : records_)
             r.rows = {0, INT_MAX};
     }
+
+    // A number that grows with every access that can write, so that what
+    // one operation says it wrote between two versions is known to be all
+    // that was written then (see RasterChange). Copies and moves start
+    // their own count; only the pair of a raster and its version tells.
+    std::uint64_t version() const { return version_; }
 
     // The rows written since `reader` last took them (clipped to the raster),
     // and from now on none. A reader keeps something made from the raster
@@ -93,7 +111,18 @@ public:
     // that every row changed. Taking them changes nothing else of the raster.
     RowSpan TakeChangedRows(const void* reader) const;
 
-    static constexpr int kReaders = 3;
+    static constexpr int kReaders = 4;
+
+    // Whether the raster keeps a record for `reader`: whether the reader has
+    // taken its rows from this very raster, since its making, and not lost
+    // its record to newer readers since.
+    bool Tracks(const void* reader) const
+    {
+        for (const Record& r : records_)
+            if (r.reader == reader)
+                return true;
+        return false;
+    }
 
     // Rasters are equal when their sizes and pixels are; what changed is no
     // part of it.
@@ -106,6 +135,7 @@ private:
     std::size_t Index(int x, int y) const { return static_cast<std::size_t>(y) * width_ + x; }
     void MarkChanged(int top, int bottom)
     {
+        ++version_;
         for (Record& r : records_) {
             if (top < r.rows.top)
                 r.rows.top = top;
@@ -129,6 +159,7 @@ private:
     // holding the raster const may take it.
     mutable std::array<Record, kReaders> records_;
     mutable unsigned long long takes_ = 0;
+    std::uint64_t version_ = 0;
 };
 
 } // namespace kol

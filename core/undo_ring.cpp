@@ -19,10 +19,10 @@ constexpr Pixel kBaseKey = kOutlinePixel;
 // bound of 20 pictures holds for what it holds, not only for what it uses.
 constexpr std::size_t kSlack = 16;
 
-// A change of more rows than this is coded in stretches of about as many
-// rows, at most kMostStretches of them, shared among the row workers.
+// A change of more rows than this is coded in stretches of at least as many
+// rows shared among the row workers, and so are the rows of a delta that
+// the base and the raster step over.
 constexpr int kStretchRows = 16;
-constexpr int kMostStretches = 64;
 
 void Shrink(xor_rows::Words& words)
 {
@@ -103,13 +103,52 @@ void UndoRing::StepBase(Delta& delta)
         unsynced_ = {0, INT_MAX};
         return;
     }
-    scratch_.resize(static_cast<std::size_t>(base_.width));
-    xor_rows::ForEachRow(delta.rows, [&](int y, const std::uint32_t* code, std::size_t count) {
-        DecodeBaseRow(y, scratch_.data());
-        xor_rows::XorInto(code, count, scratch_.data(), base_.width);
-        EncodeBaseRow(y, scratch_.data(), code_);
-        unsynced_ = Union(unsynced_, {y, y});
+    ForEachRowShared(delta.rows,
+                     [&](int y, const std::uint32_t* code, std::size_t count,
+                         xor_rows::Words& out) { CombineBaseRow(y, code, count, out); });
+    unsynced_ = Union(unsynced_, IndexRows(delta.rows));
+}
+
+// Notes where each row of the difference starts; returns the rows from the
+// first to the last.
+RowSpan UndoRing::IndexRows(const xor_rows::Words& difference)
+{
+    rowStarts_.clear();
+    RowSpan rows;
+    xor_rows::ForEachRow(difference, [&](int y, const std::uint32_t* code, std::size_t) {
+        rowStarts_.push_back(static_cast<std::size_t>(code - difference.data()));
+        rows = Union(rows, {y, y});
     });
+    return rows;
+}
+
+// Calls rowFn(y, code, count, words) for every row of the difference, the
+// rows shared among the row workers, each part with words of its own to
+// work in. rowFn writes only what belongs to its row.
+template <class RowFn>
+void UndoRing::ForEachRowShared(const xor_rows::Words& difference, RowFn rowFn)
+{
+    IndexRows(difference);
+    Workers().Run(0, static_cast<int>(rowStarts_.size()), kStretchRows, [&](int first, int end) {
+        xor_rows::Words words;
+        for (int i = first; i < end; ++i) {
+            const std::size_t start = rowStarts_[static_cast<std::size_t>(i)];
+            rowFn(static_cast<int>(difference[start - 2]), difference.data() + start,
+                  difference[start - 1], words);
+        }
+    });
+}
+
+// The base row y moves by the coded row: its new code is worked out from
+// the two codes, without the pixels.
+void UndoRing::CombineBaseRow(int y, const std::uint32_t* code, std::size_t count,
+                              xor_rows::Words& out)
+{
+    xor_rows::Words& stored = base_.rows[static_cast<std::size_t>(y)];
+    out.clear();
+    xor_rows::AppendCombined(stored.data(), stored.size(), code, count, base_.width, out);
+    stored.assign(out.begin(), out.end());
+    Shrink(stored);
 }
 
 void UndoRing::MoveBaseTo(int index)
@@ -135,20 +174,32 @@ bool UndoRing::StepsAcrossResize(int index) const
 }
 
 // The base and a raster that holds its picture step together: each delta is
-// XORed into the raster's rows, and the base rows are coded from them.
+// XORed into the raster's rows, and the base rows move by the same codes.
 void UndoRing::StepBaseAndRaster(int index, Raster& raster)
 {
     auto step = [&](const Delta& delta) {
-        xor_rows::ForEachRow(delta.rows, [&](int y, const std::uint32_t* code, std::size_t count) {
-            Pixel* row = raster.row(y);
-            xor_rows::XorInto(code, count, row, base_.width);
-            EncodeBaseRow(y, row, code_);
+        Pixel* const pixels = raster.WriteRows(IndexRows(delta.rows));
+        const auto width = static_cast<std::size_t>(base_.width);
+        ForEachRowShared(delta.rows, [&](int y, const std::uint32_t* code, std::size_t count,
+                                         xor_rows::Words& out) {
+            xor_rows::XorInto(code, count, pixels + static_cast<std::size_t>(y) * width,
+                              base_.width);
+            CombineBaseRow(y, code, count, out);
         });
     };
     while (baseIndex_ > index)
         step(deltas_[--baseIndex_]);
     while (baseIndex_ < index)
         step(deltas_[baseIndex_++]);
+}
+
+// Whether the change tells everything written into the raster since the
+// ring last saw it, when the raster held the base's picture.
+bool UndoRing::Covers(const Raster& raster, const RasterChange* known) const
+{
+    return known != nullptr && &raster == synced_ && raster.Tracks(this) && unsynced_.empty() &&
+           raster.width() == base_.width && raster.height() == base_.height &&
+           known->Covers(raster, syncedVersion_);
 }
 
 // The rows where the raster may differ from the base: those it wrote since
@@ -203,40 +254,19 @@ void UndoRing::EncodeRecord(const Raster& raster, RowSpan rows, Delta& delta)
 }
 
 // Rows are independent, so a large change is coded in stretches of rows side
-// by side, each into words of its own, which are then joined in row order:
-// the same words as coding the rows one after the other.
+// by side (see xor_rows::AppendShared).
 void UndoRing::EncodeRowsShared(const Raster& raster, RowSpan rows, xor_rows::Words& out)
 {
     if (rows.empty())
         return;
-    const int count = rows.bottom - rows.top + 1;
-    const int stretches = std::min(kMostStretches, (count + kStretchRows - 1) / kStretchRows);
-    if (stretches <= 1) {
-        EncodeRows(raster, rows, scratch_, code_, out);
-        return;
-    }
-    const int stretchRows = (count + stretches - 1) / stretches;
-    struct Stretch {
-        std::vector<Pixel> scratch;
-        xor_rows::Words code;
-        xor_rows::Words out;
-    };
-    std::vector<Stretch> parts(static_cast<std::size_t>(stretches));
-    Workers().Run(0, stretches, 1, [&](int first, int end) {
-        for (int i = first; i < end; ++i) {
-            const int top = rows.top + i * stretchRows;
-            const RowSpan part{top, std::min(top + stretchRows - 1, rows.bottom)};
-            Stretch& s = parts[static_cast<std::size_t>(i)];
-            if (!part.empty())
-                EncodeRows(raster, part, s.scratch, s.code, s.out);
-        }
-    });
-    std::size_t total = out.size();
-    for (const Stretch& s : parts)
-        total += s.out.size();
-    out.reserve(total);
-    for (const Stretch& s : parts)
-        out.insert(out.end(), s.out.begin(), s.out.end());
+    xor_rows::AppendShared(
+        Workers(), rows.top, rows.bottom + 1, kStretchRows,
+        [&](int first, int end, xor_rows::Words& words) {
+            std::vector<Pixel> scratch;
+            xor_rows::Words code;
+            EncodeRows(raster, {first, end - 1}, scratch, code, words);
+        },
+        out);
 }
 
 // Appends the delta of rows `rows` to `out` and codes the base rows anew
@@ -255,7 +285,7 @@ void UndoRing::EncodeRows(const Raster& raster, RowSpan rows, std::vector<Pixel>
     }
 }
 
-void UndoRing::RecordUndoPicture(const Raster& raster)
+void UndoRing::RecordUndoPicture(const Raster& raster, RasterChange* known)
 {
     int slot;
     if (undoIndex_ >= kSlots - 1) {
@@ -273,13 +303,21 @@ void UndoRing::RecordUndoPicture(const Raster& raster)
         MoveBaseTo(slot - 1);
         // The redo tail above the new slot goes.
         DropDeltasFrom(slot - 1);
+        const bool covered = Covers(raster, known);
         const RowSpan rows = UnsyncedRows(raster);
         Delta delta;
-        EncodeRecord(raster, rows, delta);
+        if (covered) {
+            delta.rows = std::move(known->difference);
+            known->Forget();
+            StepBase(delta);
+        } else {
+            EncodeRecord(raster, rows, delta);
+        }
         Shrink(delta.rows);
         deltas_.push_back(std::move(delta));
     }
     synced_ = &raster;
+    syncedVersion_ = raster.version();
     unsynced_ = {};
     baseIndex_ = slot;
     filled_ = slot + 1;
@@ -303,6 +341,7 @@ void UndoRing::RestoreUndoPicture(int index, Raster& raster)
     // The ring's own writes are no change to it.
     raster.TakeChangedRows(this);
     synced_ = &raster;
+    syncedVersion_ = raster.version();
     unsynced_ = {};
 }
 

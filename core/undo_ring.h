@@ -1,6 +1,7 @@
 #pragma once
 
 #include "raster.h"
+#include "raster_change.h"
 #include "row_workers.h"
 #include "xor_rows.h"
 
@@ -20,7 +21,9 @@ namespace kol {
 // in either direction. The raster the window shows holds the base's picture
 // itself once a record or a restore has passed it, so a record compares only
 // the rows that the raster says were written since, and a restore writes
-// only the rows that differ.
+// only the rows that differ. A change whose rows were coded as it was
+// written (a fill's, see RasterChange) is taken as it is, and the base rows
+// are then worked out from their codes alone, as they are by undo and redo.
 class UndoRing {
 public:
     static constexpr int kSlots = 20;
@@ -36,8 +39,10 @@ public:
     void ResetUndoIndex() { undoIndex_ = -1; }
 
     // Takes a snapshot of the raster into the next slot; when the ring is
-    // full the oldest one is dropped. The redo tail goes.
-    void RecordUndoPicture(const Raster& raster);
+    // full the oldest one is dropped. The redo tail goes. When `known` tells
+    // everything written into the raster since the ring last saw it, its
+    // difference is taken (and `known` left empty) instead of comparing rows.
+    void RecordUndoPicture(const Raster& raster, RasterChange* known = nullptr);
     // Copies slot `index` into the raster; an index outside 0..19, or a slot
     // that holds no snapshot, does nothing.
     void RestoreUndoPicture(int index, Raster& raster);
@@ -76,6 +81,10 @@ private:
     void StepBase(Delta& delta);
     bool StepsAcrossResize(int index) const;
     void StepBaseAndRaster(int index, Raster& raster);
+    bool Covers(const Raster& raster, const RasterChange* known) const;
+    RowSpan IndexRows(const xor_rows::Words& difference);
+    template <class RowFn> void ForEachRowShared(const xor_rows::Words& difference, RowFn rowFn);
+    void CombineBaseRow(int y, const std::uint32_t* code, std::size_t count, xor_rows::Words& out);
     void WriteBaseRows(Raster& raster, RowSpan rows);
     RowSpan UnsyncedRows(const Raster& raster);
     void TakeWhole(const Raster& raster);
@@ -94,7 +103,10 @@ private:
     // The raster that last took or gave the base's picture, and the rows
     // where the base has moved since without it.
     const Raster* synced_ = nullptr;
+    std::uint64_t syncedVersion_ = 0;
     RowSpan unsynced_;
+    // Where each row of a difference starts, for sharing its rows.
+    std::vector<std::size_t> rowStarts_;
     std::vector<Pixel> scratch_;
     xor_rows::Words code_;
     RowWorkers* workers_ = nullptr; // the shared ones when null

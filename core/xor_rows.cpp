@@ -1,5 +1,7 @@
 #include "xor_rows.h"
 
+#include "fill_pixels.h"
+
 #include <algorithm>
 #include <bit>
 #include <cstring>
@@ -41,15 +43,15 @@ public:
     explicit RunWriter(Words& out) : out_(out) {}
     ~RunWriter() { Flush(); }
 
-    void Add(std::uint32_t v)
+    void Add(std::uint32_t v, std::uint32_t n = 1)
     {
         if (count_ != 0 && v == value_) {
-            ++count_;
+            count_ += n;
             return;
         }
         Flush();
         value_ = v;
-        count_ = 1;
+        count_ = n;
     }
 
     // The value of the run being added, if any.
@@ -117,6 +119,21 @@ public:
         v = value_;
         return true;
     }
+
+    // How many of the next values are one run, returned in `v`, without
+    // taking them (none inside a literal entry). Some value must be left.
+    std::uint32_t RunLeft(std::uint32_t& v)
+    {
+        if (left_ == 0 && (*p_ & kLiteral) == 0) {
+            left_ = *p_++;
+            value_ = *p_++;
+            literal_ = false;
+        }
+        v = value_;
+        return literal_ ? 0 : left_;
+    }
+    // Takes n values of the run at hand.
+    void TakeFromRun(std::uint32_t n) { left_ -= n; }
 
 private:
     const std::uint32_t* p_;
@@ -253,6 +270,11 @@ template <class Source> bool Append(int width, const Source& at, Words& out)
 // XORs v into the pixels of a whole group whose bits are set.
 void XorSetPixels(Pixel* p, std::uint32_t bits, std::uint32_t v)
 {
+    if (bits == ~0u) {
+        for (int k = 0; k < kGroup; ++k)
+            p[k] ^= v;
+        return;
+    }
 #if defined(__SSE2__)
     const __m128i lanes = _mm_set_epi32(8, 4, 2, 1);
     const __m128i value = _mm_set1_epi32(static_cast<int>(v));
@@ -266,6 +288,221 @@ void XorSetPixels(Pixel* p, std::uint32_t bits, std::uint32_t v)
     for (int k = 0; k < kGroup; ++k)
         p[k] ^= v & (0u - ((bits >> k) & 1u));
 #endif
+}
+
+// The summary, mask and values of a masked coded row, read group by group.
+struct MaskedReader {
+    MaskedReader(const std::uint32_t* code, int width)
+        : summary(code + 1), mask(summary + SummaryWords(width)), values(ValuesStart(width))
+    {
+    }
+
+    const std::uint32_t* summary;
+    const std::uint32_t* mask; // the mask word of the next group that has one
+    RunReader values;
+
+private:
+    const std::uint32_t* ValuesStart(int width) const
+    {
+        int maskCount = 0;
+        for (int s = 0; s < SummaryWords(width); ++s)
+            maskCount += BitCount(summary[s]);
+        return mask + maskCount;
+    }
+};
+
+// The XOR of one group of two masked rows: a's values on the bits ma, b's
+// on mb. Adds the values that are not zero to `out` in pixel order and
+// returns their bits. A group whose values on each side are one run (a
+// colour poured over an area, a base row of one colour between outlines)
+// takes a few steps whatever its bits.
+std::uint32_t CombineGroup(std::uint32_t ma, std::uint32_t mb, RunReader& a, RunReader& b,
+                           RunWriter& out)
+{
+    const auto na = static_cast<std::uint32_t>(BitCount(ma));
+    const auto nb = static_cast<std::uint32_t>(BitCount(mb));
+    std::uint32_t va = 0;
+    std::uint32_t vb = 0;
+    const bool aOne = na == 0 || a.NextRun(na, va);
+    const bool bOne = nb == 0 || b.NextRun(nb, vb);
+    if (aOne && bOne) {
+        const std::uint32_t bits = (ma ^ mb) | (va != vb ? ma & mb : 0);
+        if (bits == 0)
+            return 0;
+        const auto n = static_cast<std::uint32_t>(BitCount(bits));
+        if (ma == mb)
+            out.Add(va ^ vb, n);
+        else if ((bits & mb) == 0)
+            out.Add(va, n);
+        else if ((bits & ma) == 0)
+            out.Add(vb, n);
+        else
+            for (std::uint32_t rest = bits; rest != 0; rest &= rest - 1) {
+                const std::uint32_t one = rest & (0u - rest);
+                out.Add(((ma & one) != 0 ? va : 0) ^ ((mb & one) != 0 ? vb : 0));
+            }
+        return bits;
+    }
+    std::uint32_t bits = 0;
+    for (std::uint32_t rest = ma | mb; rest != 0; rest &= rest - 1) {
+        const std::uint32_t one = rest & (0u - rest);
+        const std::uint32_t x = (ma & one) == 0 ? 0 : aOne ? va : a.Next();
+        const std::uint32_t y = (mb & one) == 0 ? 0 : bOne ? vb : b.Next();
+        if (x != y) {
+            bits |= one;
+            out.Add(x ^ y);
+        }
+    }
+    return bits;
+}
+
+// Builds a masked coded row group by group in one pass, for codes whose
+// mask and values are found together: the mask words go into room kept for
+// them after the summary, the values after that room, and what is left of
+// the room is taken out at the end.
+class MaskedBuilder {
+public:
+    MaskedBuilder(Words& out, int width, std::size_t room)
+        : out_(out), head_(out.size()), width_(width), values_(out)
+    {
+        out.push_back(kMasked);
+        summary_ = out.size();
+        out.resize(summary_ + SummaryWords(width), 0);
+        masks_ = out.size();
+        room_ = room;
+        out.resize(masks_ + room);
+    }
+
+    RunWriter& values() { return values_; }
+
+    // Group g (in increasing order) has the values of these bits, already
+    // added to values().
+    void AddGroup(int g, std::uint32_t bits)
+    {
+        out_[summary_ + g / kGroup] |= 1u << (g % kGroup);
+        out_[masks_ + kept_++] = bits;
+    }
+
+    // Ends the row; false, taking it out again, when no group was added. A
+    // row longer than its plain form is made plain.
+    bool Finish()
+    {
+        values_.Flush();
+        if (kept_ == 0) {
+            out_.resize(head_);
+            return false;
+        }
+        out_.erase(out_.begin() + static_cast<std::ptrdiff_t>(masks_ + kept_),
+                   out_.begin() + static_cast<std::ptrdiff_t>(masks_ + room_));
+        if (out_.size() - head_ > static_cast<std::size_t>(width_) + 1)
+            MakePlain();
+        return true;
+    }
+
+private:
+    void MakePlain()
+    {
+        std::vector<Pixel> row(static_cast<std::size_t>(width_), 0);
+        XorInto(out_.data() + head_, out_.size() - head_, row.data(), width_);
+        out_.resize(head_);
+        out_.push_back(kPlain);
+        out_.insert(out_.end(), row.begin(), row.end());
+    }
+
+    Words& out_;
+    std::size_t head_;
+    int width_;
+    std::size_t summary_ = 0;
+    std::size_t masks_ = 0;
+    std::size_t room_ = 0;
+    std::size_t kept_ = 0;
+    RunWriter values_;
+};
+
+// The stretch of groups from group k of a summary word on that both rows
+// have whole and within one run each (the inside of a large area, in a base
+// row and in a fill's change) is combined at once; returns how many groups
+// it took, none when group k is no such group. `both` holds the groups of
+// the summary word that both rows have, `first` is the word's first group.
+int CombineFullGroups(std::uint32_t both, int k, MaskedReader& a, MaskedReader& b, int first,
+                      MaskedBuilder& out)
+{
+    if (((both >> k) & 1) == 0 || *a.mask != ~0u || *b.mask != ~0u)
+        return 0;
+    std::uint32_t va = 0;
+    std::uint32_t vb = 0;
+    const std::uint32_t left = std::min(a.values.RunLeft(va), b.values.RunLeft(vb));
+    int n = 0;
+    while (k + n < kGroup && static_cast<std::uint32_t>(n + 1) * kGroup <= left &&
+           ((both >> (k + n)) & 1) != 0 && a.mask[n] == ~0u && b.mask[n] == ~0u)
+        ++n;
+    if (n == 0)
+        return 0;
+    const auto values = static_cast<std::uint32_t>(n) * kGroup;
+    a.mask += n;
+    b.mask += n;
+    a.values.TakeFromRun(values);
+    b.values.TakeFromRun(values);
+    if (va != vb) {
+        out.values().Add(va ^ vb, values);
+        for (int i = 0; i < n; ++i)
+            out.AddGroup(first + k + i, ~0u);
+    }
+    return n;
+}
+
+// The XOR of two coded rows through their pixels, for rows kept plain.
+bool AppendCombinedPixels(const std::uint32_t* a, std::size_t countA, const std::uint32_t* b,
+                          std::size_t countB, int width, Words& out)
+{
+    std::vector<Pixel> row(static_cast<std::size_t>(width), 0);
+    XorInto(a, countA, row.data(), width);
+    XorInto(b, countB, row.data(), width);
+    return Append(width, RowAndValue{row.data(), 0}, out);
+}
+
+// Whether the 64 pixels from p all hold v: one pass of XORs, which the
+// compiler turns into vector code.
+bool AllEqual64(const Pixel* p, Pixel v)
+{
+    Pixel differ = 0;
+    for (int k = 0; k < 64; ++k)
+        differ |= p[k] ^ v;
+    return differ == 0;
+}
+
+// The bits of the pixels p[0..count-1] that hold v.
+std::uint32_t EqualBits32(const Pixel* p, int count, Pixel v)
+{
+    if (count == kGroup)
+        return GroupEqualBits(RowAndValue{p, v}, 0, 0);
+    std::uint32_t bits = 0;
+    for (int k = 0; k < count; ++k)
+        bits |= static_cast<std::uint32_t>(p[k] == v) << k;
+    return bits;
+}
+
+// Codes and paints one group of a paint: the pixels of `set` that do not
+// hold the fill yet change, and their values (old XOR fill) are added in
+// pixel order; returns their bits.
+std::uint32_t PaintGroup(Pixel* p, int count, std::uint32_t set, Pixel fill, RunWriter& values)
+{
+    const std::uint32_t changed = set & ~EqualBits32(p, count, fill);
+    if (changed == 0)
+        return 0;
+    if (count == kGroup && values.InRun() &&
+        (EqualBits32(p, count, values.RunValue() ^ fill) & changed) == changed) {
+        values.AddToRun(static_cast<std::uint32_t>(BitCount(changed)));
+    } else {
+        for (std::uint32_t rest = changed; rest != 0; rest &= rest - 1)
+            values.Add(p[std::countr_zero(rest)] ^ fill);
+    }
+    if (changed == ~0u)
+        FillPixels(p, kGroup, fill);
+    else
+        for (std::uint32_t rest = changed; rest != 0; rest &= rest - 1)
+            p[std::countr_zero(rest)] = fill;
+    return changed;
 }
 
 } // namespace
@@ -320,6 +557,101 @@ void XorInto(const std::uint32_t* code, std::size_t count, Pixel* row, int width
     }
 }
 
+bool AppendCombined(const std::uint32_t* a, std::size_t countA, const std::uint32_t* b,
+                    std::size_t countB, int width, Words& out)
+{
+    if (countA == 0 || countB == 0) {
+        if (countA == 0 && countB == 0)
+            return false;
+        const std::uint32_t* other = countA == 0 ? b : a;
+        out.insert(out.end(), other, other + (countA == 0 ? countB : countA));
+        return true;
+    }
+    if (a[0] == kPlain || b[0] == kPlain)
+        return AppendCombinedPixels(a, countA, b, countB, width, out);
+    const int summaryWords = SummaryWords(width);
+    MaskedReader ra(a, width);
+    MaskedReader rb(b, width);
+    std::size_t room = 0;
+    for (int s = 0; s < summaryWords; ++s)
+        room += static_cast<std::size_t>(BitCount(ra.summary[s] | rb.summary[s]));
+    MaskedBuilder code(out, width, room);
+    for (int s = 0; s < summaryWords; ++s) {
+        const std::uint32_t sa = ra.summary[s];
+        const std::uint32_t sb = rb.summary[s];
+        std::uint32_t groups = sa | sb;
+        while (groups != 0) {
+            const int k = std::countr_zero(groups);
+            const int taken = CombineFullGroups(sa & sb, k, ra, rb, s * kGroup, code);
+            if (taken > 0) {
+                groups &= taken + k >= kGroup ? 0 : ~0u << (taken + k);
+                continue;
+            }
+            const std::uint32_t one = 1u << k;
+            groups &= groups - 1;
+            const std::uint32_t ma = (sa & one) != 0 ? *ra.mask++ : 0;
+            const std::uint32_t mb = (sb & one) != 0 ? *rb.mask++ : 0;
+            const std::uint32_t bits = CombineGroup(ma, mb, ra.values, rb.values, code.values());
+            if (bits != 0)
+                code.AddGroup(s * kGroup + k, bits);
+        }
+    }
+    return code.Finish();
+}
+
+// One pass over the row: a word of 64 pixels all set and all of one colour
+// (the inside of a large area) is told by one comparison and painted whole;
+// any other is coded and painted a group at a time.
+bool PaintAndAppendXor(Pixel* row, const std::uint64_t* bits, int width, Pixel fill, Words& out)
+{
+    const int words = (width + 63) / 64;
+    std::size_t room = 0;
+    for (int w = 0; w < words; ++w)
+        room += static_cast<std::size_t>((bits[w] & 0xFFFFFFFFu) != 0) + ((bits[w] >> 32) != 0);
+    if (room == 0)
+        return false;
+    MaskedBuilder code(out, width, room);
+    RunWriter& values = code.values();
+    for (int w = 0; w < words; ++w) {
+        const std::uint64_t set = bits[w];
+        if (set == 0)
+            continue;
+        Pixel* p = row + 64 * w;
+        const int count = std::min(64, width - 64 * w);
+        if (set == ~std::uint64_t{0} && AllEqual64(p, p[0])) {
+            if (p[0] != fill) {
+                values.Add(p[0] ^ fill, 64);
+                code.AddGroup(2 * w, ~0u);
+                code.AddGroup(2 * w + 1, ~0u);
+                FillPixels(p, 64, fill);
+            }
+            continue;
+        }
+        for (int half = 0; half < 2 && 32 * half < count; ++half) {
+            const auto part = static_cast<std::uint32_t>(set >> (32 * half));
+            if (part == 0)
+                continue;
+            const std::uint32_t changed =
+                PaintGroup(p + 32 * half, std::min(kGroup, count - 32 * half), part, fill, values);
+            if (changed != 0)
+                code.AddGroup(2 * w + half, changed);
+        }
+    }
+    return code.Finish();
+}
+
+void PaintRow(int y, Pixel* row, const std::uint64_t* bits, int width, Pixel fill,
+              Words& difference)
+{
+    const std::size_t head = difference.size();
+    difference.insert(difference.end(), {static_cast<std::uint32_t>(y), 0});
+    if (!PaintAndAppendXor(row, bits, width, fill, difference)) {
+        difference.resize(head);
+        return;
+    }
+    difference[head + 1] = static_cast<std::uint32_t>(difference.size() - head - 2);
+}
+
 void AppendRow(int y, const Pixel* a, const Pixel* b, int width, Words& difference)
 {
     const std::size_t head = difference.size();
@@ -337,6 +669,35 @@ void Apply(const Words& difference, Raster& raster)
     ForEachRow(difference, [&](int y, const std::uint32_t* code, std::size_t count) {
         XorInto(code, count, raster.row(y), width);
     });
+}
+
+void AppendShared(RowWorkers& workers, int begin, int end, int minimumRows,
+                  const std::function<void(int, int, Words&)>& part, Words& difference)
+{
+    constexpr int kMostStretches = 64;
+    const int count = end - begin;
+    if (count <= 0)
+        return;
+    const int stretches = std::clamp(count / std::max(minimumRows, 1), 1, kMostStretches);
+    if (stretches == 1) {
+        part(begin, end, difference);
+        return;
+    }
+    const int stretchRows = (count + stretches - 1) / stretches;
+    std::vector<Words> parts(static_cast<std::size_t>(stretches));
+    workers.Run(0, stretches, 1, [&](int first, int last) {
+        for (int i = first; i < last; ++i) {
+            const int top = begin + i * stretchRows;
+            if (top < end)
+                part(top, std::min(top + stretchRows, end), parts[static_cast<std::size_t>(i)]);
+        }
+    });
+    std::size_t total = difference.size();
+    for (const Words& words : parts)
+        total += words.size();
+    difference.reserve(total);
+    for (const Words& words : parts)
+        difference.insert(difference.end(), words.begin(), words.end());
 }
 
 } // namespace kol::xor_rows

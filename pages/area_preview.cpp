@@ -49,7 +49,7 @@ QImage AreaPreview(const QImage& lineArt, QSize fit)
     // exactly the areas a click fills.
     const Raster raster = TemplateRaster(lineArt);
     AreaLabels labels;
-    labels.Build(raster, nullptr, kNoColour);
+    labels.Build(raster, kNoColour);
     const std::array<QRgb, kColours> colours = AreaColours();
     // The areas are numbered in the order the preview meets them, so that no
     // two take the same colour while there are fewer than kColours: a colour

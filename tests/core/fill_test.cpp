@@ -137,6 +137,21 @@ Raster RandomPicture(std::mt19937& random, int width, int height, int outlinePer
     return raster;
 }
 
+// What a fill says it wrote: from the version before it to the one after,
+// the rows that differ coded as comparing them would code them.
+testing::AssertionResult CodesItsChange(const Raster& before, const Raster& after,
+                                        std::uint64_t versionBefore, const RasterChange& change)
+{
+    if (!change.Covers(after, versionBefore))
+        return testing::AssertionFailure() << "the change does not cover the fill";
+    xor_rows::Words expected;
+    for (int y = 0; y < before.height(); ++y)
+        xor_rows::AppendRow(y, before.row(y), after.row(y), before.width(), expected);
+    if (change.difference != expected)
+        return testing::AssertionFailure() << "the change is not the rows that differ";
+    return testing::AssertionSuccess();
+}
+
 TEST(BorderFill, MatchesAPixelByPixelFillOnRandomPictures)
 {
     std::mt19937 random(7);
@@ -152,9 +167,43 @@ TEST(BorderFill, MatchesAPixelByPixelFillOnRandomPictures)
         const int sy = random() % height;
         const Colour fill = colours[random() % 4];
         const Raster expected = ReferenceFill(raster, sx, sy, fill);
+        const Raster before = raster;
+        const std::uint64_t version = raster.version();
         BorderFill(raster, sx, sy, fill, scratch);
         ASSERT_EQ(ToText(raster), ToText(expected)) << "round " << round;
         ASSERT_EQ(raster, expected) << "round " << round;
+        if (before.pixel(sx, sy) != kOutlineBlack) {
+            ASSERT_TRUE(CodesItsChange(before, raster, version, scratch.change))
+                << "round " << round;
+        }
+    }
+}
+
+// Fills one after another with one scratch, as the window makes them, with
+// outlines drawn and erased between them and fills in outline black: each
+// fill meets the outline the picture has at that moment.
+TEST(BorderFill, EachFillOfASeriesMeetsTheOutlineOfTheMoment)
+{
+    std::mt19937 random(13);
+    const Colour colours[] = {kWhite, kRed, kOutlineBlack, MakeColour(1, 2, 3)};
+    FillScratch scratch;
+    Raster raster = RandomPicture(random, 150, 60, 30, colours);
+    for (int step = 0; step < 400; ++step) {
+        if (step % 3 == 0) {
+            // A short stroke on one row, so that the rows written between
+            // two fills are few.
+            const int y = random() % 60;
+            const int x = random() % 140;
+            const Colour pen = random() % 2 == 0 ? kOutlineBlack : kWhite;
+            for (int i = 0; i < 10; ++i)
+                raster.setPixel(x + i, y, pen);
+        }
+        const int sx = random() % 150;
+        const int sy = random() % 60;
+        const Colour fill = colours[random() % 4];
+        const Raster expected = ReferenceFill(raster, sx, sy, fill);
+        BorderFill(raster, sx, sy, fill, scratch);
+        ASSERT_EQ(raster, expected) << "step " << step;
     }
 }
 
@@ -177,8 +226,11 @@ TEST(BorderFill, MatchesAPixelByPixelFillOnLargePictures)
         while (raster.pixel(seed, 360) == kOutlineBlack)
             ++seed;
         const Raster expected = ReferenceFill(raster, seed, 360, kRed);
+        const Raster before = raster;
+        const std::uint64_t version = raster.version();
         BorderFill(raster, seed, 360, kRed, scratch);
         EXPECT_EQ(raster, expected) << outlinePercent << "% outline";
+        EXPECT_TRUE(CodesItsChange(before, raster, version, scratch.change));
         EXPECT_GT(std::count(raster.data(), raster.data() + raster.pixelCount(), ToPixel(kRed)),
                   100000);
     }
@@ -217,9 +269,9 @@ Raster MazePicture(int cells, unsigned seed)
     return raster;
 }
 
-// A maze far too winding for the scanline fill is finished by the labelling
-// of all areas, from wherever the scanline fill stopped; the runs it painted
-// stay inside even when they were painted outline black.
+// A maze far too winding for the scanline fill is painted through the
+// labelling of all areas, also in outline black, which then takes the place
+// of the area's pixels among the outline; nothing is left marked.
 TEST(BorderFill, WindingAreaIsFinishedThroughTheLabelling)
 {
     const Colour fills[] = {kRed, kWhite, kOutlineBlack, kPaletteBlack};
@@ -235,8 +287,11 @@ TEST(BorderFill, WindingAreaIsFinishedThroughTheLabelling)
             raster.setPixel(x, raster.height() - 20, kOutlineBlack);
         const Point seed{1, 1};
         const Raster expected = ReferenceFill(raster, seed.x, seed.y, fills[i]);
+        const Raster before = raster;
+        const std::uint64_t version = raster.version();
         BorderFill(raster, seed.x, seed.y, fills[i], scratch);
         EXPECT_EQ(raster, expected) << "fill " << i;
+        EXPECT_TRUE(CodesItsChange(before, raster, version, scratch.change)) << "fill " << i;
         EXPECT_GT(scratch.labels.intervalCount(), 0u) << "the labelling ran";
         for (int y = 0; y < raster.height(); ++y)
             for (int x = 0; x < raster.width(); ++x)

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <gtest/gtest.h>
+#include <optional>
 #include <random>
 
 namespace kol {
@@ -280,10 +281,13 @@ TEST(UndoRing, FollowsTheFullCopyRingThroughRandomEditing)
                 EditAtRandom(canvas, random, c.resizes);
                 expected = picture;
             } else if (action < 70) {
+                // The window hands the ring what the last fill wrote; the
+                // ring takes it only when nothing else wrote since.
+                RasterChange* known = random() % 4 == 0 ? nullptr : &canvas.lastFillChange();
                 if (random() % 20 == 0)
-                    ring.RecordUndoPicture(Raster(picture));
+                    ring.RecordUndoPicture(Raster(picture), known);
                 else
-                    ring.RecordUndoPicture(picture);
+                    ring.RecordUndoPicture(picture, known);
                 reference.Record(picture);
             } else if (action < 85) {
                 ring.Undo(picture);
@@ -304,6 +308,79 @@ TEST(UndoRing, FollowsTheFullCopyRingThroughRandomEditing)
             ASSERT_EQ(ring.RedoEnabled(), reference.redoEnabled) << c.name << ", step " << step;
         }
     }
+}
+
+// A fill codes what it wrote, and the ring takes that as its snapshot (and
+// the change is emptied) only when it tells everything written into the
+// picture since the ring last saw it; otherwise the ring compares the rows.
+// Either way undo and redo give back the pictures.
+TEST(UndoRing, TakesAFillsChangeOnlyWhenNothingElseWroteSince)
+{
+    struct Case {
+        const char* name;
+        bool taken;
+        void (*between)(Canvas& canvas, Raster& other);
+    };
+    const Case cases[] = {
+        {"nothing between", true, [](Canvas&, Raster&) {}},
+        {"a pixel written after the fill", false,
+         [](Canvas& canvas, Raster&) { canvas.setPixel(0, 0, kPaletteBlack); }},
+        {"a pixel written before the fill", false,
+         [](Canvas& canvas, Raster&) {
+             canvas.setPixel(0, 0, kPaletteBlack);
+             canvas.setBrushColour(MakeColour(255, 0, 0));
+             canvas.FloodFill(1, 1);
+         }},
+        {"a second fill", false,
+         [](Canvas& canvas, Raster&) {
+             canvas.setBrushColour(MakeColour(255, 0, 0));
+             canvas.FloodFill(1, 1);
+         }},
+        {"another picture recorded", false,
+         [](Canvas& canvas, Raster& other) { other = canvas.raster(); }},
+    };
+    for (const Case& c : cases) {
+        Canvas canvas(test::MazePicture(64, 4, 2));
+        Raster other;
+        UndoRing ring;
+        ring.ResetUndoIndex();
+        ring.RecordUndoPicture(canvas.raster());
+        const Raster opened = canvas.raster();
+        canvas.setBrushColour(MakeColour(0, 0, 255));
+        canvas.FloodFill(1, 1);
+        c.between(canvas, other);
+        const Raster& recorded = other.empty() ? canvas.raster() : other;
+        const Raster changed = recorded;
+        ring.RecordUndoPicture(recorded, &canvas.lastFillChange());
+        EXPECT_EQ(canvas.lastFillChange().raster == nullptr, c.taken) << c.name;
+        Raster shown = changed;
+        ring.Undo(shown);
+        EXPECT_EQ(shown, opened) << c.name;
+        ring.Redo(shown);
+        EXPECT_EQ(shown, changed) << c.name;
+    }
+}
+
+// A raster made where the one the ring saw last was, with as many writes,
+// is another picture all the same: its fill's change is no snapshot of it.
+TEST(UndoRing, AFillOfANewPictureInTheOldOnesPlaceIsNoChangeOfTheOld)
+{
+    std::optional<Raster> picture;
+    picture.emplace(test::MazePicture(64, 4, 2));
+    UndoRing ring;
+    ring.ResetUndoIndex();
+    ring.RecordUndoPicture(*picture);
+    const Raster first = *picture;
+    picture.reset();
+    picture.emplace(test::MazePicture(64, 4, 7));
+    FillScratch scratch;
+    BorderFill(*picture, 1, 1, MakeColour(0, 0, 255), scratch);
+    const Raster filled = *picture;
+    ring.RecordUndoPicture(*picture, &scratch.change);
+    ring.Undo(*picture);
+    EXPECT_EQ(*picture, first);
+    ring.Redo(*picture);
+    EXPECT_EQ(*picture, filled);
 }
 
 // The first white pixel at or after (x, y) in reading order, for a seed in
@@ -350,7 +427,7 @@ TEST(UndoRing, ColouringFineLineWorkStaysNearOnePicture)
                 const Point seed = NextWhite(canvas.raster(), step * side * side / 21);
                 canvas.FloodFill(seed.x, seed.y);
             }
-            ring.RecordUndoPicture(canvas.raster());
+            ring.RecordUndoPicture(canvas.raster(), &canvas.lastFillChange());
             EXPECT_LE(ring.MemoryBytes(), canvas.raster().byteSize() * 3 / 2)
                 << name << ", step " << step;
         }
@@ -408,7 +485,7 @@ TEST(UndoRing, TwentySnapshotsOfOrdinaryColouringStayCompact)
         picture.setBrushColour(MakeColour(step * 12, 255 - step * 9, step * 5));
         const int cell = step % 2 == 0 ? step * 37 % 256 : 17;
         picture.FloodFill((cell % 16) * 256 + 100, (cell / 16) * 256 + 100);
-        ring.RecordUndoPicture(picture.raster());
+        ring.RecordUndoPicture(picture.raster(), &picture.lastFillChange());
         states.push_back(Hash(picture.raster()));
     }
     EXPECT_LE(ring.MemoryBytes(), 4 * picture.raster().byteSize());

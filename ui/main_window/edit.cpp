@@ -10,7 +10,9 @@ namespace kol {
 
 void MainWindow::RecordUndoPicture()
 {
-    undo_.RecordUndoPicture(picture_.raster());
+    // A click's fill has coded what it changed; the ring takes that when
+    // nothing else wrote into the picture since its last snapshot.
+    undo_.RecordUndoPicture(picture_.raster(), &picture_.lastFillChange());
     ShowUndoState();
 }
 

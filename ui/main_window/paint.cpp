@@ -17,6 +17,13 @@ QRect ToQRect(const Rect& r)
 
 void MainWindow::PaintPicture()
 {
+    // A picture that gives the window a new background (a fill of the area
+    // at its corner) repaints the whole window at once, rather than first
+    // the rows it changed and then everything again.
+    if (surface_.ApplyBackgroundRule(picture_.raster()) == Background::kChanged) {
+        RepaintWindow();
+        return;
+    }
     if (surface_.PaintPicture(picture_.raster(), view_.PictureRect(), gestures_.previews()) ==
         Background::kChanged) {
         RepaintWindow();
