@@ -178,27 +178,55 @@ void ReplaceSameColour(benchmark::State& state)
 
 // A coloured 4096 x 4096 picture and its picture rectangle in a 1920 x 1080
 // window at fit, or with a canvas box `zoom` times larger.
-struct PaintScene {
+Raster ColouredGrid(unsigned seed)
+{
     Raster picture = GridPicture(4096, 64);
+    Pixel* p = picture.data();
+    for (std::size_t i = 0; i < picture.pixelCount(); ++i)
+        if (p[i] != kOutlinePixel)
+            p[i] = ToPixel(static_cast<Colour>((i + seed) * 2654435761u) & 0xFFFFFF);
+    return picture;
+}
+
+Rect PictureRectAt(int zoom)
+{
+    ViewGeometry view;
+    view.Relayout({1920, 1080}, {0, 0}, {4096, 4096});
+    view.FitPicture({4096, 4096});
+    const Rect fit = view.PictureRect();
+    const int cx = fit.left + fit.width / 2;
+    const int cy = fit.top + fit.height / 2;
+    return {cx - fit.width * zoom / 2, cy - fit.height * zoom / 2, fit.width * zoom,
+            fit.height * zoom};
+}
+
+struct PaintScene {
+    Raster picture = ColouredGrid(0);
     Rect rect;
 
-    explicit PaintScene(int zoom)
-    {
-        Pixel* p = picture.data();
-        for (std::size_t i = 0; i < picture.pixelCount(); ++i)
-            if (p[i] != kOutlinePixel)
-                p[i] = ToPixel(static_cast<Colour>(i * 2654435761u) & 0xFFFFFF);
-        ViewGeometry view;
-        view.Relayout(kClient, {0, 0}, {4096, 4096});
-        view.FitPicture({4096, 4096});
-        const Rect fit = view.PictureRect();
-        const int cx = fit.left + fit.width / 2;
-        const int cy = fit.top + fit.height / 2;
-        rect = {cx - fit.width * zoom / 2, cy - fit.height * zoom / 2, fit.width * zoom,
-                fit.height * zoom};
-    }
+    explicit PaintScene(int zoom) : rect(PictureRectAt(zoom)) {}
 
     static constexpr Size kClient{1920, 1080};
+};
+
+// Pictures enough that the one painted is never in the cache from the paint
+// before it (the rows a paint at fit reads are half the size of the last
+// level cache here), as after an opening or an undo of another picture.
+struct FreshPictures {
+    static constexpr int kCount = 4;
+    std::vector<Raster> pictures;
+    int next = 0;
+
+    FreshPictures()
+    {
+        for (int i = 0; i < kCount; ++i)
+            pictures.push_back(ColouredGrid(static_cast<unsigned>(i) * 7919u));
+    }
+    Raster& Next()
+    {
+        next = (next + 1) % kCount;
+        return pictures[static_cast<std::size_t>(next)];
+    }
 };
 
 // The picture painted into the window. Every row of the picture counts as
@@ -216,18 +244,33 @@ void Paint(benchmark::State& state, int zoom)
     }
 }
 
+// The same at fit, each paint of another picture, out of the cache.
+void PaintFresh(benchmark::State& state)
+{
+    FreshPictures fresh;
+    const Rect rect = PictureRectAt(1);
+    Surface surface;
+    surface.Resize(PaintScene::kClient);
+    for (auto _ : state) {
+        surface.PaintPicture(fresh.Next(), rect);
+        benchmark::ClobberMemory();
+    }
+}
+
 // What any paint at fit must read: the picture rows that the window shows,
 // one pixel of each cache line of them, since the shown pixels are four
 // columns apart and so lie in every line of their rows. Four rows are read
 // side by side, which keeps more of the picture coming from memory at once
-// than one row after the other (about twice as fast here).
+// than one row after the other (about twice as fast here). Each read is of
+// another picture, out of the cache.
 void ReadShownRows(benchmark::State& state)
 {
-    const PaintScene scene(1);
-    const int shown = scene.rect.height - 6;
-    const int width = scene.picture.width();
-    auto row = [&](int r) { return scene.picture.row(r * scene.picture.height() / shown); };
+    FreshPictures fresh;
+    const int shown = PictureRectAt(1).height - 6;
     for (auto _ : state) {
+        const Raster& picture = fresh.Next();
+        const int width = picture.width();
+        auto row = [&](int r) { return picture.row(r * picture.height() / shown); };
         Pixel sum = 0;
         int r = 0;
         for (; r + 4 <= shown; r += 4) {
@@ -281,17 +324,22 @@ struct Colouring4096 {
     }
 };
 
+// The snapshot after a click on the background, most of the picture, each
+// click in another colour; the fill itself is not timed. The ring takes
+// what the fill coded, as the window hands it over.
 void UndoRecord(benchmark::State& state)
 {
-    Colouring4096 colouring;
+    Canvas canvas(BigAreaPicture());
     UndoRing ring;
     ring.ResetUndoIndex();
-    ring.RecordUndoPicture(colouring.picture.raster());
+    ring.RecordUndoPicture(canvas.raster());
+    int i = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        colouring.FillNextArea();
+        canvas.setBrushColour(kFills[++i % 2]);
+        canvas.FloodFill(2048, 3);
         state.ResumeTiming();
-        ring.RecordUndoPicture(colouring.picture.raster());
+        ring.RecordUndoPicture(canvas.raster(), &canvas.lastFillChange());
     }
 }
 
@@ -409,10 +457,8 @@ const bool kRegistered = [] {
     // reference), and one thread gathering the shown pixels takes about five
     // times the pass; the paint of a whole picture is therefore shared among
     // the row workers.
-    AddFigure(
-        "paint_fit", "pass", [](benchmark::State& s) { Paint(s, 1); }, WritePass);
-    AddFigure(
-        "paint_fit", "shown_rows", [](benchmark::State& s) { Paint(s, 1); }, ReadShownRows);
+    AddFigure("paint_fit", "pass", PaintFresh, WritePass);
+    AddFigure("paint_fit", "shown_rows", PaintFresh, ReadShownRows);
     AddFigure(
         "paint_x16", "pass", [](benchmark::State& s) { Paint(s, 16); }, WritePass);
     AddFigure("undo_record", "memcpy", UndoRecord, Memcpy);

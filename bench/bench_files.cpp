@@ -14,7 +14,10 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
+#include <fcntl.h>
+#include <gif_lib.h>
 #include <malloc.h>
 #include <unistd.h>
 #include <vector>
@@ -120,18 +123,64 @@ void SaveColouredCopyOurs(benchmark::State& state)
             state.SkipWithError("saving failed");
 }
 
-// Writing as many bytes as the coloured copy has, with plain file I/O.
-void SaveColouredCopyFileIo(benchmark::State& state)
+// The palette indices of a picture of few colours, as any writer of a GIF
+// finds them: a colour like the pixel before takes its index again, another
+// one is looked up among those met so far.
+void IndexFewColours(const Raster& raster, std::vector<GifColorType>& palette,
+                     std::vector<GifByteType>& indices)
+{
+    palette.clear();
+    std::vector<Pixel> met;
+    Pixel last = 0;
+    GifByteType lastIndex = 0;
+    const Pixel* p = raster.data();
+    for (std::size_t i = 0; i < raster.pixelCount(); ++i) {
+        if (i == 0 || p[i] != last) {
+            last = p[i];
+            const auto found = std::find(met.begin(), met.end(), last);
+            lastIndex = static_cast<GifByteType>(found - met.begin());
+            if (found == met.end() && met.size() < 256) {
+                met.push_back(last);
+                const Colour c = ToColour(last);
+                palette.push_back({static_cast<GifByteType>(c & 0xFF),
+                                   static_cast<GifByteType>((c >> 8) & 0xFF),
+                                   static_cast<GifByteType>((c >> 16) & 0xFF)});
+            }
+        }
+        indices[i] = lastIndex;
+    }
+    palette.resize(256, GifColorType{0, 0, 0});
+}
+
+// giflib coding the same picture into a file, line by line, and the file
+// synced to the disk: what the coloured copy needs at least.
+void SaveColouredCopyGiflib(benchmark::State& state)
 {
     static const Raster picture = ColouredPicture();
     static QTemporaryDir dir;
-    static std::vector<char> buffer(1 << 20);
-    const QString currentFile = dir.filePath(kUser + QStringLiteral("/cell.gif"));
-    SaveColouredCopy(picture, currentFile, dir.path(), kUser);
-    const qint64 bytes = QFileInfo(currentFile).size();
-    const QString copy = dir.filePath(QStringLiteral("copy.bin"));
-    for (auto _ : state)
-        ReadAndWrite(QString(), copy, bytes, buffer);
+    const QByteArray path = QFile::encodeName(dir.filePath(QStringLiteral("reference.gif")));
+    std::vector<GifColorType> palette;
+    std::vector<GifByteType> indices(picture.pixelCount());
+    for (auto _ : state) {
+        IndexFewColours(picture, palette, indices);
+        int error = 0;
+        GifFileType* gif = EGifOpenFileName(path.constData(), false, &error);
+        ColorMapObject* map = GifMakeMapObject(256, palette.data());
+        bool written = gif != nullptr && map != nullptr &&
+                       EGifPutScreenDesc(gif, kSide, kSide, 8, 0, map) != GIF_ERROR &&
+                       EGifPutImageDesc(gif, 0, 0, kSide, kSide, false, nullptr) != GIF_ERROR;
+        for (int y = 0; written && y < kSide; ++y)
+            written = EGifPutLine(gif, indices.data() + static_cast<std::size_t>(y) * kSide,
+                                  kSide) != GIF_ERROR;
+        if (gif != nullptr)
+            EGifCloseFile(gif, &error);
+        GifFreeMapObject(map);
+        const int file = ::open(path.constData(), O_RDONLY);
+        if (!written || file < 0 || ::fsync(file) != 0)
+            state.SkipWithError("the reference could not write its file");
+        if (file >= 0)
+            ::close(file);
+    }
 }
 
 // The process's resident bytes, from /proc/self/statm. Memory freed before
@@ -182,7 +231,7 @@ double ResidentAfterOpen8000()
 
 const bool kRegistered = [] {
     AddFigure("open_template_4096", "fileio", OpenTemplate, OpenTemplateFileIo);
-    AddFigure("save_coloured_copy_4096", "fileio", SaveColouredCopyOurs, SaveColouredCopyFileIo);
+    AddFigure("save_coloured_copy_4096", "giflib", SaveColouredCopyOurs, SaveColouredCopyGiflib);
     AddValue("resident_after_open_8000", "raster", ResidentAfterOpen8000);
     return true;
 }();

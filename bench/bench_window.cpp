@@ -23,8 +23,10 @@
 #include <QTest>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <malloc.h>
 #include <memory>
 #include <vector>
 
@@ -413,6 +415,86 @@ void NextPicture(benchmark::State& state)
     }
 }
 
+// Two steps to the next picture in a row, the second started as soon as the
+// first is painted, until the second is painted: a child who presses next
+// again at once. The first step leaves the save of the coloured picture and
+// the working copy to the background, and the second one waits for what it
+// must. Between runs, untimed, the window goes back to the coloured picture.
+void NextPictureTwice(benchmark::State& state)
+{
+    WindowBench& bench = Bench();
+    bench.ShowAtFit();
+    MainWindow& main = bench.main();
+    const QStringList copies = {bench.ColouredCopyPath(QStringLiteral("lineart.gif")),
+                                bench.ColouredCopyPath(QStringLiteral("maze.gif"))};
+    auto colour = [&] {
+        const QPoint at = bench.WhitePointNearCentre();
+        bench.Send(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+        bench.Send(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+    };
+    auto backToBig = [&] {
+        main.FinishBackgroundWrites();
+        main.files.pictureIndex = 0;
+        for (const QString& copy : copies)
+            QFile::remove(copy);
+        main.OpenListPicture();
+        main.FinishBackgroundWrites();
+        colour();
+    };
+    // big.bmp, first in the list, then lineart.bmp and maze.bmp.
+    backToBig();
+    for (auto _ : state) {
+        main.NextPicture();
+        QCoreApplication::processEvents();
+        main.NextPicture();
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        if (main.files.pictureIndex != 2)
+            state.SkipWithError("the two steps did not reach the third picture");
+        backToBig();
+        state.ResumeTiming();
+    }
+}
+
+// The most memory the program holds at once in a session of ten steps to
+// the next picture through the 4096 x 4096 templates, each picture coloured
+// before it is left, against the bytes of one raster. Measured in a process
+// of its own, from its peak once the windows are made.
+double SessionPeakMemory()
+{
+    WindowBench& bench = Bench();
+    bench.ShowAtFit();
+    MainWindow& main = bench.main();
+    main.files.pictureIndex = 0;
+    main.OpenListPicture();
+    main.FinishBackgroundWrites();
+    QCoreApplication::processEvents();
+    // What the making of the templates freed goes back to the system first.
+    malloc_trim(0);
+    if (std::FILE* clear = std::fopen("/proc/self/clear_refs", "w")) {
+        // Five sets the peak back to what is resident now.
+        std::fputs("5", clear);
+        std::fclose(clear);
+    }
+    for (int step = 0; step < 10; ++step) {
+        const QPoint at = bench.WhitePointNearCentre();
+        bench.Send(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+        bench.Send(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+        main.NextPicture();
+        QCoreApplication::processEvents();
+    }
+    main.FinishBackgroundWrites();
+    long peakKb = 0;
+    if (std::FILE* status = std::fopen("/proc/self/status", "r")) {
+        char line[256];
+        while (std::fgets(line, sizeof line, status) != nullptr)
+            if (std::sscanf(line, "VmHWM: %ld kB", &peakKb) == 1)
+                break;
+        std::fclose(status);
+    }
+    return static_cast<double>(peakKb) * 1024.0 / (4.0 * kSide * kSide);
+}
+
 // One copy of a 4096 x 4096 raster.
 void MemcpyRaster(benchmark::State& state)
 {
@@ -477,6 +559,8 @@ const bool kRegistered = [] {
         "redo_big_fill_4096", "memcpy",
         [](benchmark::State& state) { UndoRedoBigFill(state, Step::kRedo); }, MemcpyRaster);
     AddFigure("next_picture_4096", "memcpy", NextPicture, MemcpyRaster);
+    AddFigure("next_picture_twice_4096", "memcpy", NextPictureTwice, MemcpyRaster);
+    AddProcessValue("session_peak_memory_4096", "raster", SessionPeakMemory);
     return true;
 }();
 

@@ -19,4 +19,10 @@ void AddFigure(const std::string& name, const std::string& reference, Body ours,
 // A figure that is a plain number rather than a timing (memory, for example).
 void AddValue(const std::string& name, const std::string& reference, std::function<double()> value);
 
+// The same, worked out in a process of its own (the benchmark started again
+// to work out that one value), for figures of a whole process, such as the
+// most memory a session of the program holds at once.
+void AddProcessValue(const std::string& name, const std::string& reference,
+                     std::function<double()> value);
+
 } // namespace kol::bench
