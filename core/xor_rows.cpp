@@ -482,16 +482,80 @@ std::uint32_t EqualBits32(const Pixel* p, int count, Pixel v)
     return bits;
 }
 
+// The bits of the 32 pixels from p that hold v, and of those that hold w,
+// in one pass over them: with SSE2 sixteen pixels are compared at once and
+// their results packed down to a byte each.
+void TwoEqualBits32(const Pixel* p, Pixel v, Pixel w, std::uint32_t& vBits, std::uint32_t& wBits)
+{
+#if defined(__SSE2__)
+    const __m128i vs = _mm_set1_epi32(static_cast<int>(v));
+    const __m128i ws = _mm_set1_epi32(static_cast<int>(w));
+    vBits = 0;
+    wBits = 0;
+    for (int half = 0; half < 2; ++half) {
+        const __m128i* q = reinterpret_cast<const __m128i*>(p + 16 * half);
+        const __m128i a = _mm_loadu_si128(q);
+        const __m128i b = _mm_loadu_si128(q + 1);
+        const __m128i c = _mm_loadu_si128(q + 2);
+        const __m128i d = _mm_loadu_si128(q + 3);
+        auto sixteen = [&](__m128i x) {
+            const __m128i low = _mm_packs_epi32(_mm_cmpeq_epi32(a, x), _mm_cmpeq_epi32(b, x));
+            const __m128i high = _mm_packs_epi32(_mm_cmpeq_epi32(c, x), _mm_cmpeq_epi32(d, x));
+            return static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_packs_epi16(low, high)));
+        };
+        vBits |= sixteen(vs) << (16 * half);
+        wBits |= sixteen(ws) << (16 * half);
+    }
+#else
+    vBits = EqualBits32(p, kGroup, v);
+    wBits = EqualBits32(p, kGroup, w);
+#endif
+}
+
+// Writes `fill` over the 32 pixels from p whose bits are set, four pixels
+// at a time, each step a select between the pixel and the fill.
+void BlendGroup(Pixel* p, std::uint32_t bits, Pixel fill)
+{
+#if defined(__SSE2__)
+    const __m128i lanes = _mm_set_epi32(8, 4, 2, 1);
+    const __m128i value = _mm_set1_epi32(static_cast<int>(fill));
+    for (int k = 0; k < kGroup; k += 4) {
+        const __m128i four = _mm_set1_epi32(static_cast<int>((bits >> k) & 0xF));
+        const __m128i set = _mm_cmpeq_epi32(_mm_and_si128(four, lanes), lanes);
+        __m128i* at = reinterpret_cast<__m128i*>(p + k);
+        _mm_storeu_si128(at, _mm_or_si128(_mm_andnot_si128(set, _mm_loadu_si128(at)),
+                                          _mm_and_si128(set, value)));
+    }
+#else
+    for (std::uint32_t rest = bits; rest != 0; rest &= rest - 1)
+        p[std::countr_zero(rest)] = fill;
+#endif
+}
+
 // Codes and paints one group of a paint: the pixels of `set` that do not
 // hold the fill yet change, and their values (old XOR fill) are added in
 // pixel order; returns their bits.
 std::uint32_t PaintGroup(Pixel* p, int count, std::uint32_t set, Pixel fill, RunWriter& values)
 {
-    const std::uint32_t changed = set & ~EqualBits32(p, count, fill);
+    if (count < kGroup) {
+        const std::uint32_t changed = set & ~EqualBits32(p, count, fill);
+        for (std::uint32_t rest = changed; rest != 0; rest &= rest - 1) {
+            Pixel& pixel = p[std::countr_zero(rest)];
+            values.Add(pixel ^ fill);
+            pixel = fill;
+        }
+        return changed;
+    }
+    // The pixels that go on with the run of values at hand: those whose old
+    // colour XOR the fill is its value.
+    const bool inRun = values.InRun();
+    std::uint32_t holdFill = 0;
+    std::uint32_t goOn = 0;
+    TwoEqualBits32(p, fill, inRun ? values.RunValue() ^ fill : fill, holdFill, goOn);
+    const std::uint32_t changed = set & ~holdFill;
     if (changed == 0)
         return 0;
-    if (count == kGroup && values.InRun() &&
-        (EqualBits32(p, count, values.RunValue() ^ fill) & changed) == changed) {
+    if (inRun && (goOn & changed) == changed) {
         values.AddToRun(static_cast<std::uint32_t>(BitCount(changed)));
     } else {
         for (std::uint32_t rest = changed; rest != 0; rest &= rest - 1)
@@ -500,8 +564,7 @@ std::uint32_t PaintGroup(Pixel* p, int count, std::uint32_t set, Pixel fill, Run
     if (changed == ~0u)
         FillPixels(p, kGroup, fill);
     else
-        for (std::uint32_t rest = changed; rest != 0; rest &= rest - 1)
-            p[std::countr_zero(rest)] = fill;
+        BlendGroup(p, changed, fill);
     return changed;
 }
 
