@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstring>
 #include <optional>
+#include <utility>
 
 namespace kol {
 namespace {
@@ -71,6 +72,30 @@ Rect DrawnBox(const Rect& pictureRect)
     const std::int64_t bottom =
         static_cast<std::int64_t>(pictureRect.top) + pictureRect.height - kInset;
     return {ClampToInt(left), ClampToInt(top), ClampToInt(right - left), ClampToInt(bottom - top)};
+}
+
+// Where a span of picture columns shows on the surface: with the nearest
+// neighbour of StretchDraw, box column i shows picture column
+// i * width / box width, so columns l..r show at box columns
+// ceil(l * box width / width) to ceil((r + 1) * box width / width) - 1.
+// Clipped to the box and the surface; [begin, end) of surface columns.
+struct ShownColumns {
+    std::int64_t begin = 0;
+    std::int64_t end = 0;
+};
+
+ShownColumns ColumnsShowing(ColumnSpan span, const Rect& box, int width, std::int64_t surfaceWidth)
+{
+    const std::int64_t l = std::max(span.left, 0);
+    const std::int64_t r = std::min(span.right, width - 1);
+    if (l > r)
+        return {};
+    const auto first = [&](std::int64_t column) {
+        return box.left + (column * box.width + width - 1) / width;
+    };
+    return {
+        std::max<std::int64_t>(first(l), std::max(box.left, 0)),
+        std::min<std::int64_t>(first(r + 1), std::min<std::int64_t>(box.right(), surfaceWidth))};
 }
 
 } // namespace
@@ -175,84 +200,84 @@ Background Surface::ClearAndPaintPicture(const Raster& picture, const Rect& pict
     return PaintPicture(picture, pictureRect, previews);
 }
 
-// The previews are inversions, each its own undoing: the ones shown before
-// are inverted again where the surface still shows them (the rows of the
-// picture not drawn again), then the new ones are inverted. Where nothing
-// changed in them, only the rows drawn again need them.
+// The previews are inversions, each its own undoing. On every surface row
+// the pixels to invert are those covered an odd number of times by the new
+// previews and by the old ones still shown there (the rows of the picture
+// not drawn again): inverting them takes the old previews off and puts the
+// new ones on in one pass, and where a preview only moved a little, only
+// the pixels at its edges change.
 void Surface::ShowPreviews(const Previews& previews, bool kept, RowSpan redrawn, const Rect& box,
                            Size picture)
 {
-    const RowSpan all{0, picture.height - 1};
-    if (kept && previews == shownPreviews_) {
-        InvertPreviews(previews, box, picture, redrawn);
+    const Previews none;
+    const Previews& old = kept ? shownPreviews_ : none;
+    if (kept && redrawn.empty() && previews == old)
         return;
+    const PreviewShape* const shapes[] = {&previews.band, &previews.outline, &old.band,
+                                          &old.outline};
+    std::int64_t top = INT64_MAX;
+    std::int64_t bottom = INT64_MIN;
+    for (const PreviewShape* shape : shapes) {
+        if (shape->empty())
+            continue;
+        top = std::min<std::int64_t>(top, shape->rows().top);
+        bottom = std::max<std::int64_t>(bottom, shape->rows().bottom);
     }
-    if (kept) {
-        if (redrawn.empty()) {
-            InvertPreviews(shownPreviews_, box, picture, all);
-        } else {
-            InvertPreviews(shownPreviews_, box, picture, {0, redrawn.top - 1});
-            InvertPreviews(shownPreviews_, box, picture, {redrawn.bottom + 1, all.bottom});
-        }
-    }
-    InvertPreviews(previews, box, picture, all);
+    top = std::max<std::int64_t>(top, 0);
+    bottom = std::min<std::int64_t>(bottom, picture.height - 1);
+    if (top <= bottom)
+        InvertRows({static_cast<int>(top), static_cast<int>(bottom)}, shapes, redrawn, box,
+                   picture);
     shownPreviews_ = previews;
 }
 
-void Surface::InvertPreviews(const Previews& previews, const Rect& box, Size picture, RowSpan rows)
+// The surface rows that show picture rows `rows`: on each, the boundaries of
+// the shapes' spans (the last two shapes, the old previews, only where the
+// row was not drawn again), sorted, bound the stretches to invert.
+void Surface::InvertRows(RowSpan rows, const PreviewShape* const (&shapes)[4], RowSpan redrawn,
+                         const Rect& box, Size picture)
 {
-    InvertShape(previews.band, box, picture, rows);
-    InvertShape(previews.outline, box, picture, rows);
-}
-
-// Inverts the surface pixels that show the shape's picture pixels on the
-// picture rows given, with the same nearest neighbour as StretchDraw: box
-// column i shows picture column i * width / box width, so picture columns
-// l..r show at box columns ceil(l * box width / width) to
-// ceil((r + 1) * box width / width) - 1, and rows likewise.
-void Surface::InvertShape(const PreviewShape& shape, const Rect& box, Size picture, RowSpan rows)
-{
-    const RowSpan covered = shape.rows();
-    const std::int64_t top = std::max({covered.top, rows.top, 0});
-    const std::int64_t bottom = std::min({covered.bottom, rows.bottom, picture.height - 1});
-    if (top > bottom)
-        return;
-    const auto firstShowing = [](std::int64_t source, std::int64_t boxSize, std::int64_t size) {
-        return (source * boxSize + size - 1) / size;
+    const auto firstShowing = [&](std::int64_t source) {
+        return box.top + (source * box.height + picture.height - 1) / picture.height;
     };
     Raster& target = canvas_.raster();
-    const std::int64_t y0 = std::max<std::int64_t>(
-        box.top + firstShowing(top, box.height, picture.height), std::max(box.top, 0));
+    const std::int64_t y0 = std::max<std::int64_t>(firstShowing(rows.top), std::max(box.top, 0));
     const std::int64_t y1 =
-        std::min<std::int64_t>(box.top + firstShowing(bottom + 1, box.height, picture.height),
+        std::min<std::int64_t>(firstShowing(static_cast<std::int64_t>(rows.bottom) + 1),
                                std::min<std::int64_t>(box.bottom(), target.height()));
-    const std::int64_t xMin = std::max(box.left, 0);
-    const std::int64_t xEnd = std::min<std::int64_t>(box.right(), target.width());
+    Pixel* const pixels = target.data();
     std::int64_t left = INT64_MAX;
     std::int64_t right = INT64_MIN;
     std::int64_t firstRow = INT64_MAX;
     std::int64_t lastRow = INT64_MIN;
-    Pixel* const pixels = target.data();
     for (std::int64_t y = y0; y < y1; ++y) {
-        const std::int64_t source = (y - box.top) * picture.height / box.height;
-        const ColumnSpan span = shape.Row(static_cast<int>(source));
-        const std::int64_t l = std::max(span.left, 0);
-        const std::int64_t r = std::min(span.right, picture.width - 1);
-        if (l > r)
-            continue;
-        const std::int64_t x0 =
-            std::max(box.left + firstShowing(l, box.width, picture.width), xMin);
-        const std::int64_t x1 =
-            std::min(box.left + firstShowing(r + 1, box.width, picture.width), xEnd);
-        if (x0 >= x1)
-            continue;
+        const int source = static_cast<int>((y - box.top) * picture.height / box.height);
+        const int shown = redrawn.contains(source) ? 2 : 4;
+        std::int64_t bounds[8];
+        int count = 0;
+        for (int i = 0; i < shown; ++i) {
+            const ShownColumns columns =
+                ColumnsShowing(shapes[i]->Row(source), box, picture.width, target.width());
+            if (columns.begin >= columns.end)
+                continue;
+            bounds[count++] = columns.begin;
+            bounds[count++] = columns.end;
+        }
+        // At most eight, put in order by insertion.
+        for (int i = 1; i < count; ++i)
+            for (int j = i; j > 0 && bounds[j - 1] > bounds[j]; --j)
+                std::swap(bounds[j - 1], bounds[j]);
         Pixel* const row = pixels + y * target.width();
-        for (std::int64_t x = x0; x < x1; ++x)
-            row[x] ^= kColourBits;
-        left = std::min(left, x0);
-        right = std::max(right, x1);
-        firstRow = std::min(firstRow, y);
-        lastRow = std::max(lastRow, y);
+        for (int i = 0; i + 1 < count; i += 2) {
+            if (bounds[i] == bounds[i + 1])
+                continue;
+            for (std::int64_t x = bounds[i]; x < bounds[i + 1]; ++x)
+                row[x] ^= kColourBits;
+            left = std::min(left, bounds[i]);
+            right = std::max(right, bounds[i + 1]);
+            firstRow = std::min(firstRow, y);
+            lastRow = std::max(lastRow, y);
+        }
     }
     if (firstRow > lastRow)
         return;

@@ -113,8 +113,8 @@ private:
     void DrawFrame(const Rect& box);
     void ShowPreviews(const Previews& previews, bool kept, RowSpan redrawn, const Rect& box,
                       Size picture);
-    void InvertPreviews(const Previews& previews, const Rect& box, Size picture, RowSpan rows);
-    void InvertShape(const PreviewShape& shape, const Rect& box, Size picture, RowSpan rows);
+    void InvertRows(RowSpan rows, const PreviewShape* const (&shapes)[4], RowSpan redrawn,
+                    const Rect& box, Size picture);
 
     Canvas canvas_;
     Colour background_ = kWhite;
