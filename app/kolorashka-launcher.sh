@@ -27,7 +27,12 @@ if [ ! -e "$folder/Img" ]; then
   if [ -d "$pictures" ]; then
     cp -R "$pictures/." "$partial/"
   fi
-  mv -T "$partial" "$folder/Img"
+  # Two starts at once (a double click in the menu) both fill a copy; the
+  # first to rename wins, and the other's copy is not needed.
+  if ! mv -T "$partial" "$folder/Img" 2>/dev/null; then
+    rm -rf "$partial"
+    [ -d "$folder/Img" ] || { echo "kolorashka: cannot make $folder/Img" >&2; exit 1; }
+  fi
 fi
 cd "$folder"
 exec -a kolorashka "$program" "$@"

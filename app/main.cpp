@@ -1,5 +1,8 @@
 #include "command_line.h"
+#include "files/leftover_temporaries.h"
+#include "files/program_folders.h"
 #include "ui/application/application_windows.h"
+#include "ui/application/one_program_per_folder.h"
 #include "ui/widgets/design_palette.h"
 
 #include <QApplication>
@@ -30,7 +33,27 @@ int main(int argc, char* argv[])
     if (!qtTexts.isEmpty())
         QApplication::installTranslator(&qtTexts);
     kol::RefuseUnknownArguments(app);
+    // A second start on the same folder shows the running program's window
+    // and ends. The claim outlives the windows, so the folder stays held
+    // until the last picture is written.
+    const QString programFolder = kol::CurrentProgramFolder();
+    kol::OneProgramPerFolder claim(programFolder);
+    switch (claim.Claim()) {
+    case kol::OneProgramPerFolder::Start::HandedOver:
+        return 0;
+    case kol::OneProgramPerFolder::Start::OtherSilent:
+        kol::TellFolderIsBusy(programFolder);
+        return 1;
+    case kol::OneProgramPerFolder::Start::HoldsFolder:
+        // No other program writes here now: what temporary files are found
+        // were left by one that was killed.
+        kol::RemoveLeftoverTemporaries(programFolder);
+        break;
+    case kol::OneProgramPerFolder::Start::NoLock:
+        break;
+    }
     kol::ApplicationWindows windows;
+    claim.RaiseOnRequest(windows.main);
     windows.main.show();
     return QApplication::exec();
 }

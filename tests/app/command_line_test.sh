@@ -4,14 +4,14 @@
 # --help and --version answer on the terminal without a display and without
 # touching the home folder; anything else the program does not take is
 # refused; without arguments the launcher fills a new user's program folder
-# and starts the program there.
+# and starts the program there, one program to a folder.
 set -uo pipefail
 program=$(readlink -f "$1")
 version=$2
 pictures=$(readlink -f "$3")
 launcher=$(cd "$(dirname "$0")/../../app" && pwd)/kolorashka-launcher.sh
 scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
+trap 'umount "$scratch/readonly" 2>/dev/null; rm -rf "$scratch"' EXIT
 failed=0
 fail() {
   echo "FAILED: $*"
@@ -64,4 +64,39 @@ status=$?
 folder=$scratch/home/.local/share/kolorashka
 diff -r "$pictures" "$folder/Img" >/dev/null || fail "the launcher did not copy the pictures"
 [ -e "$folder/Гость" ] || fail "the program did not start in its folder $folder"
+# Two starts at once on a new user's folder, as a double click in a menu
+# makes them: both fill Img, one program runs and the other hands over to it
+# and ends by itself with 0.
+rm -rf "$scratch/home" && mkdir "$scratch/home"
+start_one() {
+  env -u XDG_DATA_HOME HOME="$scratch/home" QT_QPA_PLATFORM=offscreen \
+    KOLORASHKA_PROGRAM="$program" KOLORASHKA_PICTURES="$pictures" \
+    timeout 10 "$launcher" >"$scratch/out$1" 2>"$scratch/err$1"
+  echo $? >"$scratch/status$1"
+}
+start_one 1 &
+start_one 2 &
+wait
+statuses=$(sort "$scratch/status1" "$scratch/status2" | tr '\n' ' ')
+[ "$statuses" = "0 124 " ] ||
+  fail "two starts at once ended with $statuses, not one handing over (0) and one running (124):" \
+    "$(cat "$scratch/err1" "$scratch/err2")"
+diff -r "$pictures" "$folder/Img" >/dev/null || fail "two starts at once left Img incomplete"
+leftover=$(find "$folder" -maxdepth 1 -name 'Img.partial.*')
+[ -z "$leftover" ] || fail "two starts at once left $leftover"
+# A program folder that takes no lock file (a read-only disk) still opens.
+readonly_folder=$scratch/readonly
+mkdir -p "$readonly_folder"
+if mount -t tmpfs -o size=8m tmpfs "$readonly_folder" 2>/dev/null; then
+  cp -R "$pictures" "$readonly_folder/Img"
+  mount -o remount,ro "$readonly_folder"
+  (cd "$readonly_folder" && env QT_QPA_PLATFORM=offscreen timeout 5 "$program" \
+    >"$scratch/out" 2>"$scratch/err")
+  status=$?
+  umount "$readonly_folder"
+  [ $status -eq 124 ] ||
+    fail "the program on a read-only folder ended by itself ($status): $(cat "$scratch/err")"
+else
+  echo "skipped the read-only program folder: no tmpfs can be mounted here (needs root)"
+fi
 exit $failed

@@ -32,7 +32,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Architecture)" = "$(dpkg --print-architecture)" ] ||
   fail "Architecture: $(field Architecture)"
 depends=$(field Depends)
-for library in libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 libgif7 \
+for library in libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 libqt6network6 libgif7 \
   libjpeg62-turbo libc6 qt6-image-formats-plugins; do
   grep -qE "(^|, )$library( |,|$)" <<<"$depends" || fail "Depends lacks $library: $depends"
 done
