@@ -4,6 +4,8 @@
 #include <QRegularExpression>
 #include <QString>
 
+#include <algorithm>
+
 namespace kol::test {
 namespace {
 
@@ -29,7 +31,10 @@ MemoryPeak::MemoryPeak()
 
 qint64 MemoryPeak::bytes() const
 {
-    return StatusBytes("VmHWM") - start_;
+    // The kernel sums each thread's count now and then, so the peak can read
+    // a little below the memory read just after it was put back.
+    const qint64 peak = StatusBytes("VmHWM");
+    return peak < 0 ? -1 : std::max<qint64>(0, peak - start_);
 }
 
 } // namespace kol::test

@@ -13,7 +13,8 @@ public:
 
     // The peak could not be put back (no /proc, an old kernel).
     bool valid() const { return start_ >= 0; }
-    // The most the process has held since it started, less what it held then.
+    // The most the process has held since it started, less what it held
+    // then; -1 when it cannot be read.
     qint64 bytes() const;
     qint64 mebibytes() const { return bytes() / (1024 * 1024); }
 

@@ -3,7 +3,6 @@
 #include "pages/page_source.h"
 
 #include <QPainter>
-#include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
@@ -15,14 +14,27 @@ namespace {
 // the list asks again for what it still shows.
 constexpr std::size_t kMaxWanted = 256;
 
+// Every picture takes a square of the same size, the page in its middle:
+// the list gives all pages the place of the first, and a page lying on its
+// side would not fit the place of an upright one.
+QPixmap InSquare(const QImage& page, int side)
+{
+    QPixmap square(side, side);
+    square.fill(Qt::transparent);
+    QPainter painter(&square);
+    painter.drawImage((side - page.width()) / 2, (side - page.height()) / 2, page);
+    return square;
+}
+
 QPixmap BlankSheet(int side)
 {
-    QPixmap sheet(side * 3 / 4, side);
+    QImage sheet(side * 3 / 4, side, QImage::Format_RGB32);
     sheet.fill(Qt::white);
     QPainter painter(&sheet);
     painter.setPen(QColor(200, 200, 200));
     painter.drawRect(sheet.rect().adjusted(0, 0, -1, -1));
-    return sheet;
+    painter.end();
+    return InSquare(sheet, side);
 }
 
 } // namespace
@@ -31,6 +43,8 @@ PageThumbnails::PageThumbnails(const PageSource& source, int side, QObject* pare
     : QAbstractListModel(parent), source_(source), side_(side), blank_(BlankSheet(side))
 {
     connect(&watcher_, &QFutureWatcher<QImage>::finished, this, [this] { Drawn(); });
+    drawSoon_.setSingleShot(true);
+    connect(&drawSoon_, &QTimer::timeout, this, [this] { DrawNext(); });
 }
 
 PageThumbnails::~PageThumbnails()
@@ -70,15 +84,12 @@ void PageThumbnails::Want(int page) const
     if (wanted_.size() > kMaxWanted)
         wanted_.pop_front();
     // The list asks while it paints; the drawing starts after the paint.
-    if (drawing_ < 0 && !nextQueued_) {
-        nextQueued_ = true;
-        QTimer::singleShot(0, const_cast<PageThumbnails*>(this), &PageThumbnails::DrawNext);
-    }
+    if (drawing_ < 0 && !drawSoon_.isActive())
+        drawSoon_.start(0);
 }
 
 void PageThumbnails::DrawNext()
 {
-    nextQueued_ = false;
     while (drawing_ < 0 && !wanted_.empty()) {
         const int page = wanted_.front();
         wanted_.pop_front();
@@ -97,7 +108,7 @@ void PageThumbnails::Drawn()
     const int page = std::exchange(drawing_, -1);
     const QImage thumbnail = watcher_.result();
     if (page >= 0 && !thumbnail.isNull()) {
-        kept_.insert(page, QPixmap::fromImage(thumbnail));
+        kept_.insert(page, InSquare(thumbnail, side_));
         ++drawn_;
         Forget();
         const QModelIndex changed = index(page);

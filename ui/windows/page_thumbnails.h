@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QImage>
 #include <QPixmap>
+#include <QTimer>
 
 #include <deque>
 #include <functional>
@@ -52,7 +53,8 @@ private:
     std::function<bool(int)> isShown_;
     // Asked for by the list as it paints, oldest first; asking is const.
     mutable std::deque<int> wanted_;
-    mutable bool nextQueued_ = false;
+    // Starts the next drawing once the paint that asked is over.
+    mutable QTimer drawSoon_;
     QHash<int, QPixmap> kept_;
     int drawing_ = -1;
     int drawn_ = 0;
