@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cassert>
 
 namespace kol {
 namespace {
@@ -238,6 +239,9 @@ void AreaLabels::JoinStrip(int strip)
 // its root.
 void AreaLabels::Build(const Raster& raster, Colour marked, const OutlineBits* outline)
 {
+    // Outline bits of another size would be read as rows they are not.
+    assert(outline == nullptr ||
+           (outline->width() == raster.width() && outline->height() == raster.height()));
     width_ = raster.width();
     height_ = raster.height();
     words_ = (width_ + 63) / 64;
@@ -294,6 +298,10 @@ void AreaLabels::JoinStrips(RowWorkers& workers, int minimumStrips)
 
 AreaLabels::Label AreaLabels::AreaAt(int x, int y)
 {
+    // An outline pixel has no area: its column would be counted to the
+    // interval beside it, and that area painted instead.
+    assert(x >= 0 && y >= 0 && x < width_ && y < height_);
+    assert((InsideRow(y)[x >> 6] >> (x & 63)) & 1);
     return Find(LabelAt(y / 2, x));
 }
 
@@ -309,6 +317,7 @@ void AreaLabels::Flatten()
 // one pass.
 void AreaLabels::PaintArea(Raster& raster, Label area, Colour fill, xor_rows::Words* difference)
 {
+    assert(area < parent_.size());
     const std::size_t count = parent_.size();
     chosenBefore_.resize(count + 1);
     chosenBefore_[0] = 0;
@@ -367,6 +376,8 @@ std::uint64_t AreaLabels::ChosenColumns(int strip, int word) const
 // words of its own, joined in row order.
 void AreaLabels::PaintChosen(Raster& raster, Pixel fill, xor_rows::Words* difference)
 {
+    // The strips are painted by the labelled size, whatever the raster's.
+    assert(raster.width() == width_ && raster.height() == height_);
     // The parts write their own rows through one pointer; all rows count as
     // written.
     Pixel* const pixels = raster.data();

@@ -3,6 +3,7 @@
 #include "raster.h"
 #include "row_workers.h"
 
+#include <cassert>
 #include <cstdint>
 #include <vector>
 
@@ -23,9 +24,15 @@ public:
     // colour wrote them. They need not be read again.
     void KeepRowsWritten(const Raster& raster) { raster.TakeChangedRows(this); }
 
-    // The words of row y, 64 columns each, bit x % 64 for column x.
+    // The size of the raster last read.
+    int width() const { return width_; }
+    int height() const { return height_; }
+
+    // The words of row y, 64 columns each, bit x % 64 for column x; y within
+    // the size (the memory may be longer).
     const std::uint64_t* RowWords(int y) const
     {
+        assert(y >= 0 && y < height_);
         return words_.data() + static_cast<std::size_t>(y) * wordsPerRow_;
     }
 

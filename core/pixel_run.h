@@ -5,6 +5,7 @@
 #include "raster.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstddef>
 
 namespace kol {
@@ -12,6 +13,8 @@ namespace kol {
 // Paints columns left..right (inclusive, already clipped) of one row in a pen mode.
 inline void PaintRun(Pixel* row, int left, int right, Pixel pixel, PenMode mode)
 {
+    // A run given the wrong way round would be a count of billions of pixels.
+    assert(left >= 0 && right >= left - 1);
     if (mode == PenMode::pmCopy) {
         FillPixels(row + left, static_cast<std::size_t>(right - left + 1), pixel);
         return;

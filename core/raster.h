@@ -3,6 +3,7 @@
 #include "colour.h"
 
 #include <array>
+#include <cassert>
 #include <climits>
 #include <cstddef>
 #include <cstdint>
@@ -55,14 +56,21 @@ public:
         pixels_[Index(x, y)] = ToPixel(c);
     }
 
-    // Rows in the stored layout (see Pixel). Every stored pixel keeps its top
-    // byte 0xFF between operations.
+    // Rows in the stored layout (see Pixel), y within the raster: the buffer
+    // may be longer than the picture, so a row beyond it would be read
+    // without a fault. Every stored pixel keeps its top byte 0xFF between
+    // operations.
     Pixel* row(int y)
     {
+        assert(y >= 0 && y < height_);
         MarkChanged(y, y);
         return pixels_.data() + static_cast<std::size_t>(y) * width_;
     }
-    const Pixel* row(int y) const { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
+    const Pixel* row(int y) const
+    {
+        assert(y >= 0 && y < height_);
+        return pixels_.data() + static_cast<std::size_t>(y) * width_;
+    }
     Pixel* data()
     {
         MarkAllChanged();

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cassert>
 #include <cstring>
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -587,6 +588,8 @@ void XorInto(const std::uint32_t* code, std::size_t count, Pixel* row, int width
     if (count == 0)
         return;
     if (code[0] == kPlain) {
+        // A row coded for another width would be read past its end.
+        assert(count == static_cast<std::size_t>(width) + 1);
         for (int x = 0; x < width; ++x)
             row[x] ^= code[1 + x];
         return;

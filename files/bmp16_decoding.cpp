@@ -1,6 +1,7 @@
 #include "files/bmp16_decoding.h"
 
 #include <bit>
+#include <cassert>
 #include <vector>
 
 namespace kol {
@@ -106,6 +107,8 @@ int WidenChannel(std::uint32_t value, int bits)
 
 Raster DecodeBmp16(const QByteArray& data, const BmpHeader& header)
 {
+    // Without these checks the rows would be read past the file's end.
+    assert(IsBmp16(header) && BmpPixelDataComplete(data, header));
     const std::vector<Pixel> pixels = PixelsOfWords(MasksOf(data, header));
     Raster raster(static_cast<int>(header.width), static_cast<int>(header.height));
     ForEachStoredRow(header, [&](int y, qsizetype at) {

@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cassert>
 #include <cstring>
 #include <leptonica/allheaders.h>
 
@@ -79,6 +80,8 @@ QImage MonoImageOf(Pix* pix)
 
 PixPtr PixOfMono(const QImage& mono)
 {
+    // Rows of another layout would be copied as if they were bits.
+    assert(mono.isNull() || mono.format() == QImage::Format_Mono);
     PixPtr pix(pixCreate(mono.width(), mono.height(), 1));
     if (!pix)
         return pix;
