@@ -4,6 +4,7 @@
 #include "raster.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstddef>
 #include <vector>
 
@@ -27,12 +28,15 @@ public:
     // A shape over the given rows that covers nothing yet.
     explicit PreviewShape(RowSpan rows)
         : top_(rows.top),
-          spans_(rows.empty() ? 0 : static_cast<std::size_t>(rows.bottom) - rows.top + 1)
+          spans_(rows.empty()
+                     ? 0
+                     : static_cast<std::size_t>(static_cast<long long>(rows.bottom) - rows.top + 1))
     {
     }
 
     bool empty() const { return spans_.empty(); }
-    // The rows from the first to the last one that covers a pixel.
+    // The rows the shape spans; once trimmed, from the first to the last one
+    // that covers a pixel.
     RowSpan rows() const { return {top_, top_ + static_cast<int>(spans_.size()) - 1}; }
     // The span of row y; empty outside the shape.
     ColumnSpan Row(int y) const
@@ -48,7 +52,9 @@ public:
     // take in columns left..right too.
     void Include(int y, int left, int right)
     {
-        ColumnSpan& span = spans_[static_cast<std::size_t>(static_cast<long long>(y) - top_)];
+        const long long i = static_cast<long long>(y) - top_;
+        assert(i >= 0 && i < static_cast<long long>(spans_.size()));
+        ColumnSpan& span = spans_[static_cast<std::size_t>(i)];
         if (span.empty()) {
             span = {left, right};
             return;
