@@ -54,14 +54,25 @@ for arguments in "--colour=red" "picture.bmp"; do
 done
 
 # A new user: the launcher makes the program folder and starts the program
-# there (it runs until the timeout ends it).
+# there; it is ended once it has made the user's folder.
 rm -rf "$scratch/home" && mkdir "$scratch/home"
 env -u XDG_DATA_HOME HOME="$scratch/home" QT_QPA_PLATFORM=offscreen \
   KOLORASHKA_PROGRAM="$program" KOLORASHKA_PICTURES="$pictures" \
-  timeout 5 "$launcher" >"$scratch/out" 2>"$scratch/err"
-status=$?
-[ $status -eq 124 ] || fail "the launcher's program ended by itself ($status): $(cat "$scratch/err")"
+  "$launcher" >"$scratch/out" 2>"$scratch/err" &
+started=$!
 folder=$scratch/home/.local/share/kolorashka
+for _ in $(seq 600); do
+  [ -e "$folder/Гость" ] && break
+  kill -0 $started 2>/dev/null || break
+  sleep 0.1
+done
+if kill -0 $started 2>/dev/null; then
+  kill $started
+  wait $started 2>/dev/null
+else
+  wait $started
+  fail "the launcher's program ended by itself ($?): $(cat "$scratch/err")"
+fi
 diff -r "$pictures" "$folder/Img" >/dev/null || fail "the launcher did not copy the pictures"
 [ -e "$folder/Гость" ] || fail "the program did not start in its folder $folder"
 # Two starts at once on a new user's folder, as a double click in a menu

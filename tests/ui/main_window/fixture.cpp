@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QMouseEvent>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
@@ -259,12 +260,18 @@ void ChooseItem(QComboBox* list, const QString& text)
 {
     const int index = list->findText(text);
     QVERIFY(index >= 0);
+    // The open list takes no click within a double-click time of opening, so
+    // that the release of the opening click cannot choose an item. The test
+    // waits that time out, made short for the choice: no hand is slow here.
+    constexpr int kShortDoubleClick = 40;
+    const int doubleClick = QApplication::doubleClickInterval();
+    QApplication::setDoubleClickInterval(kShortDoubleClick);
+    const auto restore =
+        qScopeGuard([doubleClick] { QApplication::setDoubleClickInterval(doubleClick); });
     ClickOn(list);
     QAbstractItemView* items = list->view();
     QVERIFY(WaitFor([items] { return items->isVisible(); }));
-    // The open list takes no click within a double-click time of opening, so
-    // that the release of the opening click cannot choose an item.
-    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    QTest::qWait(kShortDoubleClick + 10);
     QWidget* itemsWindow = items->window();
     const QRect item = items->visualRect(list->model()->index(index, 0));
     QTest::mouseClick(itemsWindow->windowHandle(), Qt::LeftButton, {},

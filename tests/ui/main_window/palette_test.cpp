@@ -50,6 +50,10 @@ private slots:
         NewFolder({Fixture::kAreas});
         Start();
         dialogStart_.reset();
+        // Every test here starts from the indicator painted after showing;
+        // its half-second wait is checked by the start test and cut short
+        // here.
+        main().timers.indicatorDelay->setInterval(1);
         QVERIFY(WaitFor([&] { return !main().timers.indicatorDelay->isActive(); }));
     }
 
@@ -181,7 +185,9 @@ private slots:
         QEvent leave(QEvent::Leave);
         QCoreApplication::sendEvent(main().windowHandle(), &leave);
         QVERIFY(main().overPicture.indicator->isHidden());
-        QTest::qWait(250);
+        // Nothing is left to show it again: its rest delay does not run.
+        QCoreApplication::processEvents();
+        QVERIFY(!main().overPicture.indicator->restTimer()->isActive());
         QVERIFY(main().overPicture.indicator->isHidden());
     }
 
@@ -190,7 +196,8 @@ private slots:
         main().menus.colourHint->trigger();
         QVERIFY(!main().menus.colourHint->isChecked());
         program().Move(At(kInB));
-        QTest::qWait(250);
+        // Once the rest delay after the move has run out, it stays hidden.
+        QVERIFY(WaitFor([&] { return !main().overPicture.indicator->restTimer()->isActive(); }));
         QVERIFY(main().overPicture.indicator->isHidden());
         main().menus.colourHint->trigger();
         program().Move(program().PointOfPixel(46, 30));
