@@ -7,26 +7,48 @@
 # under ThreadSanitizer.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
-"$top/scripts/install-deps.sh" --test
+
+# Each part's time, printed at the end, also when a part fails.
+times=()
+part() {
+  local name=$1 start=$SECONDS
+  shift
+  local status=0
+  "$@" || status=$?
+  times+=("$(printf '  %-20s %5d s' "$name" $((SECONDS - start)))")
+  if [ $status -ne 0 ]; then
+    times+=("  ($name failed)")
+    exit $status
+  fi
+}
+print_times() {
+  echo "Time taken:"
+  printf '%s\n' "${times[@]}"
+}
+trap print_times EXIT
+
+part "installed packages" "$top/scripts/install-deps.sh" --test
 # Every warning is an error here (a build with tests is so by default; said
 # outright, as the folders may have been configured otherwise before). The
 # program's own build (run.sh, the package) keeps warnings warnings.
 strict=(-DCMAKE_COMPILE_WARNING_AS_ERROR=ON)
-"$top/scripts/build.sh" "$top/build" -DKOL_BUILD_TESTS=ON -DKOL_BUILD_BENCH=ON "${strict[@]}"
+part "build" "$top/scripts/build.sh" "$top/build" -DKOL_BUILD_TESTS=ON -DKOL_BUILD_BENCH=ON \
+  "${strict[@]}"
 export QT_QPA_PLATFORM=offscreen
-ctest --test-dir "$top/build" --output-on-failure --timeout 600 -j "$(nproc)"
+part "tests" ctest --test-dir "$top/build" --output-on-failure --timeout 600 -j "$(nproc)"
 
 # The Debian package (a Release build of the program alone, in build-release/),
 # where this machine has Debian's package tools.
 if command -v dpkg-deb >/dev/null; then
-  "$top/tests/package/check_package.sh"
+  part "package check" "$top/tests/package/check_package.sh"
 fi
 
-"$top/scripts/build.sh" "$top/build-asan" -DKOL_SANITIZE=ON -DKOL_BUILD_UI=ON \
-  -DKOL_BUILD_BENCH=OFF "${strict[@]}"
+part "ASan build" "$top/scripts/build.sh" "$top/build-asan" -DKOL_SANITIZE=ON \
+  -DKOL_BUILD_UI=ON -DKOL_BUILD_BENCH=OFF "${strict[@]}"
 # The one leak left at exit by libdbus-1, outside our code, is suppressed by
 # name; any other leak still fails.
-LSAN_OPTIONS="suppressions=$top/scripts/lsan-suppressions.txt${LSAN_OPTIONS:+:$LSAN_OPTIONS}" \
+part "ASan tests" \
+  env LSAN_OPTIONS="suppressions=$top/scripts/lsan-suppressions.txt${LSAN_OPTIONS:+:$LSAN_OPTIONS}" \
   ctest --test-dir "$top/build-asan" --output-on-failure --timeout 900 -j "$(nproc)"
 
 # ThreadSanitizer, which catches two threads at the same memory without an
@@ -35,7 +57,8 @@ LSAN_OPTIONS="suppressions=$top/scripts/lsan-suppressions.txt${LSAN_OPTIONS:+:$L
 # converts images on threads of its own, ordered by means ThreadSanitizer
 # cannot see in Debian's uninstrumented libraries; their own calls are let be,
 # while every access of our code is checked.
-"$top/scripts/build.sh" "$top/build-tsan" -DKOL_SANITIZE_THREADS=ON -DKOL_BUILD_UI=OFF \
-  -DKOL_BUILD_BENCH=OFF "${strict[@]}"
-TSAN_OPTIONS="ignore_noninstrumented_modules=1${TSAN_OPTIONS:+:$TSAN_OPTIONS}" \
+part "TSan build" "$top/scripts/build.sh" "$top/build-tsan" -DKOL_SANITIZE_THREADS=ON \
+  -DKOL_BUILD_UI=OFF -DKOL_BUILD_BENCH=OFF "${strict[@]}"
+part "TSan tests" \
+  env TSAN_OPTIONS="ignore_noninstrumented_modules=1${TSAN_OPTIONS:+:$TSAN_OPTIONS}" \
   ctest --test-dir "$top/build-tsan" --output-on-failure --timeout 900 -j "$(nproc)"
