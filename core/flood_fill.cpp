@@ -125,7 +125,7 @@ void PaintFound(Raster& raster, const FoundArea& found, Pixel fill, FillScratch&
 
 } // namespace
 
-// Following a winding area costs a step of a few cache misses for each run,
+// Following a winding area costs a step among the bits for each run,
 // labelling the whole picture a few passes over it. After this many runs per
 // pixel of the picture the labelling is cheaper however the area goes on,
 // and a maze-like area the size of the picture pays about a fifth more for
