@@ -255,7 +255,7 @@ void PencilMoves(benchmark::State& state)
 {
     WindowBench& bench = Bench();
     bench.ShowAtFit();
-    bench.main().TogglePencilMode();
+    bench.main().modes().TogglePencilMode();
     const QPoint a = bench.Centre();
     const QPoint b = a + QPoint(7, 3);
     bench.Send(QEvent::MouseButtonPress, a, Qt::LeftButton, Qt::LeftButton);
@@ -265,7 +265,7 @@ void PencilMoves(benchmark::State& state)
         toB = !toB;
     }
     bench.Send(QEvent::MouseButtonRelease, a, Qt::LeftButton, Qt::NoButton);
-    bench.main().TogglePencilMode();
+    bench.main().modes().TogglePencilMode();
 }
 
 // A straight line dragged with Alt in pencil mode, the widest pencil, at fit:
@@ -276,7 +276,7 @@ void LineMoves(benchmark::State& state)
 {
     WindowBench& bench = Bench();
     bench.ShowAtFit();
-    bench.main().TogglePencilMode();
+    bench.main().modes().TogglePencilMode();
     bench.ChooseWidestPencilAndEraser();
     const Rect area = bench.main().view().PictureRect();
     const QPoint start(area.left + area.width / 8, area.top + area.height / 8);
@@ -289,7 +289,7 @@ void LineMoves(benchmark::State& state)
         toB = !toB;
     }
     bench.Send(QEvent::MouseButtonRelease, a, Qt::LeftButton, Qt::NoButton);
-    bench.main().TogglePencilMode();
+    bench.main().modes().TogglePencilMode();
 }
 
 // The eraser outline of the widest eraser following the cursor with Shift
@@ -298,7 +298,7 @@ void EraserMoves(benchmark::State& state)
 {
     WindowBench& bench = Bench();
     bench.ShowAtSixteen();
-    bench.main().TogglePencilMode();
+    bench.main().modes().TogglePencilMode();
     bench.ChooseWidestPencilAndEraser();
     const QPoint a = bench.Centre();
     const QPoint b = a + QPoint(40, 24);
@@ -308,7 +308,7 @@ void EraserMoves(benchmark::State& state)
         toB = !toB;
     }
     bench.MoveTo(a);
-    bench.main().TogglePencilMode();
+    bench.main().modes().TogglePencilMode();
     bench.ShowAtFit();
 }
 

@@ -92,20 +92,21 @@ void AppMessageFilter::MouseMove(const QMouseEvent& event)
 void AppMessageFilter::KeyDown(QObject* watched, const QKeyEvent& event)
 {
     const bool escape = event.key() == Qt::Key_Escape && FirstKeyReceiver(watched, event);
+    KeysHeld& keys = main_.modes().keys();
     if (event.key() == Qt::Key_Shift)
-        main_.input.shiftHeld = true;
+        keys.shift = true;
     if (escape && main_.isVisible() && help_.isHidden() && palette_.isHidden() &&
-        main_.PencilModeOn() && !ForeignLoopActive())
-        main_.TogglePencilMode();
+        !ForeignLoopActive())
+        main_.modes().SetPencilMode(PencilMode::kOff);
     if (help_.isVisible()) {
         if (escape)
             help_.reject();
         return;
     }
     if (event.key() == Qt::Key_Control && palette_.isHidden())
-        palette_.setCtrlHeld(true);
+        keys.ctrl = true;
     if (event.key() == Qt::Key_Shift && palette_.isVisible())
-        palette_.setDialogShiftHeld(true);
+        keys.dialogShift = true;
 }
 
 // A key press travels as one event from the focused widget to its parents
@@ -122,16 +123,17 @@ bool AppMessageFilter::FirstKeyReceiver(QObject* watched, const QKeyEvent& event
 void AppMessageFilter::KeyUp(const QKeyEvent& event)
 {
     travellingPress_ = nullptr;
+    KeysHeld& keys = main_.modes().keys();
     if (event.key() == Qt::Key_Shift)
-        main_.input.shiftHeld = false;
+        keys.shift = false;
     if (event.key() == Qt::Key_Shift && palette_.isHidden())
         main_.HideEraserOutline();
     if (help_.isVisible())
         return;
     if (event.key() == Qt::Key_Control && palette_.isHidden())
-        palette_.setCtrlHeld(false);
+        keys.ctrl = false;
     if (event.key() == Qt::Key_Shift && palette_.isVisible())
-        palette_.setDialogShiftHeld(false);
+        keys.dialogShift = false;
 }
 
 // A notch is exactly 120 of vertical turn with no mouse button held and with
@@ -151,7 +153,7 @@ void AppMessageFilter::Wheel(QObject* watched, const QWheelEvent& event)
     if (turn != kNotch && turn != -kNotch)
         return;
     if (!main_.PromptShown())
-        main_.input.cursorOverPrompt = false;
+        main_.modes().SetCursorOverPrompt(false);
     if (turn == kNotch)
         ForwardNotch();
     else
@@ -160,14 +162,15 @@ void AppMessageFilter::Wheel(QObject* watched, const QWheelEvent& event)
 
 void AppMessageFilter::ForwardNotch()
 {
-    if (main_.input.cursorOverPrompt) {
+    const WindowModes& modes = main_.modes();
+    if (modes.cursorOverPrompt()) {
         if (main_.PromptEnlargeShown())
             main_.PromptEnlarge();
         return;
     }
-    const bool pencil = main_.PencilModeOn();
+    const bool pencil = modes.PencilOn();
     if (main_.view().Zoomed() && main_.ZoomLevel() < kMaxZoomLevel &&
-        (pencil || palette_.CtrlHeld())) {
+        (pencil || modes.keys().ctrl)) {
         main_.ZoomStep(1);
         main_.SetZoomLevel(main_.ZoomLevel() + 1);
     }
@@ -181,21 +184,22 @@ void AppMessageFilter::ForwardNotch()
 // straight to fit outside pencil mode (unless Ctrl is down on the keyboard).
 void AppMessageFilter::BackNotch(bool ctrl)
 {
-    if (main_.input.cursorOverPrompt) {
+    const WindowModes& modes = main_.modes();
+    if (modes.cursorOverPrompt()) {
         if (main_.PromptReduceShown())
             main_.PromptReduce();
         return;
     }
-    const bool pencil = main_.PencilModeOn();
+    const bool pencil = modes.PencilOn();
     const bool zoomed = main_.view().Zoomed();
-    const bool straightToFit = !ctrl && !palette_.CtrlHeld() && !pencil;
+    const bool straightToFit = !ctrl && !modes.keys().ctrl && !pencil;
     if (zoomed && (main_.ZoomLevel() == 0 || straightToFit)) {
         main_.SetZoomAtCursor(true);
         main_.ReturnToFit();
         return;
     }
     const int level = main_.ZoomLevel();
-    if (level > 0 && level <= kMaxZoomLevel && (pencil || palette_.CtrlHeld())) {
+    if (level > 0 && level <= kMaxZoomLevel && (pencil || modes.keys().ctrl)) {
         main_.ZoomStep(0);
         main_.SetZoomLevel(level - 1);
     }

@@ -15,10 +15,10 @@ class MainWindow;
 class PaletteDialog;
 
 // The application-wide filter: it sees every event before its receiver and
-// never stops one. It keeps the Shift and Ctrl keys for the rest of the
-// program, makes Esc leave pencil mode and close the help window, moves the
-// colour indicator with the cursor and turns wheel notches into zoom steps of
-// the picture or of the prompt.
+// never stops one. It keeps the Shift and Ctrl keys held in the window's
+// modes for the rest of the program, makes Esc leave pencil mode and close
+// the help window, moves the colour indicator with the cursor and turns wheel
+// notches into zoom steps of the picture or of the prompt.
 //
 // One user action reaches the filter several times: a key press goes to the
 // window, then to the focused widget and on to its parents; a wheel turn goes

@@ -8,6 +8,7 @@ ApplicationWindows::ApplicationWindows(MainWindowHooks hooks)
     : main(std::move(hooks)), filter_(main, about, palette, help)
 {
     main.SetSecondaryWindows(&about, &palette, &help);
+    palette.setKeysHeld(&main.modes().keys());
     qApp->installEventFilter(&filter_);
     qApp->installEventFilter(&modalWatch_);
 }

@@ -1,6 +1,6 @@
 // The mouse on the picture handed on to the gesture controller (which decides
 // what a press, a move and a release do), the end of a gesture at the
-// controls around the picture, pencil mode and its widths.
+// controls around the picture.
 #include "ui/main_window/main_window.h"
 #include "ui/widgets/bar_panel.h"
 #include "ui/widgets/click_label.h"
@@ -53,7 +53,7 @@ void MainWindow::SurfaceMouseDown(QMouseEvent* event)
 {
     Guarded([&] {
         CancelNameEdit();
-        gestures_.Press(ButtonOf(event), KeysOf(event), CurrentPencilMode(), PointOf(event));
+        gestures_.Press(ButtonOf(event), KeysOf(event), modes_.pencilMode(), PointOf(event));
     });
 }
 
@@ -66,20 +66,20 @@ void MainWindow::SurfaceMouseMove(QMouseEvent* event)
         PromptMouseLeft();
         TakeFocusFromControls();
         const QPoint outer = event->globalPosition().toPoint() - frameGeometry().topLeft();
-        gestures_.Move(KeysOf(event), CurrentPencilMode(), PointOf(event), {outer.x(), outer.y()});
+        gestures_.Move(KeysOf(event), modes_.pencilMode(), PointOf(event), {outer.x(), outer.y()});
     });
 }
 
 void MainWindow::SurfaceMouseUp(QMouseEvent* event)
 {
     Guarded([&] {
-        gestures_.Release(ButtonOf(event), KeysOf(event), CurrentPencilMode(), PointOf(event));
+        gestures_.Release(ButtonOf(event), KeysOf(event), modes_.pencilMode(), PointOf(event));
     });
 }
 
 void MainWindow::EndGesture()
 {
-    gestures_.EndGesture(CurrentPencilMode());
+    gestures_.EndGesture(modes_.pencilMode());
 }
 
 // A modal window opened while a button is held (help by F1, the open
@@ -123,40 +123,6 @@ void MainWindow::ControlMousePress(QWidget* control)
         if (control == topBar.panel || control == bars.left || control == bars.bottom)
             CancelNameEdit();
     });
-}
-
-void MainWindow::TogglePencilMode()
-{
-    const bool on = topBar.pencilLabel->isHidden();
-    for (QWidget* control :
-         {static_cast<QWidget*>(topBar.pencilLabel), static_cast<QWidget*>(topBar.eraserLabel),
-          static_cast<QWidget*>(topBar.pencilWidths), static_cast<QWidget*>(topBar.eraserWidths)})
-        control->setVisible(on);
-    menus.pencilMode->setChecked(on);
-    if (!on)
-        SetCursor(Cursor::kNormal);
-}
-
-bool MainWindow::PencilModeOn() const
-{
-    return !topBar.pencilLabel->isHidden();
-}
-
-PencilMode MainWindow::CurrentPencilMode() const
-{
-    return PencilModeOn() ? PencilMode::kOn : PencilMode::kOff;
-}
-
-void MainWindow::ApplyPencilWidth()
-{
-    gestures_.pencil().setPencilWidth(WidthAt(topBar.pencilWidths->currentIndex()));
-    TakeFocusFromControls();
-}
-
-void MainWindow::ApplyEraserWidth()
-{
-    gestures_.pencil().setEraserWidth(WidthAt(topBar.eraserWidths->currentIndex()));
-    TakeFocusFromControls();
 }
 
 // No control of the window keeps the keyboard; the window itself takes the

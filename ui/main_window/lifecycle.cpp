@@ -15,8 +15,6 @@ void MainWindow::ReadProgramFolder()
     files.programFolder = CurrentProgramFolder();
     files.currentFile.clear();
     state_.closing = false;
-    input.shiftHeld = false;
-    input.cursorOverPrompt = false;
     files.pictureIndex = -1;
     files.pictureList = ScanTemplates(ImgFolder(files.programFolder));
 }

@@ -65,6 +65,7 @@ MainWindow::MainWindow(MainWindowHooks hooks, QWidget* parent)
     picture_.raster() = InitialPicture();
     setWindowTitle(kDesignCaption);
     setFont(DesignFont(DesignFamily::MsSansSerif, 14));
+    modes_.SetListener([this](WindowMode changed) { ShowMode(changed); });
     BuildSurfaceAndBars();
     clientArea->SetRaster(&surface_.raster());
     BuildMenu();
@@ -103,9 +104,9 @@ void MainWindow::ConnectControls()
     connect(topBar.eraserLabel, &ClickLabel::clicked, this,
             guardedCall(&MainWindow::TogglePencilMode));
     connect(topBar.pencilWidths, &QComboBox::activated, this,
-            guardedCall(&MainWindow::ApplyPencilWidth));
+            [this](int index) { Guarded([&] { ChoosePencilWidth(index); }); });
     connect(topBar.eraserWidths, &QComboBox::activated, this,
-            guardedCall(&MainWindow::ApplyEraserWidth));
+            [this](int index) { Guarded([&] { ChooseEraserWidth(index); }); });
     connect(topBar.zoomOut, &QToolButton::clicked, this, guardedCall(&MainWindow::ReturnToFit));
     connect(topBar.zoomIn, &QToolButton::clicked, this, guardedCall(&MainWindow::ZoomIn));
     connect(topBar.previous, &QToolButton::clicked, this,
@@ -138,7 +139,7 @@ void MainWindow::ConnectPanels()
             GuardedSlot([this] { PromptMouseMoved(); }));
     connect(overPicture.prompt, &PromptPanel::loadFailed, this,
             [this](const QString& message) { guardReport_(message); });
-    overPicture.indicator->setShowWhen([this] { return menus.colourHint->isChecked(); });
+    overPicture.indicator->setShowWhen([this] { return modes_.colourHint(); });
 }
 
 void MainWindow::SetSecondaryWindows(AboutWindow* about, PaletteDialog* palette, HelpWindow* help)

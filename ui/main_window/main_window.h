@@ -5,6 +5,7 @@
 #include "core/surface.h"
 #include "core/undo_ring.h"
 #include "core/view.h"
+#include "core/window_modes.h"
 #include "files/background_writes.h"
 #include "ui/main_window/picture_surface.h"
 #include "ui/main_window/window_regions.h"
@@ -81,16 +82,14 @@ public:
     Menus menus;
     Timers timers;
     Files files;
-    InputState input;
 
     // What the tests and the application filter ask about.
     QString UserName() const;
     bool activated() const { return state_.activated; }
     bool closing() const { return state_.closing; }
     bool settingsApplied() const { return state_.settled; }
-    bool PencilModeOn() const;
-    bool MenuLocked() const;
-    bool FullScreenOn() const;
+    // The window's modes; a change made there is shown at once.
+    WindowModes& modes() { return modes_; }
     const Raster& picture() const { return picture_.raster(); }
     Colour selectedColour() const { return picture_.brushColour(); }
     const ViewGeometry& view() const { return view_; }
@@ -103,7 +102,6 @@ public:
     // Commands that other parts of the program call.
     void RunFirstActivation();
     void Exit();
-    void TogglePencilMode() override;
     void Undo();
     void Redo();
     void EndGesture();
@@ -168,9 +166,7 @@ public:
     bool PromptReduceShown() const;
     bool PromptShown() const;
 
-    // Full screen, the menu lock and the hidden menu items (screen.cpp).
-    void ToggleFullScreen();
-    void ToggleMenuLock();
+    // The hidden menu items (screen.cpp).
     void PrepareFileMenu();
 
     // Help and About (menu.cpp).
@@ -212,9 +208,6 @@ private:
     PaletteMarks& paletteMarks() override;
 
     // Gestures (gestures.cpp): the mouse handed on to the gesture controller.
-    PencilMode CurrentPencilMode() const;
-    void ApplyPencilWidth();
-    void ApplyEraserWidth();
     void TakeFocusFromControls();
     void RepaintWindow();
     void RaiseIndicator();
@@ -278,9 +271,22 @@ private:
     Size BitmapSize() const;
     void ShowZoomButtons();
 
+    // The modes shown in the widgets (modes.cpp), and the commands that
+    // change them.
+    void ShowMode(WindowMode changed);
+    void ShowPencilMode();
+    void ShowWidths();
+    void ShowMenuLock();
+    void ShowFullScreen();
+    void TogglePencilMode() override;
+    bool PencilModeOn() const { return modes_.PencilOn(); }
+    void ChoosePencilWidth(int index);
+    void ChooseEraserWidth(int index);
+    void ToggleFullScreen();
+    void ToggleMenuLock();
+
     // Full screen (screen.cpp).
     void KeepFullScreenInPlace();
-    void SetMenuLocked(bool locked);
 
     // Lifecycle (lifecycle.cpp).
     void ReadProgramFolder();
@@ -320,6 +326,7 @@ private:
     GestureController gestures_;
     UndoRing undo_;
 
+    WindowModes modes_;
     FileDialogMemory dialogs_;
     WindowState state_;
     // Last, so that it is destroyed first: its destructor waits for every

@@ -108,7 +108,9 @@ void MainWindow::BuildMenu()
     menus.colourHint = menus.optionsMenu->addAction(QIcon(QStringLiteral(":/ui/hint_colour.svg")),
                                                     QStringLiteral("Подсказывать цвет "));
     menus.colourHint->setCheckable(true);
-    menus.colourHint->setChecked(true);
+    menus.colourHint->setChecked(modes_.colourHint());
+    connect(menus.colourHint, &QAction::toggled, this,
+            [this](bool on) { modes_.SetColourHint(on); });
     menus.optionsMenu->addSeparator();
     menus.optionsMenu->addAction(menus.fullScreen);
     menus.menuLockItem =

@@ -62,13 +62,13 @@ bool MainWindow::IsPromptControl(const QWidget* control) const
 void MainWindow::PromptMouseMoved()
 {
     EndGesture();
-    input.cursorOverPrompt = true;
+    modes_.SetCursorOverPrompt(true);
 }
 
 void MainWindow::PromptMouseLeft()
 {
     overPicture.prompt->setPromptDragging(false);
-    input.cursorOverPrompt = false;
+    modes_.SetCursorOverPrompt(false);
 }
 
 } // namespace kol

@@ -9,17 +9,17 @@
 
 namespace kol {
 
-bool MainWindow::FullScreenOn() const
+void MainWindow::ToggleFullScreen()
 {
-    return menus.fullScreen->isChecked();
+    modes_.SetFullScreen(!modes_.fullScreen());
 }
 
 // Full screen is the window's own full-screen state: frameless, over the
 // desktop's panels. Leaving it gives a maximized window with its caption
 // buttons whose restored size is the minimum, 800 x 600 outside.
-void MainWindow::ToggleFullScreen()
+void MainWindow::ShowFullScreen()
 {
-    const bool on = !menus.fullScreen->isChecked();
+    const bool on = modes_.fullScreen();
     menus.fullScreen->setChecked(on);
     if (on) {
         showFullScreen();
@@ -35,7 +35,7 @@ void MainWindow::ToggleFullScreen()
 // The settle timer holds a full-screen window where its first tick found it.
 void MainWindow::KeepFullScreenInPlace()
 {
-    if (!FullScreenOn() || !windowState().testFlag(Qt::WindowFullScreen))
+    if (!modes_.fullScreen() || !windowState().testFlag(Qt::WindowFullScreen))
         return;
     if (!state_.fullScreenPositionKnown) {
         state_.fullScreenPosition = pos();
@@ -45,20 +45,16 @@ void MainWindow::KeepFullScreenInPlace()
     }
 }
 
-bool MainWindow::MenuLocked() const
-{
-    return menus.unlockHint->isVisible();
-}
-
 void MainWindow::ToggleMenuLock()
 {
-    SetMenuLocked(!MenuLocked());
+    modes_.SetMenuLocked(!modes_.menuLocked());
 }
 
 // A disabled menu takes its items' shortcuts with it (Ctrl+O, Ctrl+S, F1,
 // F2); Ctrl+M lives on the window, so it keeps working while its item is hidden.
-void MainWindow::SetMenuLocked(bool locked)
+void MainWindow::ShowMenuLock()
 {
+    const bool locked = modes_.menuLocked();
     menus.fileMenu->menuAction()->setEnabled(!locked);
     menus.pencilMode->setEnabled(!locked);
     menus.fullScreen->setEnabled(!locked);
@@ -73,8 +69,8 @@ void MainWindow::PrepareFileMenu()
 {
     for (QAction* item :
          {menus.hiddenHeading, menus.hiddenSeparator, menus.clearColours, menus.coloursToBlack})
-        item->setVisible(input.shiftHeld);
-    input.shiftHeld = false;
+        item->setVisible(modes_.keys().shift);
+    modes_.keys().shift = false;
 }
 
 } // namespace kol

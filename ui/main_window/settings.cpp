@@ -84,11 +84,9 @@ void MainWindow::ApplyFirstSettings(const FirstReadSettings& settings)
         bars.palette->setCircleColour(i, settings.circleColours[i]);
         bars.palette->setCircleHint(i, settings.circleHints[i]);
     }
-    topBar.pencilWidths->setCurrentIndex(settings.pencilWidthPosition - 1);
-    topBar.eraserWidths->setCurrentIndex(settings.rubberWidthPosition - 1);
-    gestures_.pencil().setPencilWidth(WidthAt(topBar.pencilWidths->currentIndex()));
-    gestures_.pencil().setEraserWidth(WidthAt(topBar.eraserWidths->currentIndex()));
-    menus.colourHint->setChecked(settings.colourIndicator);
+    modes_.SetPencilWidthIndex(settings.pencilWidthPosition - 1);
+    modes_.SetEraserWidthIndex(settings.rubberWidthPosition - 1);
+    modes_.SetColourHint(settings.colourIndicator);
     files.currentFile = settings.currentFile;
     files.pictureIndex = settings.pictureIndex;
     SetUserName(settings.userName);
@@ -151,9 +149,9 @@ AllSettings MainWindow::CollectSettings() const
         first.circleColours[i] = bars.palette->circleColour(i);
         first.circleHints[i] = bars.palette->circleHint(i);
     }
-    first.pencilWidthPosition = topBar.pencilWidths->currentIndex() + 1;
-    first.rubberWidthPosition = topBar.eraserWidths->currentIndex() + 1;
-    first.colourIndicator = menus.colourHint->isChecked();
+    first.pencilWidthPosition = modes_.pencilWidthIndex() + 1;
+    first.rubberWidthPosition = modes_.eraserWidthIndex() + 1;
+    first.colourIndicator = modes_.colourHint();
     first.currentFile = files.currentFile;
     first.pictureIndex = files.pictureIndex;
     first.userName = UserName();
@@ -162,8 +160,8 @@ AllSettings MainWindow::CollectSettings() const
     second.promptVisible = PromptShown();
     second.promptLeft = overPicture.prompt->x();
     second.promptTop = overPicture.prompt->y();
-    second.fullScreen = FullScreenOn();
-    second.menuLocked = MenuLocked();
+    second.fullScreen = modes_.fullScreen();
+    second.menuLocked = modes_.menuLocked();
     return all;
 }
 

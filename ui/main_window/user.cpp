@@ -24,7 +24,7 @@ void MainWindow::SetUserName(const QString& name)
 // while the menu is locked the name does not react at all.
 void MainWindow::UnderlineUserName(bool underline)
 {
-    if (MenuLocked())
+    if (modes_.menuLocked())
         return;
     QFont font = topBar.userName->font();
     font.setUnderline(underline);
@@ -33,7 +33,7 @@ void MainWindow::UnderlineUserName(bool underline)
 
 void MainWindow::StartNameEdit()
 {
-    if (MenuLocked())
+    if (modes_.menuLocked())
         return;
     topBar.nameEdit->setText(UserName());
     topBar.nameEdit->show();

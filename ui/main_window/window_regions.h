@@ -119,12 +119,6 @@ struct Files {
     int pictureIndex = -1;
 };
 
-// What the application filter keeps for the window.
-struct InputState {
-    bool shiftHeld = false;
-    bool cursorOverPrompt = false;
-};
-
 // The open and save dialogs remember their last file within one run.
 struct FileDialogMemory {
     QString lastOpened;

@@ -234,7 +234,8 @@ void PaletteDialog::TakeSliderLevel(int index)
     update(kPreviewSquare);
     SetEditText(hexEdit_, HexColourText(redValue(), greenValue(), blueValue()));
 
-    if (!dialogShiftHeld_ || settingLevels_ || !slider->hasFocus() || !oldReadable)
+    const bool shiftHeld = keys_ != nullptr && keys_->dialogShift;
+    if (!shiftHeld || settingLevels_ || !slider->hasFocus() || !oldReadable)
         return;
     const int delta = slider->value() - oldValue;
     for (int i = 0; i < 3; ++i) {
@@ -296,8 +297,10 @@ void PaletteDialog::ConfirmColour()
 
 void PaletteDialog::showEvent(QShowEvent* event)
 {
-    dialogShiftHeld_ = false;
-    ctrlHeld_ = false;
+    if (keys_ != nullptr) {
+        keys_->dialogShift = false;
+        keys_->ctrl = false;
+    }
     QDialog::showEvent(event);
 }
 

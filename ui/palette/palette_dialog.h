@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/colour.h"
+#include "core/keys_held.h"
 
 #include <QDialog>
 
@@ -32,9 +33,10 @@ using ColourChooser = std::function<std::optional<Colour>(Colour initial, QWidge
 // OK ("ОК") turns pure black 0x00000000 into the palette black 0x00010101, because pure
 // black is the outline colour at which fills stop. Cancel ("Отмена") and Esc reject.
 //
-// The application event filter keeps two flags here: DialogShiftHeld (Shift is down while
-// the dialog is shown; then moving a slider that has the focus moves all three by the same
-// amount) and CtrlHeld. Both are cleared on creation and every time the dialog is shown.
+// The dialog reads the keys held that the application event filter keeps (setKeysHeld):
+// with its Shift held (pressed while the dialog is shown), moving a slider that has the
+// focus moves all three by the same amount. Every showing of the dialog lets that Shift and
+// the wheel's Ctrl go.
 class PaletteDialog : public QDialog {
     Q_OBJECT
 public:
@@ -53,10 +55,8 @@ public:
     // The hint a palette circle takes after OK: "R,G,B", two spaces, the hexadecimal text.
     QString CircleHint() const;
 
-    bool DialogShiftHeld() const { return dialogShiftHeld_; }
-    void setDialogShiftHeld(bool held) { dialogShiftHeld_ = held; }
-    bool CtrlHeld() const { return ctrlHeld_; }
-    void setCtrlHeld(bool held) { ctrlHeld_ = held; }
+    // The keys held, kept by the program's event filter; none are held without them.
+    void setKeysHeld(KeysHeld* keys) { keys_ = keys; }
 
     // Replaces the system colour chooser (tests stand in for the user with it).
     void setColourChooser(ColourChooser chooser);
@@ -88,8 +88,7 @@ private:
     QPushButton* okButton_ = nullptr;
 
     Colour currentColour_ = kOutlineBlack;
-    bool dialogShiftHeld_ = false;
-    bool ctrlHeld_ = false;
+    KeysHeld* keys_ = nullptr;
     bool settingLevels_ = false;
     ColourChooser chooser_;
 };

@@ -78,9 +78,9 @@ private slots:
     {
         Start();
         FillRed(kInA);
-        main().TogglePencilMode();
+        main().modes().TogglePencilMode();
         main().NextPicture();
-        QVERIFY(!main().PencilModeOn());
+        QVERIFY(!main().modes().PencilOn());
         QCOMPARE(main().files.pictureIndex, 1);
         QCOMPARE(main().picture().width(), 60);
         QVERIFY(OnlyBlackAndWhite(main().picture()));

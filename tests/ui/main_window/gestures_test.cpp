@@ -206,8 +206,8 @@ private slots:
 
     void aPencilStrokeDrawsOutlineBlackThatSplitsTheArea()
     {
-        main().TogglePencilMode();
-        QVERIFY(main().PencilModeOn());
+        main().modes().TogglePencilMode();
+        QVERIFY(main().modes().PencilOn());
         QVERIFY(main().menus.pencilMode->isChecked());
         program().Press(At({40, 2}), Qt::LeftButton);
         program().Move(At({40, 30}), Qt::LeftButton);
@@ -216,7 +216,7 @@ private slots:
         QCOMPARE(Pixel({40, 20}), kOutlineBlack);
         QCOMPARE(main().undoRing().UndoIndex(), 1);
 
-        main().TogglePencilMode();
+        main().modes().TogglePencilMode();
         program().Click(At({35, 30}), Qt::LeftButton);
         QCOMPARE(Pixel({35, 30}), kStartColour);
         QCOMPARE(Pixel({50, 30}), kWhite);
@@ -232,7 +232,7 @@ private slots:
     void anAltLineCommitsOrCancelsAtTheRelease()
     {
         QFETCH(bool, altAtRelease);
-        main().TogglePencilMode();
+        main().modes().TogglePencilMode();
         program().Press(At({35, 20}), Qt::LeftButton, Qt::AltModifier);
         program().Move(At({45, 20}), Qt::LeftButton, Qt::AltModifier);
         program().Move(At({55, 20}), Qt::LeftButton, Qt::AltModifier);
@@ -249,7 +249,7 @@ private slots:
 
     void theEraserDrawsWhiteWhileShiftIsHeld()
     {
-        main().TogglePencilMode();
+        main().modes().TogglePencilMode();
         ChooseItem(main().topBar.eraserWidths, QStringLiteral("7"));
         program().Press(At({20, 30}), Qt::LeftButton);
         program().Move(At({40, 30}), Qt::LeftButton, Qt::ShiftModifier);
@@ -264,7 +264,7 @@ private slots:
     // the undo ring keep the picture as it is coloured, with no outline.
     void theEraserOutlineNeverStaysInASavedOrRestoredPicture()
     {
-        main().TogglePencilMode();
+        main().modes().TogglePencilMode();
         ChooseItem(main().topBar.eraserWidths, QStringLiteral("7"));
         program().Move(At(kInA), Qt::NoButton, Qt::ShiftModifier);
         QVERIFY(main().gestures().pencil().EraserFrameShown());
@@ -326,7 +326,7 @@ private slots:
             break;
         case Gesture::AltRightToggle:
             program().Click(At(kInA), Qt::RightButton, Qt::AltModifier);
-            QVERIFY(main().PencilModeOn());
+            QVERIFY(main().modes().PencilOn());
             break;
         case Gesture::CopyDroppedOnOutline:
             program().Press(At(kInA), Qt::LeftButton, Qt::ControlModifier);
@@ -338,12 +338,12 @@ private slots:
             QCOMPARE(Pixel(kInB), kStartColour);
             break;
         case Gesture::PencilPressWithoutMotion:
-            main().TogglePencilMode();
+            main().modes().TogglePencilMode();
             program().Click(At(kInA), Qt::LeftButton);
             QCOMPARE(Pixel(kInA), kWhite);
             break;
         case Gesture::CancelledLine:
-            main().TogglePencilMode();
+            main().modes().TogglePencilMode();
             program().Press(At(kInA), Qt::LeftButton, Qt::AltModifier);
             program().Move(At({20, 40}), Qt::LeftButton, Qt::AltModifier);
             program().Release(At({20, 40}), Qt::LeftButton);
@@ -366,7 +366,7 @@ private slots:
             QCOMPARE(Pixel(kInA), kStartColour);
             break;
         case Gesture::WideStrokeDroppedOnItself:
-            main().TogglePencilMode();
+            main().modes().TogglePencilMode();
             ChooseWidth(main().topBar.pencilWidths, 17);
             program().Press(At({45, 10}), Qt::LeftButton);
             program().Move(At({45, 50}), Qt::LeftButton);
@@ -398,7 +398,7 @@ private slots:
         const QPoint kUnderOutline(18, 30);
         FillWith(0, kInA);
         Select(4);
-        main().TogglePencilMode();
+        main().modes().TogglePencilMode();
         ChooseWidth(main().topBar.eraserWidths, 17);
         program().Move(At(kUnderOutline), Qt::NoButton, Qt::ShiftModifier);
         QVERIFY(main().gestures().pencil().EraserFrameShown());
@@ -439,7 +439,7 @@ private slots:
         FillWith(0, kInB);
         if (static_cast<Command>(command) == Command::Redo)
             main().menus.undo->trigger();
-        main().TogglePencilMode();
+        main().modes().TogglePencilMode();
         program().Press(At({10, 20}), Qt::LeftButton, Qt::AltModifier);
         program().Move(At({20, 40}), Qt::LeftButton, Qt::AltModifier);
         QCOMPARE(ShownPixel(kInA), kOutlineBlack);
@@ -478,7 +478,7 @@ private slots:
     // what the stroke drew is still recorded, and one undo takes it back.
     void aSecondButtonInTheMiddleOfAStrokeKeepsItsSnapshot()
     {
-        main().TogglePencilMode();
+        main().modes().TogglePencilMode();
         program().Press(At({10, 20}), Qt::LeftButton);
         program().Move(At({10, 40}), Qt::LeftButton);
         program().Press(At({10, 40}), Qt::RightButton);
@@ -499,7 +499,7 @@ private slots:
             QTimer::singleShot(0, &dialog, [&dialog] { dialog.reject(); });
             return dialog.exec();
         };
-        main().TogglePencilMode();
+        main().modes().TogglePencilMode();
         program().Press(At({10, 20}), Qt::LeftButton);
         program().Move(At({10, 30}), Qt::LeftButton);
         program().Key(Qt::Key_F1);
@@ -516,7 +516,7 @@ private slots:
     void anUndoDuringAFreehandStrokeLetsItGoOn()
     {
         FillWith(0, kInB);
-        main().TogglePencilMode();
+        main().modes().TogglePencilMode();
         program().Press(At({10, 20}), Qt::LeftButton);
         program().Move(At({10, 30}), Qt::LeftButton);
         program().Key(Qt::Key_Z, Qt::ControlModifier);
@@ -532,7 +532,7 @@ private slots:
     // still ends the stroke, and coming back with the button held draws nothing.
     void aMoveOverABarEndsTheStroke()
     {
-        main().TogglePencilMode();
+        main().modes().TogglePencilMode();
         program().Press(At({10, 20}), Qt::LeftButton);
         program().Move(At({20, 20}), Qt::LeftButton);
         QVERIFY(main().gestures().pencil().PencilDown());
@@ -559,7 +559,7 @@ private slots:
     void aHoverOntoAControlAroundThePictureEndsTheGesture()
     {
         QFETCH(QString, control);
-        main().TogglePencilMode();
+        main().modes().TogglePencilMode();
         ChooseWidth(main().topBar.eraserWidths, 17);
         program().Move(At(kInA), Qt::NoButton, Qt::ShiftModifier);
         QVERIFY(main().gestures().pencil().EraserFrameShown());

@@ -73,7 +73,7 @@ private slots:
     {
         ColourAreaA();
         program().Key(Qt::Key_M, Qt::ControlModifier);
-        QVERIFY(main().MenuLocked());
+        QVERIFY(main().modes().menuLocked());
         QVERIFY(!main().menus.unlockHint->isEnabled());
         QVERIFY(!main().menus.menuLockItem->isVisible());
         QVERIFY(!main().menus.fileMenu->menuAction()->isEnabled());
@@ -98,7 +98,7 @@ private slots:
         QCOMPARE(main().undoRing().UndoIndex(), 1);
 
         program().Key(Qt::Key_M, Qt::ControlModifier);
-        QVERIFY(!main().MenuLocked());
+        QVERIFY(!main().modes().menuLocked());
         QVERIFY(main().menus.fileMenu->menuAction()->isEnabled());
         program().Key(Qt::Key_S, Qt::ControlModifier);
         QVERIFY(folder().Exists(kCopy));
@@ -120,7 +120,7 @@ private slots:
         QVERIFY(!main().menus.clearColours->isVisible());
         QVERIFY(!main().menus.hiddenHeading->isVisible());
         program().KeyDown(Qt::Key_Shift);
-        QVERIFY(main().input.shiftHeld);
+        QVERIFY(main().modes().keys().shift);
         OpenFileMenu();
         program().KeyUp(Qt::Key_Shift, Qt::ShiftModifier);
         for (QAction* item : {main().menus.hiddenHeading, main().menus.hiddenSeparator,
@@ -163,21 +163,21 @@ private slots:
         program().Key(Qt::Key_F2);
         const QPoint overPrompt = main().overPicture.prompt->geometry().center();
         program().Move(overPrompt);
-        QVERIFY(main().input.cursorOverPrompt);
+        QVERIFY(main().modes().cursorOverPrompt());
         program().Wheel(overPrompt, 120);
         QCOMPARE(main().overPicture.prompt->size(), QSize(312, 212));
         QVERIFY(!main().view().Zoomed());
         program().Wheel(overPrompt, -120);
         QCOMPARE(main().overPicture.prompt->size(), QSize(162, 112));
         program().Move(program().PointOfPixel(80, 50));
-        QVERIFY(!main().input.cursorOverPrompt);
+        QVERIFY(!main().modes().cursorOverPrompt());
         program().Wheel(program().PointOfPixel(80, 50), 120);
         QVERIFY(main().view().Zoomed());
     }
 
     void escClosesTheHelpWindowAndDoesNothingElse()
     {
-        main().TogglePencilMode();
+        main().modes().TogglePencilMode();
         bool closedByEsc = false;
         program().modalAnswer = [&](QDialog& dialog) {
             dialog.show();
@@ -189,7 +189,7 @@ private slots:
         };
         program().Key(Qt::Key_F1);
         QVERIFY(closedByEsc);
-        QVERIFY(main().PencilModeOn());
+        QVERIFY(main().modes().PencilOn());
         QVERIFY(!main().view().Zoomed());
     }
 
@@ -198,7 +198,7 @@ private slots:
     // pencil mode on.
     void theOpenDialogKeepsTheWheelAndEscForItself()
     {
-        main().TogglePencilMode();
+        main().modes().TogglePencilMode();
         program().Move(At(kInB));
         bool turnedOverTheList = false;
         program().openDialog = [&](QWidget* parent, const QString& folder) {
@@ -214,14 +214,14 @@ private slots:
         };
         program().Key(Qt::Key_O, Qt::ControlModifier);
         QVERIFY(turnedOverTheList);
-        QVERIFY(main().PencilModeOn());
+        QVERIFY(main().modes().PencilOn());
         QVERIFY(!main().view().Zoomed());
     }
 
     // A menu open from the menu bar keeps its wheel and its Esc likewise.
     void aMenuKeepsTheWheelAndEscForItself()
     {
-        main().TogglePencilMode();
+        main().modes().TogglePencilMode();
         QMenuBar* bar = main().menuBar();
         const QRect item = bar->actionGeometry(main().menus.fileMenu->menuAction());
         QTest::mouseClick(main().windowHandle(), Qt::LeftButton, {},
@@ -232,7 +232,7 @@ private slots:
         QVERIFY(!main().view().Zoomed());
         program().Key(Qt::Key_Escape);
         QVERIFY(WaitFor([] { return QApplication::activePopupWidget() == nullptr; }));
-        QVERIFY(main().PencilModeOn());
+        QVERIFY(main().modes().PencilOn());
     }
 
     void theAboutWindowLetsTheWheelZoomBehindIt()

@@ -62,9 +62,9 @@ private slots:
     void aSquareClickMarksItAndPaintsTheIndicator()
     {
         QCOMPARE(IndicatorBody(), kStartColour);
-        main().TogglePencilMode();
+        main().modes().TogglePencilMode();
         main().SelectSquare(palette().square(0));
-        QVERIFY(!main().PencilModeOn());
+        QVERIFY(!main().modes().PencilOn());
         QVERIFY(palette().square(0)->marked());
         QCOMPARE(main().selectedColour(), kRed);
         QCOMPARE(IndicatorBody(), kRed);
@@ -206,24 +206,24 @@ private slots:
 
     void escLeavesPencilModeAndOnlyThat()
     {
-        main().TogglePencilMode();
+        main().modes().TogglePencilMode();
         program().Key(Qt::Key_Escape);
-        QVERIFY(!main().PencilModeOn());
+        QVERIFY(!main().modes().PencilOn());
         QVERIFY(!main().menus.pencilMode->isChecked());
         program().Key(Qt::Key_Escape);
-        QVERIFY(!main().PencilModeOn());
+        QVERIFY(!main().modes().PencilOn());
     }
 
     void shiftAndCtrlAreKeptForTheRestOfTheProgram()
     {
         program().KeyDown(Qt::Key_Shift);
-        QVERIFY(main().input.shiftHeld);
+        QVERIFY(main().modes().keys().shift);
         program().KeyUp(Qt::Key_Shift, Qt::ShiftModifier);
-        QVERIFY(!main().input.shiftHeld);
+        QVERIFY(!main().modes().keys().shift);
         program().KeyDown(Qt::Key_Control);
-        QVERIFY(program().windows().palette.CtrlHeld());
+        QVERIFY(main().modes().keys().ctrl);
         program().KeyUp(Qt::Key_Control, Qt::ControlModifier);
-        QVERIFY(!program().windows().palette.CtrlHeld());
+        QVERIFY(!main().modes().keys().ctrl);
     }
 
     void movingOverAZoomButtonMakesTheNextZoomRestoreTheOffsets()

@@ -247,7 +247,7 @@ private slots:
 
     void thePencilsOutlineIsNeverPrinted()
     {
-        main().TogglePencilMode();
+        main().modes().TogglePencilMode();
         ChooseItem(main().topBar.eraserWidths, QStringLiteral("7"));
         program().Move(At(kInC), Qt::NoButton, Qt::ShiftModifier);
         QVERIFY(main().gestures().pencil().EraserFrameShown());

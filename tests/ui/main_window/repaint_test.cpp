@@ -118,7 +118,7 @@ private slots:
         program().Click(At({75, 75}), Qt::LeftButton, Qt::ShiftModifier);
         CheckShown("fill with the replacement");
 
-        main().TogglePencilMode();
+        main().modes().TogglePencilMode();
         program().Press(At({200, 20}), Qt::LeftButton);
         for (int y = 30; y < 700; y += 37)
             program().Move(At({200 + y / 3, y}), Qt::LeftButton);
@@ -130,7 +130,7 @@ private slots:
         CheckShown("eraser outline");
         program().Move(At({620, 650}));
         CheckShown("eraser outline hidden");
-        main().TogglePencilMode();
+        main().modes().TogglePencilMode();
 
         main().menus.undo->trigger();
         CheckShown("undo");

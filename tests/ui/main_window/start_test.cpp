@@ -69,8 +69,8 @@ private slots:
         QCOMPARE(main().UserName(), kGuest);
         QVERIFY(main().menus.colourHint->isChecked());
         QVERIFY(main().overPicture.prompt->isHidden());
-        QVERIFY(!main().FullScreenOn());
-        QVERIFY(!main().MenuLocked());
+        QVERIFY(!main().modes().fullScreen());
+        QVERIFY(!main().modes().menuLocked());
         QCOMPARE(main().timers.settle->interval(), 300);
         QVERIFY(program().Close());
 
@@ -111,13 +111,13 @@ private slots:
         QVERIFY(main().menus.prompt->isChecked());
         QVERIFY(WaitFor([&] { return !main().timers.promptHold->isActive(); }));
         QCOMPARE(main().overPicture.prompt->pos(), QPoint(300, 200));
-        QVERIFY(main().FullScreenOn());
+        QVERIFY(main().modes().fullScreen());
         QVERIFY(main().windowState().testFlag(Qt::WindowFullScreen));
-        QVERIFY(main().MenuLocked());
+        QVERIFY(main().modes().menuLocked());
         QVERIFY(!main().menus.fileMenu->menuAction()->isEnabled());
         QVERIFY(program().errors.isEmpty());
 
-        main().ToggleMenuLock();
+        main().modes().SetMenuLocked(false);
         QVERIFY(program().Close());
         const QString written = WrittenSettings();
         QCOMPARE(ValueOf(written, QStringLiteral("PencilWidth")), QStringLiteral("12"));
@@ -296,11 +296,11 @@ private slots:
     void fullScreenOnAndOffEndsMaximizedWithTheMinimumAsRestoredSize()
     {
         Start();
-        main().ToggleFullScreen();
-        QVERIFY(main().FullScreenOn());
+        main().modes().SetFullScreen(true);
+        QVERIFY(main().modes().fullScreen());
         QVERIFY(main().windowState().testFlag(Qt::WindowFullScreen));
-        main().ToggleFullScreen();
-        QVERIFY(!main().FullScreenOn());
+        main().modes().SetFullScreen(false);
+        QVERIFY(!main().modes().fullScreen());
         QVERIFY(main().windowState().testFlag(Qt::WindowMaximized));
         QCOMPARE(main().normalGeometry().size(), main().minimumSize());
     }

@@ -120,7 +120,7 @@ private slots:
         if (startLevel >= 0)
             ZoomTo(startLevel);
         if (pencil)
-            main().TogglePencilMode();
+            main().modes().TogglePencilMode();
         const bool ctrl = keys.testFlag(Qt::ControlModifier);
         if (ctrl)
             program().KeyDown(Qt::Key_Control);
@@ -146,7 +146,7 @@ private slots:
     // it zooms by exactly one step, as over the picture, and the width stays.
     void aNotchOverAWidthListZoomsOnceAndKeepsTheWidth()
     {
-        main().TogglePencilMode();
+        main().modes().TogglePencilMode();
         QComboBox* pencilWidths = main().topBar.pencilWidths;
         QComboBox* eraserWidths = main().topBar.eraserWidths;
         ChooseItem(pencilWidths, QStringLiteral("5"));

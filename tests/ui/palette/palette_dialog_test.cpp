@@ -20,6 +20,8 @@ class PaletteDialogTest : public QObject {
 
 private:
     PaletteDialog* dialog_ = nullptr;
+    // The keys held as the program's event filter keeps them.
+    kol::KeysHeld keys_;
     QLineEdit* edit(const char* name) { return dialog_->findChild<QLineEdit*>(name); }
     QSlider* slider(const char* name) { return dialog_->findChild<QSlider*>(name); }
     QPushButton* button(const char* name) { return dialog_->findChild<QPushButton*>(name); }
@@ -60,6 +62,8 @@ private slots:
     void init()
     {
         dialog_ = new PaletteDialog;
+        keys_ = {};
+        dialog_->setKeysHeld(&keys_);
         dialog_->setColourChooser([](Colour, QWidget*) { return std::optional<Colour>(); });
     }
     void cleanup()
@@ -233,12 +237,12 @@ private slots:
         ShowActive();
         QSlider* red = slider("redSlider");
         red->setFocus();
-        dialog_->setDialogShiftHeld(true);
+        keys_.dialogShift = true;
         for (int i = 0; i < 30; ++i)
             QTest::keyClick(red, Qt::Key_Right);
         CheckLevels(130, 255, 40);
 
-        dialog_->setDialogShiftHeld(false);
+        keys_.dialogShift = false;
         for (int i = 0; i < 5; ++i)
             QTest::keyClick(red, Qt::Key_Right);
         CheckLevels(135, 255, 40);
@@ -250,7 +254,7 @@ private slots:
         ShowActive();
         QSlider* blue = slider("blueSlider");
         blue->setFocus();
-        dialog_->setDialogShiftHeld(true);
+        keys_.dialogShift = true;
         QTest::keyClick(blue, Qt::Key_End);
         CheckLevels(105, 60, 255);
         QTest::keyClick(blue, Qt::Key_Home);
@@ -264,7 +268,7 @@ private slots:
         QLineEdit* redEdit = edit("redEdit");
         redEdit->setFocus();
         redEdit->selectAll();
-        dialog_->setDialogShiftHeld(true);
+        keys_.dialogShift = true;
         QTest::keyClicks(redEdit, "150");
         CheckLevels(150, 240, 10);
         QLineEdit* hexEdit = edit("hexEdit");
@@ -277,11 +281,11 @@ private slots:
     void flagsAreClearedOnEveryShow()
     {
         for (int round = 0; round < 2; ++round) {
-            dialog_->setDialogShiftHeld(true);
-            dialog_->setCtrlHeld(true);
+            keys_.dialogShift = true;
+            keys_.ctrl = true;
             dialog_->show();
-            QVERIFY(!dialog_->DialogShiftHeld());
-            QVERIFY(!dialog_->CtrlHeld());
+            QVERIFY(!keys_.dialogShift);
+            QVERIFY(!keys_.ctrl);
             dialog_->hide();
         }
     }
@@ -346,7 +350,7 @@ private slots:
         ShowActive();
         // Shift held with a slider focused: the chosen colour must arrive unchanged.
         slider("redSlider")->setFocus();
-        dialog_->setDialogShiftHeld(true);
+        keys_.dialogShift = true;
 
         ClickAt(QPoint(567, 83));
         QCOMPARE(asked, QList<Colour>{MakeColour(1, 2, 3)});
