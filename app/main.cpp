@@ -2,23 +2,23 @@
 #include "files/leftover_temporaries.h"
 #include "files/program_folders.h"
 #include "ui/application/application_windows.h"
+#include "ui/application/interface_language.h"
 #include "ui/application/one_program_per_folder.h"
 #include "ui/widgets/design_palette.h"
 
 #include <QApplication>
 #include <QIcon>
-#include <QTranslator>
 
 // The program folder is the current directory at start; the program reads no
-// environment of its own, and of arguments only --help and --version.
+// environment of its own beyond the desktop's language, and of arguments only
+// --lang, --help and --version.
 int main(int argc, char* argv[])
 {
     kol::NameTheProgram();
-    // Qt's texts in Russian, read once for the terminal's answers and the
-    // windows alike.
-    QTranslator qtTexts;
-    kol::LoadQtTexts(qtTexts);
-    kol::AnswerOnTerminal(argc, argv, qtTexts);
+    // The texts in one language, read once for the terminal's answers and
+    // the windows alike.
+    kol::InterfaceTexts texts;
+    kol::ChooseLanguageAndAnswer(argc, argv, texts);
     // The design is laid out in device pixels and the picture is painted one
     // raster pixel per screen pixel: a desktop's larger text size (Xft.dpi,
     // QT_FONT_DPI) makes texts larger but does not scale the window. A scale
@@ -30,8 +30,7 @@ int main(int argc, char* argv[])
     // The design's colours whatever the desktop's theme, so that its coloured
     // texts stay readable.
     kol::UseDesignPalette();
-    if (!qtTexts.isEmpty())
-        QApplication::installTranslator(&qtTexts);
+    texts.Install();
     kol::RefuseUnknownArguments(app);
     // A second start on the same folder shows the running program's window
     // and ends. The claim outlives the windows, so the folder stays held

@@ -12,6 +12,7 @@ const QString kColourSection = QStringLiteral("COLOR");
 const QString kModeSection = QStringLiteral("MODE");
 const QString kFileSection = QStringLiteral("FILE");
 const QString kWindowSection = QStringLiteral("WINDOW");
+const QString kInterfaceSection = QStringLiteral("INTERFACE");
 
 QString CircleKey(int circle)
 {
@@ -78,6 +79,11 @@ QString UserNameFromSettings(const QString& stored)
 }
 
 } // namespace
+
+QString ReadInterfaceLanguage(const IniFile& ini)
+{
+    return ini.value(kInterfaceSection, QStringLiteral("Language"), QString()).trimmed();
+}
 
 FirstReadSettings ReadFirstSettings(const IniFile& ini, int pictureCount, QStringList* errors)
 {

@@ -58,6 +58,11 @@ struct AllSettings {
     SecondReadSettings second;
 };
 
+// The language of the texts a parent asked for ("en"), or nothing: the key
+// Language in a section of its own, [INTERFACE], which the program reads and
+// never writes, so that a file of the original program stays as it was.
+QString ReadInterfaceLanguage(const IniFile& ini);
+
 // The first read. A number that is not a whole number adds a message naming
 // the key and the value to *errors and that key takes its default; the other
 // keys are read as usual. Out-of-range values take the default: Nfile outside

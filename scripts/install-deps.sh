@@ -16,7 +16,8 @@ program_packages=(
   cmake ninja-build g++ pkg-config # the build
   qt6-base-dev qt6-base-dev-tools  # Qt Core, Gui and Widgets
   qt6-svg-dev                      # Qt Svg: the artwork and our pictures
-  qt6-translations-l10n            # Qt's own dialogs in Russian
+  qt6-translations-l10n            # Qt's own dialogs in the program's language
+  qt6-l10n-tools qt6-tools-dev     # lupdate and lrelease: the program's translations
   libgif-dev libjpeg-dev           # GIF and JPEG files
   zlib1g-dev                       # packed SVG drawings (.svgz)
   libpng-dev                       # big PNG pages, read a row at a time

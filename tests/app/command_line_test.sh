@@ -21,7 +21,8 @@ fail() {
 # Runs a command with an empty home, no display and no Qt platform named, so
 # that the program could make no window if it tried.
 run() {
-  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM HOME="$scratch/home" \
+  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u LANGUAGE -u LC_ALL -u LC_MESSAGES \
+    LANG=C.UTF-8 HOME="$scratch/home" \
     KOLORASHKA_PROGRAM="$program" KOLORASHKA_PICTURES="$pictures" \
     timeout 20 "$@" >"$scratch/out" 2>"$scratch/err"
 }
@@ -43,6 +44,27 @@ for command in "$program" "$launcher"; do
   done
   [ -z "$(ls -A "$scratch/home")" ] || fail "$command --help and --version wrote into the home folder"
 done
+
+# The language: the desktop's, then the settings file of the program folder
+# (the current directory), then --lang, each over the one before.
+rm -rf "$scratch/home" && mkdir -p "$scratch/home/Img"
+answer() { (cd "$scratch/home" && run "$@") && cat "$scratch/out"; }
+[ "$(answer env LANG=en_GB.UTF-8 "$program" --version)" = "Kolorashka $version" ] ||
+  fail "an English desktop: $(cat "$scratch/out" "$scratch/err")"
+grep -q 'A colouring book for children' <<<"$(answer env LANG=en_GB.UTF-8 "$program" --help)" ||
+  fail "no English help on an English desktop"
+printf '[WINDOW]\r\nName=Маша\r\n[INTERFACE]\r\nLanguage=en\r\n' >"$scratch/home/Img/sys.ini"
+[ "$(answer "$program" --version)" = "Kolorashka $version" ] ||
+  fail "Language=en in sys.ini: $(cat "$scratch/out" "$scratch/err")"
+[ "$(answer "$program" --lang ru --version)" = "Колорашка $version" ] ||
+  fail "--lang ru over the settings: $(cat "$scratch/out" "$scratch/err")"
+rm "$scratch/home/Img/sys.ini"
+[ "$(answer "$program" --lang en --version)" = "Kolorashka $version" ] ||
+  fail "--lang en: $(cat "$scratch/out" "$scratch/err")"
+(cd "$scratch/home" && run "$program" --lang xx --version)
+status=$?
+[ $status -eq 1 ] && grep -q 'xx' "$scratch/err" && grep -q 'ru, en' "$scratch/err" ||
+  fail "--lang xx: exit status $status: $(cat "$scratch/out" "$scratch/err")"
 
 # What the program does not take ends it with a message, before any window.
 for arguments in "--colour=red" "picture.bmp"; do

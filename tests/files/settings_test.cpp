@@ -286,6 +286,26 @@ TEST(WriteSettings, ValuesWindows1251CannotHoldAreStored)
     EXPECT_EQ(back.circleHints[5], kDefaultCircleHint);
 }
 
+// The language a parent sets is read from a section of its own in any letter
+// case, and the program never writes it: the original's file gets no new
+// section, and a file that has one keeps its line.
+TEST(InterfaceLanguage, IsReadAndNeverWritten)
+{
+    EXPECT_EQ(ReadInterfaceLanguage(Ini("[interface]\r\nlanguage = en \r\n")), "en");
+    EXPECT_EQ(ReadInterfaceLanguage(IniFile::FromBytes(test::ReadFixture("sys_cp1251.ini"))), "");
+
+    test::ProgramFolder folder;
+    const QString path = folder.Path("Img/sys.ini");
+    test::WriteBytes(path, test::ReadFixture("sys_cp1251.ini"));
+    ASSERT_TRUE(WriteSettingsFile(path, SomeSettings()));
+    EXPECT_FALSE(test::ReadBytes(path).toUpper().contains("INTERFACE"));
+
+    test::WriteBytes(path, "[INTERFACE]\r\nLanguage=en\r\n");
+    ASSERT_TRUE(WriteSettingsFile(path, SomeSettings()));
+    EXPECT_TRUE(test::ReadBytes(path).startsWith("[INTERFACE]\r\nLanguage=en\r\n["));
+    EXPECT_EQ(ReadInterfaceLanguage(IniFile::Load(path).value()), "en");
+}
+
 TEST(ReadFirstSettings, ReadsAUtf8File)
 {
     const FirstReadSettings s =

@@ -61,6 +61,10 @@ grep -q 'License: MIT' <<<"$(field Description)" || fail "the description names 
       echo "./usr/share/kolorashka/Img/$name.$extension"
       echo "./usr/share/kolorashka/Img/Help/$name.bmp"
     done
+  for translation in "$top"/translations/kolorashka_*.ts; do
+    name=$(basename "$translation" .ts)
+    echo "./usr/share/kolorashka/translations/$name.qm"
+  done
 } | sort >"$scratch/expected"
 dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sort >"$scratch/listed"
 diff "$scratch/expected" "$scratch/listed" >"$scratch/diff" ||
@@ -121,11 +125,16 @@ cmp -s "$top/LICENSE" "$root/usr/share/doc/kolorashka/copyright" ||
   fail "the copyright file is not the LICENSE"
 grep -q '^MIT License' "$top/LICENSE" || fail "LICENSE is not the MIT license"
 
-# The unpacked program answers as the installed one would; the launcher finds
-# it beside itself.
+# The unpacked program answers as the installed one would, in the desktop's
+# language: it finds its translations beside its pictures, and the launcher
+# finds it beside itself.
 for command in "$program" "$root/usr/bin/kolorashka"; do
-  answer=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM HOME="$scratch/home" "$command" --version 2>&1)
-  [ "$answer" = "Колорашка $version" ] || fail "$command --version: $answer"
+  for language in C.UTF-8:Колорашка en_GB.UTF-8:Kolorashka; do
+    answer=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u LANGUAGE -u LC_ALL \
+      -u LC_MESSAGES LANG="${language%%:*}" HOME="$scratch/home" "$command" --version 2>&1)
+    [ "$answer" = "${language#*:} $version" ] ||
+      fail "$command --version under LANG=${language%%:*}: $answer"
+  done
 done
 
 [ $failed -eq 0 ] && echo "the package is sound: $deb"

@@ -147,7 +147,7 @@ void BringToFront(QWidget& window)
 
 void TellFolderIsBusy(const QString& programFolder)
 {
-    QMessageBox::warning(nullptr, kProgramTitle,
+    QMessageBox::warning(nullptr, ProgramTitle(),
                          QStringLiteral("Колорашка уже открыта с папкой «%1», но её окно не "
                                         "отвечает. Закройте его и запустите программу снова.")
                              .arg(programFolder));

@@ -26,7 +26,7 @@ MainWindowHooks WithDefaults(MainWindowHooks hooks, QWidget* window)
         hooks.reportError = CriticalBoxReport(window);
     if (!hooks.tellUser)
         hooks.tellUser = [window](const QString& message) {
-            QMessageBox::warning(window, kProgramTitle, message);
+            QMessageBox::warning(window, ProgramTitle(), message);
         };
     if (!hooks.closeWithoutSaving)
         hooks.closeWithoutSaving = CloseWithoutSavingBox(window);
@@ -63,7 +63,7 @@ MainWindow::MainWindow(MainWindowHooks hooks, QWidget* parent)
         hooks_.reportError(message);
     };
     picture_.raster() = InitialPicture();
-    setWindowTitle(kDesignCaption);
+    setWindowTitle(DesignCaption());
     setFont(DesignFont(DesignFamily::MsSansSerif, 14));
     modes_.SetListener([this](WindowMode changed) { ShowMode(changed); });
     BuildSurfaceAndBars();

@@ -1,13 +1,21 @@
 #pragma once
 
+#include "files/program_version.h"
+#include "ui/widgets/program_title.h"
+
+#include <QCoreApplication>
 #include <QRect>
 #include <QSize>
 #include <QString>
 
 namespace kol {
 
-inline const QString kProgramTitle = QStringLiteral("Колорашка");
-inline const QString kDesignCaption = QStringLiteral("Колорашка v1.2");
+// The caption of the window with no picture.
+inline QString DesignCaption()
+{
+    return QCoreApplication::translate("kol::Program", "Колорашка v%1")
+        .arg(QString::fromLatin1(kProgramVersion));
+}
 inline const QString kGuestName = QStringLiteral("Гость");
 
 // The user name label is never narrower than this, so that an empty name can

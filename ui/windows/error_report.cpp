@@ -1,5 +1,7 @@
 #include "ui/windows/error_report.h"
 
+#include "ui/widgets/program_title.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
@@ -11,7 +13,7 @@ ErrorReport CriticalBoxReport(QWidget* parent)
 {
     QPointer<QWidget> owner(parent);
     return [owner](const QString& message) {
-        QMessageBox::critical(owner.data(), QApplication::applicationName(), message);
+        QMessageBox::critical(owner.data(), ProgramTitle(), message);
     };
 }
 
@@ -19,8 +21,8 @@ GoOnQuestion CloseWithoutSavingBox(QWidget* parent)
 {
     QPointer<QWidget> owner(parent);
     return [owner](const QString& message) {
-        QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), message,
-                        QMessageBox::NoButton, owner.data());
+        QMessageBox box(QMessageBox::Critical, ProgramTitle(), message, QMessageBox::NoButton,
+                        owner.data());
         QPushButton* close =
             box.addButton(QStringLiteral("Закрыть без сохранения"), QMessageBox::DestructiveRole);
         QPushButton* cancel = box.addButton(QStringLiteral("Отмена"), QMessageBox::RejectRole);
