@@ -7,6 +7,7 @@
 #include "files/whole_file.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QImageReader>
 #include <QImageWriter>
 
@@ -16,6 +17,11 @@
 namespace kol {
 
 namespace {
+
+// The context of this file's texts for the translators.
+class BmpTexts {
+    Q_DECLARE_TR_FUNCTIONS(kol::BmpFiles)
+};
 
 // The BMP is made in memory, so that it is written in one checked piece.
 std::optional<QByteArray> EncodeImage(const QImage& image, QString* error)
@@ -88,7 +94,7 @@ std::optional<Raster> DecodeBmp(const QByteArray& data, QString* error, std::int
         return std::nullopt;
     }
     if (!BmpPixelDataComplete(data, *header)) {
-        Fail(error, QStringLiteral("файл BMP обрывается раньше конца рисунка"));
+        Fail(error, BmpTexts::tr("файл BMP обрывается раньше конца рисунка"));
         return std::nullopt;
     }
     if (IsBmp16(*header))

@@ -5,6 +5,7 @@
 #include "files/program_folders.h"
 #include "files/system_errors.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -19,6 +20,11 @@
 namespace kol {
 
 namespace {
+
+// The context of this file's texts for the translators.
+class FileReplacingTexts {
+    Q_DECLARE_TR_FUNCTIONS(kol::FileReplacing)
+};
 
 struct FolderAndName {
     QByteArray folder;
@@ -194,7 +200,7 @@ std::optional<QString> WriteNewFile(const QString& folderPath,
         name = freeName();
     }
     ::unlinkat(folder.get(), temporary.constData(), 0);
-    return fail(QStringLiteral("нет свободного имени файла"));
+    return fail(FileReplacingTexts::tr("нет свободного имени файла"));
 }
 
 bool CanReplaceFile(const QString& path, QString* error)

@@ -4,6 +4,8 @@
 #include "files/gif_palette.h"
 #include "files/whole_file.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -15,12 +17,17 @@ namespace kol {
 
 namespace {
 
+// The context of this file's texts for the translators.
+class GifTexts {
+    Q_DECLARE_TR_FUNCTIONS(kol::GifFiles)
+};
+
 constexpr int kGifMaxSide = 65535;
 
 QString GifFailureReason(int gifError)
 {
     if (gifError == D_GIF_ERR_READ_FAILED)
-        return QStringLiteral("файл GIF обрывается раньше конца рисунка");
+        return GifTexts::tr("файл GIF обрывается раньше конца рисунка");
     if (gifError == E_GIF_ERR_NOT_ENOUGH_MEM || gifError == D_GIF_ERR_NOT_ENOUGH_MEM)
         return NotEnoughMemoryReason();
     return DamagedPictureReason();
@@ -70,8 +77,8 @@ std::optional<QByteArray> EncodeGif(const Raster& raster, QString* error)
         return std::nullopt;
     }
     if (raster.width() > kGifMaxSide || raster.height() > kGifMaxSide) {
-        Fail(error, QStringLiteral("в GIF нельзя записать рисунок шире или выше %1 точек")
-                        .arg(kGifMaxSide));
+        Fail(error,
+             GifTexts::tr("в GIF нельзя записать рисунок шире или выше %1 точек").arg(kGifMaxSide));
         return std::nullopt;
     }
     IndexedPicture picture = IndexPicture(raster);
@@ -182,7 +189,7 @@ std::optional<Raster> ReadFirstFrame(GifFileType* gif, int transparentIndex, std
     const GifImageDesc& frame = gif->Image;
     const ColorMapObject* map = frame.ColorMap ? frame.ColorMap : gif->SColorMap;
     if (!map || map->ColorCount <= 0 || map->ColorCount > 256) {
-        Fail(error, QStringLiteral("в файле GIF нет палитры"));
+        Fail(error, GifTexts::tr("в файле GIF нет палитры"));
         return std::nullopt;
     }
     const std::int64_t width =
@@ -254,7 +261,7 @@ std::optional<Raster> DecodeGif(const QByteArray& data, QString* error, std::int
             }
             continue;
         }
-        Fail(error, QStringLiteral("в файле GIF нет рисунка"));
+        Fail(error, GifTexts::tr("в файле GIF нет рисунка"));
         return std::nullopt;
     }
 }

@@ -4,6 +4,7 @@
 #include "files/file_messages.h"
 #include "files/whole_file.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -11,6 +12,11 @@
 namespace kol {
 
 namespace {
+
+// The context of this file's texts for the translators.
+class IniFileTexts {
+    Q_DECLARE_TR_FUNCTIONS(kol::IniFile)
+};
 
 // Settings files are small; a bigger file is no settings file of ours.
 constexpr qint64 kMaxIniFileBytes = 16 * 1024 * 1024;
@@ -197,8 +203,8 @@ bool IniFile::setValue(const QString& section, const QString& key, const QString
                        QString* error)
 {
     if (value.contains(u'\r') || value.contains(u'\n'))
-        return Fail(error, QStringLiteral("Значение ключа %1 не записано в файл настроек: "
-                                          "в нём есть перевод строки")
+        return Fail(error, IniFileTexts::tr("Значение ключа %1 не записано в файл настроек: "
+                                            "в нём есть перевод строки")
                                .arg(key));
     if (encoding_ == IniEncoding::Cp1251 &&
         !(EncodableInCp1251(section) && EncodableInCp1251(key) && EncodableInCp1251(value)))

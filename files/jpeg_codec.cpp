@@ -5,6 +5,8 @@
 #include "files/jpeg_scans.h"
 #include "files/whole_file.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <csetjmp>
 #include <cstdio>
@@ -16,6 +18,11 @@
 namespace kol {
 
 namespace {
+
+// The context of this file's texts for the translators.
+class JpegTexts {
+    Q_DECLARE_TR_FUNCTIONS(kol::JpegFiles)
+};
 
 // Beyond this the library would need temporary files, which it does not
 // have here, and so it fails instead of taking all memory.
@@ -267,16 +274,16 @@ QString ReasonOf(Failure failure, std::int64_t width, std::int64_t height)
 {
     switch (failure) {
     case Failure::Truncated:
-        return QStringLiteral("файл JPEG обрывается раньше конца рисунка");
+        return JpegTexts::tr("файл JPEG обрывается раньше конца рисунка");
     case Failure::TooManyScans:
-        return QStringLiteral("в файле JPEG слишком много проходов");
+        return JpegTexts::tr("в файле JPEG слишком много проходов");
     case Failure::TooLarge:
         return TooLargePictureReason(width, height);
     case Failure::SideTooLarge:
         return TooLargeSideReason(width, height);
     case Failure::TooManyCoefficients:
-        return QStringLiteral("рисунок %1 x %2 слишком велик для файла JPEG с прогрессивным "
-                              "кодированием: чтобы его прочитать, нужно больше %3 МБ памяти")
+        return JpegTexts::tr("рисунок %1 x %2 слишком велик для файла JPEG с прогрессивным "
+                             "кодированием: чтобы его прочитать, нужно больше %3 МБ памяти")
             .arg(width)
             .arg(height)
             .arg(kMaxProgressiveBytes / (1024 * 1024));
@@ -339,7 +346,7 @@ std::optional<QByteArray> EncodeJpeg(const Raster& raster, QString* error)
         return std::nullopt;
     }
     if (raster.width() > kJpegMaxSide || raster.height() > kJpegMaxSide) {
-        Fail(error, QStringLiteral("в JPEG нельзя записать рисунок шире или выше %1 точек")
+        Fail(error, JpegTexts::tr("в JPEG нельзя записать рисунок шире или выше %1 точек")
                         .arg(kJpegMaxSide));
         return std::nullopt;
     }

@@ -6,9 +6,11 @@
 #include "files/file_replacing.h"
 #include "files/picture_decoding.h"
 #include "files/program_folders.h"
+#include "files/program_version.h"
 #include "files/prompt_sample.h"
 #include "files/whole_file.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <new>
@@ -16,6 +18,11 @@
 namespace kol {
 
 namespace {
+
+// The context of this file's texts for the translators.
+class OpeningTexts {
+    Q_DECLARE_TR_FUNCTIONS(kol::PictureOpening)
+};
 
 // The part of path that the test for a folder named Img looks at: below the
 // program folder when path lies inside it, else the whole path.
@@ -72,8 +79,8 @@ bool WriteWorkingCopy(const Raster& picture, const PictureFolders& folders, QStr
 
 QString PictureCaption(const QString& colouredCopyName, int width, int height)
 {
-    return QStringLiteral("Колорашка v1.2   -   файл:  %1   (%2 x %3)")
-        .arg(colouredCopyName)
+    return OpeningTexts::tr("Колорашка v%1   -   файл:  %2   (%3 x %4)")
+        .arg(QString::fromLatin1(kProgramVersion), colouredCopyName)
         .arg(width)
         .arg(height);
 }

@@ -10,9 +10,20 @@
 #include "files/program_folders.h"
 #include "files/raster_image.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace kol {
+
+namespace {
+
+// The context of this file's texts for the translators.
+class SaveAsTexts {
+    Q_DECLARE_TR_FUNCTIONS(kol::SaveAs)
+};
+
+} // namespace
 
 QString ColouredCopyTarget(const QString& currentFile, const QString& userFolder)
 {
@@ -50,13 +61,13 @@ bool PrepareColouredCopy(const QString& currentFile, const QString& programFolde
 QList<SaveAsFilter> SaveAsFilters()
 {
     return {
-        {SaveAsKind::ColourGif, QStringLiteral("Рисунок (*.gif)"), QStringLiteral("*.gif")},
-        {SaveAsKind::ColourBmp, QStringLiteral("Рисунок (*.bmp)"), QStringLiteral("*.bmp")},
-        {SaveAsKind::Monochrome, QStringLiteral("Монохромный рисунок (*.bmp - в папку \"Img\")"),
+        {SaveAsKind::ColourGif, SaveAsTexts::tr("Рисунок (*.gif)"), QStringLiteral("*.gif")},
+        {SaveAsKind::ColourBmp, SaveAsTexts::tr("Рисунок (*.bmp)"), QStringLiteral("*.bmp")},
+        {SaveAsKind::Monochrome, SaveAsTexts::tr("Монохромный рисунок (*.bmp - в папку \"Img\")"),
          QStringLiteral("*.bmp")},
-        {SaveAsKind::Prompt, QStringLiteral("Файл подсказки (*.bmp - в папку \"Img\\Help\")"),
+        {SaveAsKind::Prompt, SaveAsTexts::tr("Файл подсказки (*.bmp - в папку \"Img\\Help\")"),
          QStringLiteral("*.bmp")},
-        {SaveAsKind::ColourPng, QStringLiteral("Рисунок (*.png)"), QStringLiteral("*.png")},
+        {SaveAsKind::ColourPng, SaveAsTexts::tr("Рисунок (*.png)"), QStringLiteral("*.png")},
     };
 }
 
@@ -144,11 +155,12 @@ QStringList OpenNameFilters()
     for (const auto& [name, extensions] : kinds) {
         names.append(name);
         every.append(extensions);
-        filters.append(NameFilter(QStringLiteral("Рисунок ") + name, BothCases(extensions)));
+        filters.append(NameFilter(SaveAsTexts::tr("Рисунок %1").arg(name), BothCases(extensions)));
     }
-    filters.prepend(NameFilter(QStringLiteral("Все рисунки: ") + names.join(QStringLiteral(", ")),
-                               BothCases(every)));
-    filters.append(QStringLiteral("Все файлы (*)"));
+    filters.prepend(
+        NameFilter(SaveAsTexts::tr("Все рисунки: %1").arg(names.join(QStringLiteral(", "))),
+                   BothCases(every)));
+    filters.append(SaveAsTexts::tr("Все файлы (*)"));
     return filters;
 }
 
@@ -209,16 +221,16 @@ QString WrittenExtensions(SaveAsKind kind)
 {
     switch (kind) {
     case SaveAsKind::Monochrome:
-        return QStringLiteral("Монохромный рисунок записывается только в виде BMP (.bmp).");
+        return SaveAsTexts::tr("Монохромный рисунок записывается только в виде BMP (.bmp).");
     case SaveAsKind::Prompt:
-        return QStringLiteral("Файл подсказки записывается в виде BMP (.bmp) или GIF (.gif).");
+        return SaveAsTexts::tr("Файл подсказки записывается в виде BMP (.bmp) или GIF (.gif).");
     case SaveAsKind::ColourGif:
     case SaveAsKind::ColourBmp:
     case SaveAsKind::ColourPng:
         break;
     }
-    return QStringLiteral("Рисунок можно записать в виде GIF (.gif), BMP (.bmp), "
-                          "JPEG (.jpg, .jpeg, .jpe) или PNG (.png).");
+    return SaveAsTexts::tr("Рисунок можно записать в виде GIF (.gif), BMP (.bmp), "
+                           "JPEG (.jpg, .jpeg, .jpe) или PNG (.png).");
 }
 
 // Plain stretching, pixel for pixel, as the original's stretch drawing does.
@@ -262,8 +274,8 @@ QString SaveAsRefusal(SaveAsKind kind, const QString& path)
 {
     if (FormatOf(kind, path) != WrittenAs::kNothing)
         return {};
-    return QStringLiteral("Файл «%1» не записан: файлы с таким окончанием имени программа не "
-                          "пишет. %2")
+    return SaveAsTexts::tr("Файл «%1» не записан: файлы с таким окончанием имени программа не "
+                           "пишет. %2")
         .arg(FileNameOf(path), WrittenExtensions(kind));
 }
 

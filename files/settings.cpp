@@ -2,11 +2,18 @@
 
 #include "files/user_name.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace kol {
 
 namespace {
+
+// The context of this file's texts for the translators.
+class SettingsTexts {
+    Q_DECLARE_TR_FUNCTIONS(kol::Settings)
+};
 
 const QString kColourSection = QStringLiteral("COLOR");
 const QString kModeSection = QStringLiteral("MODE");
@@ -43,10 +50,11 @@ public:
         if (whole)
             return number;
         if (errors_)
-            errors_->append(QStringLiteral("«%1» не является целым числом (ключ %2 в разделе [%3] "
-                                           "файла настроек); взято значение %4")
-                                .arg(text, key, section)
-                                .arg(defaultValue));
+            errors_->append(
+                SettingsTexts::tr("«%1» не является целым числом (ключ %2 в разделе [%3] "
+                                  "файла настроек); взято значение %4")
+                    .arg(text, key, section)
+                    .arg(defaultValue));
         return defaultValue;
     }
 

@@ -2,12 +2,19 @@
 
 #include "files/file_messages.h"
 
+#include <QCoreApplication>
+
 #include <cerrno>
 #include <string.h>
 
 namespace kol {
 
 namespace {
+
+// The context of this file's texts for the translators.
+class SystemErrorTexts {
+    Q_DECLARE_TR_FUNCTIONS(kol::SystemErrors)
+};
 
 // The failures whose reason depends on whether a file was read or written.
 QString AccessReason(int errorNumber, FileAccess access)
@@ -16,10 +23,10 @@ QString AccessReason(int errorNumber, FileAccess access)
     switch (errorNumber) {
     case EACCES:
     case EPERM:
-        return reading ? QStringLiteral("нет прав на чтение этого файла")
-                       : QStringLiteral("нет прав на запись в эту папку");
+        return reading ? SystemErrorTexts::tr("нет прав на чтение этого файла")
+                       : SystemErrorTexts::tr("нет прав на запись в эту папку");
     case ENOENT:
-        return reading ? QStringLiteral("файл не найден") : QStringLiteral("папки нет");
+        return reading ? SystemErrorTexts::tr("файл не найден") : SystemErrorTexts::tr("папки нет");
     default:
         return {};
     }
@@ -33,48 +40,48 @@ QString CommonReason(int errorNumber)
     switch (errorNumber) {
     case ENOSPC:
     case EDQUOT:
-        return QStringLiteral("на диске нет места");
+        return SystemErrorTexts::tr("на диске нет места");
     case EROFS:
-        return QStringLiteral("диск доступен только для чтения");
+        return SystemErrorTexts::tr("диск доступен только для чтения");
     case EFBIG:
     case EOVERFLOW:
-        return QStringLiteral("файл слишком велик для этого диска");
+        return SystemErrorTexts::tr("файл слишком велик для этого диска");
     case ENAMETOOLONG:
-        return QStringLiteral("имя файла слишком длинное");
+        return SystemErrorTexts::tr("имя файла слишком длинное");
     case ENOTDIR:
-        return QStringLiteral("в пути вместо папки стоит файл");
+        return SystemErrorTexts::tr("в пути вместо папки стоит файл");
     case EISDIR:
-        return QStringLiteral("это папка, а не файл");
+        return SystemErrorTexts::tr("это папка, а не файл");
     case EEXIST:
-        return QStringLiteral("с таким именем уже есть файл");
+        return SystemErrorTexts::tr("с таким именем уже есть файл");
     case ENOTEMPTY:
-        return QStringLiteral("папка не пуста");
+        return SystemErrorTexts::tr("папка не пуста");
     case ELOOP:
-        return QStringLiteral("в пути ссылка ведёт по кругу или стоит ссылка вместо файла");
+        return SystemErrorTexts::tr("в пути ссылка ведёт по кругу или стоит ссылка вместо файла");
     case EIO:
-        return QStringLiteral("ошибка ввода-вывода на диске");
+        return SystemErrorTexts::tr("ошибка ввода-вывода на диске");
     case ENOMEM:
         return NotEnoughMemoryReason();
     case EMFILE:
     case ENFILE:
-        return QStringLiteral("открыто слишком много файлов");
+        return SystemErrorTexts::tr("открыто слишком много файлов");
     case EBUSY:
     case ETXTBSY:
-        return QStringLiteral("файл занят другой программой");
+        return SystemErrorTexts::tr("файл занят другой программой");
     case EAGAIN:
     case EINTR:
-        return QStringLiteral("файл сейчас недоступен, попробуйте ещё раз");
+        return SystemErrorTexts::tr("файл сейчас недоступен, попробуйте ещё раз");
     case ENXIO:
     case ENODEV:
-        return QStringLiteral("устройство недоступно");
+        return SystemErrorTexts::tr("устройство недоступно");
     case EINVAL:
-        return QStringLiteral("этот диск не принимает такое имя файла");
+        return SystemErrorTexts::tr("этот диск не принимает такое имя файла");
     case ENOTSUP:
-        return QStringLiteral("этот диск не поддерживает такое действие");
+        return SystemErrorTexts::tr("этот диск не поддерживает такое действие");
     case EMLINK:
-        return QStringLiteral("в папке слишком много записей");
+        return SystemErrorTexts::tr("в папке слишком много записей");
     case EXDEV:
-        return QStringLiteral("файл нельзя перенести на другой диск");
+        return SystemErrorTexts::tr("файл нельзя перенести на другой диск");
     case ESTALE:
     case ENOTCONN:
     case ETIMEDOUT:
@@ -84,7 +91,7 @@ QString CommonReason(int errorNumber)
     case ENETUNREACH:
     case ECONNREFUSED:
     case ECONNRESET:
-        return QStringLiteral("сетевой диск недоступен");
+        return SystemErrorTexts::tr("сетевой диск недоступен");
     default:
         return {};
     }
@@ -97,8 +104,8 @@ QString UnknownReason(int errorNumber)
 {
     const char* name = strerrorname_np(errorNumber);
     if (name == nullptr)
-        return QStringLiteral("системная ошибка номер %1").arg(errorNumber);
-    return QStringLiteral("системная ошибка %1").arg(QString::fromLatin1(name));
+        return SystemErrorTexts::tr("системная ошибка номер %1").arg(errorNumber);
+    return SystemErrorTexts::tr("системная ошибка %1").arg(QString::fromLatin1(name));
 }
 
 } // namespace

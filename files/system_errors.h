@@ -3,7 +3,8 @@
 #include <QString>
 
 // The reasons of failed file system calls, as the user reads them. Every
-// reason a system call gives the user is made here, in Russian: neither the
+// reason a system call gives the user is made here, in the language of the
+// program's texts (written in Russian, translated through Qt): neither the
 // system's own texts nor Qt's (QFile::errorString) reach a message.
 namespace kol {
 

@@ -3,12 +3,22 @@
 #include "files/file_names.h"
 #include "files/program_folders.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
 #include <algorithm>
 
 namespace kol {
+
+namespace {
+
+// The context of this file's texts for the translators.
+class UserNameTexts {
+    Q_DECLARE_TR_FUNCTIONS(kol::UserName)
+};
+
+} // namespace
 
 QString TrimBlanks(const QString& text)
 {
@@ -37,14 +47,14 @@ bool IsFolderSeparator(QChar c)
 QString RefusalReason(const QString& name)
 {
     if (std::any_of(name.begin(), name.end(), IsControlCharacter))
-        return QStringLiteral("В имени не может быть управляющих знаков (перевода строки, "
-                              "табуляции и подобных).");
+        return UserNameTexts::tr("В имени не может быть управляющих знаков (перевода строки, "
+                                 "табуляции и подобных).");
     if (name.size() > kMaxUserNameLength)
-        return QStringLiteral("Имя не может быть длиннее %1 знаков.").arg(kMaxUserNameLength);
+        return UserNameTexts::tr("Имя не может быть длиннее %1 знаков.").arg(kMaxUserNameLength);
     if (name == QLatin1String(".") || name == QLatin1String("..") ||
         std::any_of(name.begin(), name.end(), IsFolderSeparator))
-        return QStringLiteral("Имя не может содержать знаки / \\ : и не может быть "
-                              "точкой или двумя точками.");
+        return UserNameTexts::tr("Имя не может содержать знаки / \\ : и не может быть "
+                                 "точкой или двумя точками.");
     return {};
 }
 
@@ -91,7 +101,7 @@ UserNameChoice ChooseNewUserName(const QString& programFolder, const QString& ed
     QString error;
     if (!MakeUserFolder(programFolder, choice.name, &error)) {
         choice.accepted = false;
-        choice.reason = QStringLiteral("Имя «%1» нельзя взять. %2").arg(choice.name, error);
+        choice.reason = UserNameTexts::tr("Имя «%1» нельзя взять. %2").arg(choice.name, error);
     }
     return choice;
 }

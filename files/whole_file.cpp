@@ -5,6 +5,7 @@
 #include "files/file_replacing.h"
 #include "files/system_errors.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -18,6 +19,11 @@ namespace kol {
 
 namespace {
 
+// The context of this file's texts for the translators.
+class WholeFileTexts {
+    Q_DECLARE_TR_FUNCTIONS(kol::WholeFile)
+};
+
 std::optional<QByteArray> Refuse(QString* error, const QString& path, const QString& reason)
 {
     Fail(error, CannotOpenMessage(path, reason));
@@ -26,12 +32,12 @@ std::optional<QByteArray> Refuse(QString* error, const QString& path, const QStr
 
 QString NoRegularFileReason()
 {
-    return QStringLiteral("это не обычный файл");
+    return WholeFileTexts::tr("это не обычный файл");
 }
 
 QString TooBigFileReason()
 {
-    return QStringLiteral("файл слишком велик");
+    return WholeFileTexts::tr("файл слишком велик");
 }
 
 // Opens without blocking: should the name have become a FIFO since it was

@@ -1,16 +1,27 @@
 #include "pages/page_reasons.h"
 
+#include <QCoreApplication>
+
 namespace kol {
+
+namespace {
+
+// The context of this file's texts for the translators.
+class PageReasonTexts {
+    Q_DECLARE_TR_FUNCTIONS(kol::PageReasons)
+};
+
+} // namespace
 
 QString UnsupportedKindReason()
 {
-    return QStringLiteral("такой вид картинки не поддерживается");
+    return PageReasonTexts::tr("такой вид картинки не поддерживается");
 }
 
 QString PageNeedsTooMuchMemoryReason(qint64 width, qint64 height, qint64 maxBytes)
 {
-    return QStringLiteral("рисунок %1 x %2 слишком велик: чтобы его прочитать, нужно больше "
-                          "%3 МБ памяти")
+    return PageReasonTexts::tr("рисунок %1 x %2 слишком велик: чтобы его прочитать, нужно больше "
+                               "%3 МБ памяти")
         .arg(width)
         .arg(height)
         .arg(maxBytes / (1024 * 1024));
@@ -18,12 +29,12 @@ QString PageNeedsTooMuchMemoryReason(qint64 width, qint64 height, qint64 maxByte
 
 QString TooComplexDrawingReason()
 {
-    return QStringLiteral("слишком сложный рисунок");
+    return PageReasonTexts::tr("слишком сложный рисунок");
 }
 
 QString DamagedDrawingReason()
 {
-    return QStringLiteral("рисунок SVG повреждён");
+    return PageReasonTexts::tr("рисунок SVG повреждён");
 }
 
 } // namespace kol

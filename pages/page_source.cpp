@@ -10,6 +10,7 @@
 #include "pages/safe_svg.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
@@ -21,6 +22,15 @@
 
 namespace kol {
 
+namespace {
+
+// The context of this file's texts for the translators.
+class PageSourceTexts {
+    Q_DECLARE_TR_FUNCTIONS(kol::PageSource)
+};
+
+} // namespace
+
 struct PageSource::Document {
     QPdfDocument pdf;
     QSvgRenderer svg;
@@ -30,12 +40,12 @@ namespace {
 
 QString EmptyFileReason()
 {
-    return QStringLiteral("файл пуст");
+    return PageSourceTexts::tr("файл пуст");
 }
 
 QString DamagedDocumentReason()
 {
-    return QStringLiteral("документ PDF повреждён или это не PDF");
+    return PageSourceTexts::tr("документ PDF повреждён или это не PDF");
 }
 
 bool LooksLikePdf(const QByteArray& data)
@@ -57,7 +67,7 @@ QString PdfReason(QPdfDocument::Error error)
     switch (error) {
     case QPdfDocument::Error::IncorrectPassword:
     case QPdfDocument::Error::UnsupportedSecurityScheme:
-        return QStringLiteral("документ PDF защищён паролем");
+        return PageSourceTexts::tr("документ PDF защищён паролем");
     default:
         return DamagedDocumentReason();
     }
@@ -131,7 +141,8 @@ std::optional<PageSource> PageSource::Open(const QString& path, QString* error)
             return std::nullopt;
         }
         if (source.pageCount() <= 0) {
-            Fail(error, CannotOpenMessage(path, QStringLiteral("в документе PDF нет страниц")));
+            Fail(error,
+                 CannotOpenMessage(path, PageSourceTexts::tr("в документе PDF нет страниц")));
             return std::nullopt;
         }
         return source;
@@ -189,7 +200,8 @@ int PageSource::pageCount() const
 QImage PageSource::Page(int index, QString* error) const
 {
     if (index < 0 || index >= pageCount()) {
-        Fail(error, CannotOpenMessage(path_, QStringLiteral("нет страницы %1").arg(index + 1)));
+        Fail(error,
+             CannotOpenMessage(path_, PageSourceTexts::tr("нет страницы %1").arg(index + 1)));
         return {};
     }
     switch (kind_) {
@@ -207,8 +219,9 @@ QImage PageSource::Page(int index, QString* error) const
     const QSize size = PdfPageSize(document_->pdf.pagePointSize(index));
     QImage rendered = document_->pdf.render(index, size);
     if (rendered.isNull()) {
-        Fail(error, CannotOpenMessage(
-                        path_, QStringLiteral("страницу %1 не удалось нарисовать").arg(index + 1)));
+        Fail(error,
+             CannotOpenMessage(
+                 path_, PageSourceTexts::tr("страницу %1 не удалось нарисовать").arg(index + 1)));
         return {};
     }
     QImage page = OnWhite(rendered.size());

@@ -10,6 +10,7 @@
 #include "pages/png_reading.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QImageReader>
 #include <QMimeDatabase>
 
@@ -17,7 +18,13 @@
 #include <new>
 
 namespace kol {
+
 namespace {
+
+// The context of this file's texts for the translators.
+class ReducedReadingTexts {
+    Q_DECLARE_TR_FUNCTIONS(kol::ReducedReading)
+};
 
 constexpr std::int64_t kMaxSourcePixels = std::int64_t{kMaxPictureSide} * kMaxPictureSide;
 
@@ -155,7 +162,7 @@ std::optional<QImage> ReadReducedPicture(const QByteArray& data, const ReducedRe
         wholeSize = &whole;
     *wholeSize = QSize();
     if (data.isEmpty()) {
-        Fail(reason, QStringLiteral("файл пуст"));
+        Fail(reason, ReducedReadingTexts::tr("файл пуст"));
         return std::nullopt;
     }
     // A picture within the bounds can still need more memory than there is;

@@ -8,6 +8,7 @@
 #include "files/system_errors.h"
 #include "pages/template_raster.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -19,6 +20,11 @@
 namespace kol {
 
 namespace {
+
+// The context of this file's texts for the translators.
+class TemplateTexts {
+    Q_DECLARE_TR_FUNCTIONS(kol::TemplateWriting)
+};
 
 constexpr int kMaxNameTries = 10000;
 
@@ -82,7 +88,7 @@ std::optional<QString> WriteNewTemplate(const QImage& lineArt, const QString& im
         ::mkdir(QFile::encodeName(imgFolder).constData(), 0777) != 0) {
         Fail(error,
              CannotWriteMessage(
-                 wanted, QStringLiteral("не удалось создать папку «%1» (%2)")
+                 wanted, TemplateTexts::tr("не удалось создать папку «%1» (%2)")
                              .arg(imgFolder, SystemErrorReason(errno, FileAccess::Writing))));
         return std::nullopt;
     }
