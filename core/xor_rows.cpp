@@ -271,12 +271,15 @@ template <class Source> bool Append(int width, const Source& at, Words& out)
 // XORs v into the pixels of a whole group whose bits are set.
 void XorSetPixels(Pixel* p, std::uint32_t bits, std::uint32_t v)
 {
+#if defined(__SSE2__)
     if (bits == ~0u) {
-        for (int k = 0; k < kGroup; ++k)
-            p[k] ^= v;
+        const __m128i value = _mm_set1_epi32(static_cast<int>(v));
+        for (int k = 0; k < kGroup; k += 4) {
+            __m128i* at = reinterpret_cast<__m128i*>(p + k);
+            _mm_storeu_si128(at, _mm_xor_si128(_mm_loadu_si128(at), value));
+        }
         return;
     }
-#if defined(__SSE2__)
     const __m128i lanes = _mm_set_epi32(8, 4, 2, 1);
     const __m128i value = _mm_set1_epi32(static_cast<int>(v));
     for (int k = 0; k < kGroup; k += 4) {
@@ -462,14 +465,23 @@ bool AppendCombinedPixels(const std::uint32_t* a, std::size_t countA, const std:
     return Append(width, RowAndValue{row.data(), 0}, out);
 }
 
-// Whether the 64 pixels from p all hold v: one pass of XORs, which the
-// compiler turns into vector code.
+// Whether the 64 pixels from p all hold v: one pass of XORs, four pixels
+// at a time with SSE2.
 bool AllEqual64(const Pixel* p, Pixel v)
 {
+#if defined(__SSE2__)
+    const __m128i value = _mm_set1_epi32(static_cast<int>(v));
+    __m128i differ = _mm_setzero_si128();
+    for (int k = 0; k < 64; k += 4)
+        differ = _mm_or_si128(
+            differ, _mm_xor_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + k)), value));
+    return _mm_movemask_epi8(_mm_cmpeq_epi32(differ, _mm_setzero_si128())) == 0xFFFF;
+#else
     Pixel differ = 0;
     for (int k = 0; k < 64; ++k)
         differ |= p[k] ^ v;
     return differ == 0;
+#endif
 }
 
 // The bits of the pixels p[0..count-1] that hold v.
