@@ -3,6 +3,7 @@
 #include "core/colour.h"
 #include "files/ini_file.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -15,8 +16,11 @@
 namespace kol {
 
 inline const QString kGuestUserName = QStringLiteral("Гость");
-inline const QString kDefaultCircleHint =
-    QStringLiteral("Кликнуть правой кнопкой для выбора палитры");
+// The hint of a circle that was never given a colour, as sys.ini stores it;
+// the window shows its translation.
+inline constexpr char kDefaultCircleHintText[] =
+    QT_TRANSLATE_NOOP("kol::PaletteCircle", "Кликнуть правой кнопкой для выбора палитры");
+inline const QString kDefaultCircleHint = QString::fromUtf8(kDefaultCircleHintText);
 inline constexpr int kPaletteCircles = 6;
 // The pencil and eraser width lists have 16 entries: "1" .. "11", "17", "23", "35", "53", "71".
 inline constexpr int kWidthListEntries = 16;

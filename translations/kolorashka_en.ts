@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ru">
 <context>
+    <name>kol::AboutWindow</name>
+    <message>
+        <source>Мастерская «Колорашка»</source>
+        <translation>The Kolorashka workshop</translation>
+    </message>
+    <message>
+        <source>Посвящается всем юным художникам.
+
+Спасибо родителям и воспитателям,
+которые раскрашивали вместе с детьми
+и подсказывали, что улучшить.
+
+Спасибо, что выбрали «Колорашку»!</source>
+        <translation>For all young artists.
+
+Thank you to the parents and teachers
+who coloured together with the children
+and told us what to make better.
+
+Thank you for choosing Kolorashka!</translation>
+    </message>
+    <message>
+        <source>О программе</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>v%1  2016 г.</source>
+        <translation>v%1  2016</translation>
+    </message>
+    <message>
+        <source>Автор:</source>
+        <translation>Author:</translation>
+    </message>
+</context>
+<context>
     <name>kol::BmpFiles</name>
     <message>
         <source>файл BMP обрывается раньше конца рисунка</source>
@@ -37,6 +76,25 @@ and fills that folder with pictures the first time.</translation>
     <message>
         <source>Лишний аргумент «%1».</source>
         <translation>Unexpected argument “%1”.</translation>
+    </message>
+</context>
+<context>
+    <name>kol::ErrorBox</name>
+    <message>
+        <source>Закрыть без сохранения</source>
+        <translation>Close without saving</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Рисунок не сохранён.</source>
+        <translation>The picture has not been saved.</translation>
+    </message>
+    <message>
+        <source>Не хватает памяти, чтобы выполнить это действие.</source>
+        <translation>There is not enough memory to do this.</translation>
     </message>
 </context>
 <context>
@@ -109,6 +167,93 @@ and fills that folder with pictures the first time.</translation>
     </message>
 </context>
 <context>
+    <name>kol::HelpWindow</name>
+    <message>
+        <source>Предварительно необходимо задать своё имя для того, чтобы в папку с данным именем сохранялись все Ваши рисунки.</source>
+        <translation>First type in your name, so that all your pictures are saved in a folder of that name.</translation>
+    </message>
+    <message>
+        <source>Кликните левой кнопкой мыши на квадрате с цветом, необходимым Вам. При этом на квадратике появится крестик.</source>
+        <translation>Click the square of the colour you want with the left mouse button. A cross appears on the square.</translation>
+    </message>
+    <message>
+        <source>Последующий клик левой кнопкой мыши на рисунке приведёт к закрашиванию данным цветом ограниченной области.</source>
+        <translation>Then a left click on the picture fills the area inside the lines with that colour.</translation>
+    </message>
+    <message>
+        <source>Если удерживать при клике клавишу &quot;Shift&quot;, то произойдёт замена цвета и в других областях рисунка, имеющих до этого одинаковую окраску.</source>
+        <translation>Hold &quot;Shift&quot; while you click, and every other area of the picture that had the same colour changes too.</translation>
+    </message>
+    <message>
+        <source>Вы можете выбирать цвет из своей палитры. Чтобы задать свой цвет, необходимо кликнуть правой кнопкой мыши на одном из кружочков (удерживая  клавишу &quot;Shift&quot; можно сразу присвоить текущий цвет).</source>
+        <translation>You can also pick colours from your own palette. To make a colour of your own, right-click one of the circles (hold &quot;Shift&quot; to give it the current colour at once).</translation>
+    </message>
+    <message>
+        <source>В открывшемся окне можно бегунками регулировать уровень компонентов цвета (с помощью кнопки &quot;Shift&quot; можно перемещать сразу все бегунки).</source>
+        <translation>In the window that opens, the sliders set how much red, green and blue the colour has (hold &quot;Shift&quot; to move all the sliders together).</translation>
+    </message>
+    <message>
+        <source>Вы можете копировать цвет методом переноса, то есть, нажав клавишу &quot;Ctrl&quot; и левую кнопку мыши, и, не отпуская их, переместите курсор в требуемую область для закраски копируемым цветом, затем отпустите палец с кнопки.</source>
+        <translation>You can carry a colour from one area to another: hold &quot;Ctrl&quot; and press the left mouse button on the colour, move the pointer to the area to colour without letting go, then release the button.</translation>
+    </message>
+    <message>
+        <source>Если удерживать клавишу &quot;Ctrl&quot; и кликнуть правой кнопкой мыши по рисунку, то текущий цвет сменится на тот, что был под курсором (если нет масштабирования, то можно просто кликнуть правой кнопкой мыши).</source>
+        <translation>Hold &quot;Ctrl&quot; and right-click the picture to take the colour under the pointer as the current colour (when the picture is not zoomed, a right click alone does it).</translation>
+    </message>
+    <message>
+        <source>Колёсиком мыши можно переключать масштаб в 2 раза (до 16 - если удерживать клавишу &quot;Ctrl&quot;).</source>
+        <translation>The mouse wheel zooms in and out by 2 times (up to 16 times while you hold &quot;Ctrl&quot;).</translation>
+    </message>
+    <message>
+        <source>При масштабировании можно двигать рисунок: нажмите правую кнопку мыши и, не отпуская ее, переместите курсор.</source>
+        <translation>When the picture is zoomed, you can move it: press the right mouse button and move the pointer without letting go.</translation>
+    </message>
+    <message>
+        <source>Режим &quot;Карандаш&quot; предназначен для незначительной правки изображений.</source>
+        <translation>The &quot;Pencil&quot; mode is for small corrections to the lines of a picture.</translation>
+    </message>
+    <message>
+        <source>Быстрое переключение в этот режим и из него производится при удержании клавиши &quot;Alt&quot; и нажатии правой кнопки мыши.</source>
+        <translation>Hold &quot;Alt&quot; and press the right mouse button to switch this mode on or off quickly.</translation>
+    </message>
+    <message>
+        <source>Удержание клавиши &quot;Shift&quot; в режиме &quot;Карандаш&quot; позволяет стирать изображение.</source>
+        <translation>In &quot;Pencil&quot; mode, hold &quot;Shift&quot; to rub out.</translation>
+    </message>
+    <message>
+        <source>Удержание клавиши &quot;Alt&quot; в режиме &quot;Карандаш&quot; позволяет рисовать линии.</source>
+        <translation>In &quot;Pencil&quot; mode, hold &quot;Alt&quot; to draw straight lines.</translation>
+    </message>
+    <message>
+        <source>Все открываемые Вами файлы автоматически сохраняются в папке с вашим именем.</source>
+        <translation>Every picture you open is saved by itself in the folder with your name.</translation>
+    </message>
+    <message>
+        <source>С помощью кнопок стрелок вы можете переходить только по файлам, имена которых содержатся в папке &quot;Img&quot;.</source>
+        <translation>The arrow buttons step only through the pictures in the &quot;Img&quot; folder.</translation>
+    </message>
+    <message>
+        <source>Нажатие пункта меню &quot;Файл&quot; с удержанием клавиши &quot;Shift&quot; открывает скрытые опции меню &quot;Очистить изображение&quot; и &quot;Преобразовать все цвета в чёрные&quot;.</source>
+        <translation>Click the &quot;File&quot; menu while holding &quot;Shift&quot; to see its hidden items &quot;Clear the picture&quot; and &quot;Turn all colours black&quot;.</translation>
+    </message>
+    <message>
+        <source>После очистки изображения остаются только белые и черные цвета.</source>
+        <translation>Clearing the picture leaves only white and black.</translation>
+    </message>
+    <message>
+        <source>Пункт меню &quot;Файл&quot; - &quot;Добавить картинку...&quot; делает из найденной раскраски (картинки, рисунка SVG или страницы документа PDF) чистый шаблон в папке &quot;Img&quot;: рядом с картинкой видно, какие области закрасятся одним кликом, а ползунками задаются порог и ширина закрываемых разрывов в линиях.</source>
+        <translation>&quot;File&quot; - &quot;Add a picture...&quot; turns a colouring page you found (a picture, an SVG drawing or a page of a PDF document) into a clean template in the &quot;Img&quot; folder: beside the page you see which areas one click will fill, and the sliders set the threshold and the width of the gaps in the lines to close.</translation>
+    </message>
+    <message>
+        <source>Пункт меню &quot;Файл&quot; - &quot;Печать...&quot; (Ctrl+P) печатает рисунок таким, каким он раскрашен сейчас.</source>
+        <translation>&quot;File&quot; - &quot;Print...&quot; (Ctrl+P) prints the picture as it is coloured now.</translation>
+    </message>
+    <message>
+        <source>Справка</source>
+        <translation>Help</translation>
+    </message>
+</context>
+<context>
     <name>kol::IniFile</name>
     <message>
         <source>Значение ключа %1 не записано в файл настроек: в нём есть перевод строки</source>
@@ -132,6 +277,83 @@ and fills that folder with pictures the first time.</translation>
     <message>
         <source>в JPEG нельзя записать рисунок шире или выше %1 точек</source>
         <translation>a JPEG cannot hold a picture wider or taller than %1 pixels</translation>
+    </message>
+</context>
+<context>
+    <name>kol::OneProgramPerFolder</name>
+    <message>
+        <source>Колорашка уже открыта с папкой «%1», но её окно не отвечает. Закройте его и запустите программу снова.</source>
+        <translation>Kolorashka is already open with the folder “%1”, but its window does not answer. Close it and start the program again.</translation>
+    </message>
+</context>
+<context>
+    <name>kol::PageChoiceDialog</name>
+    <message>
+        <source>Выберите страницу</source>
+        <translation>Choose a page</translation>
+    </message>
+    <message>
+        <source>Выбрать</source>
+        <translation>Choose</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Страниц в документе: %1. Какую из них сделать картинкой для раскраски?</source>
+        <translation>The document has %1 pages. Which one should become a picture to colour?</translation>
+    </message>
+</context>
+<context>
+    <name>kol::PageImportDialog</name>
+    <message>
+        <source>%1 пикс.</source>
+        <translation>%1 px</translation>
+    </message>
+    <message>
+        <source>%1 мм</source>
+        <translation>%1 mm</translation>
+    </message>
+    <message>
+        <source>Добавить картинку: %1</source>
+        <translation>Add a picture: %1</translation>
+    </message>
+    <message>
+        <source>Добавить</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Картинка</source>
+        <translation>Picture</translation>
+    </message>
+    <message>
+        <source>Шаблон: каждая область своим цветом</source>
+        <translation>Template: each area in a colour of its own</translation>
+    </message>
+    <message>
+        <source>Порог (насколько светлые линии считать):</source>
+        <translation>Threshold (how light a line may be):</translation>
+    </message>
+    <message>
+        <source>Закрывать разрывы в линиях шириной до:</source>
+        <translation>Close gaps in the lines up to:</translation>
+    </message>
+    <message>
+        <source>Подождите, шаблон готовится...</source>
+        <translation>Please wait, the template is being made...</translation>
+    </message>
+    <message>
+        <source>Часть картинки стала сплошной чёрной: передвиньте ползунок порога влево.</source>
+        <translation>Part of the picture turned solid black: move the threshold slider to the left.</translation>
+    </message>
+    <message>
+        <source>Если две области одного цвета, между ними есть разрыв: передвиньте ползунок разрывов вправо.</source>
+        <translation>Where two areas have the same colour, there is a gap between them: move the gap slider to the right.</translation>
     </message>
 </context>
 <context>
@@ -181,6 +403,149 @@ and fills that folder with pictures the first time.</translation>
     </message>
 </context>
 <context>
+    <name>kol::PageThumbnails</name>
+    <message>
+        <source>Страница %1</source>
+        <translation>Page %1</translation>
+    </message>
+</context>
+<context>
+    <name>kol::PaletteCircle</name>
+    <message>
+        <source>Кликнуть правой кнопкой для выбора палитры</source>
+        <translation>Right-click to choose a colour of your own</translation>
+    </message>
+</context>
+<context>
+    <name>kol::PaletteDialog</name>
+    <message>
+        <source>Уровень красного</source>
+        <translation>Amount of red</translation>
+    </message>
+    <message>
+        <source>Уровень зелёного</source>
+        <translation>Amount of green</translation>
+    </message>
+    <message>
+        <source>Уровень синего</source>
+        <translation>Amount of blue</translation>
+    </message>
+    <message>
+        <source>Моя палитра</source>
+        <translation>My palette</translation>
+    </message>
+    <message>
+        <source>Выбрать цвет</source>
+        <translation>Pick a colour</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>ОК</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>kol::PalettePanel</name>
+    <message>
+        <source>Красный  (Каждый)</source>
+        <translation>Red  (Richard)</translation>
+    </message>
+    <message>
+        <source>Оранжевый  (Охотник)</source>
+        <translation>Orange  (Of)</translation>
+    </message>
+    <message>
+        <source>Жёлтый  (Желает)</source>
+        <translation>Yellow  (York)</translation>
+    </message>
+    <message>
+        <source>Зелёный  (Знать)</source>
+        <translation>Green  (Gave)</translation>
+    </message>
+    <message>
+        <source>Голубой  (Где)</source>
+        <translation>Blue  (Battle)</translation>
+    </message>
+    <message>
+        <source>Синий  (Сидит)</source>
+        <translation>Indigo  (In)</translation>
+    </message>
+    <message>
+        <source>Фиолетовый  (Фазан)</source>
+        <translation>Violet  (Vain)</translation>
+    </message>
+    <message>
+        <source>Розовый</source>
+        <translation>Pink</translation>
+    </message>
+    <message>
+        <source>Светло-зелёный</source>
+        <translation>Light green</translation>
+    </message>
+    <message>
+        <source>Светло-голубой</source>
+        <translation>Light blue</translation>
+    </message>
+    <message>
+        <source>Аквамарин (Зеленовато-голубой)</source>
+        <translation>Aquamarine (greenish blue)</translation>
+    </message>
+    <message>
+        <source>Красный кирпич</source>
+        <translation>Brick red</translation>
+    </message>
+    <message>
+        <source>Светло-серый</source>
+        <translation>Light grey</translation>
+    </message>
+    <message>
+        <source>Серый</source>
+        <translation>Grey</translation>
+    </message>
+    <message>
+        <source>Белый</source>
+        <translation>White</translation>
+    </message>
+    <message>
+        <source>Чёрный</source>
+        <translation>Black</translation>
+    </message>
+    <message>
+        <source>Красно-оранжевый</source>
+        <translation>Red-orange</translation>
+    </message>
+    <message>
+        <source>Коричневый</source>
+        <translation>Brown</translation>
+    </message>
+</context>
+<context>
+    <name>kol::PictureDialogs</name>
+    <message>
+        <source>Открыть</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Добавить картинку</source>
+        <translation>Add a picture</translation>
+    </message>
+    <message>
+        <source>Картинки и раскраски (%1)</source>
+        <translation>Pictures and colouring pages (%1)</translation>
+    </message>
+    <message>
+        <source>Все файлы (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+    <message>
+        <source>Сохранить как</source>
+        <translation>Save as</translation>
+    </message>
+</context>
+<context>
     <name>kol::PictureOpening</name>
     <message>
         <source>Колорашка v%1   -   файл:  %2   (%3 x %4)</source>
@@ -196,6 +561,34 @@ and fills that folder with pictures the first time.</translation>
     <message>
         <source>Колорашка</source>
         <translation>Kolorashka</translation>
+    </message>
+    <message>
+        <source>ru_RU</source>
+        <comment>the locale of the numbers in the texts</comment>
+        <translation>en_GB</translation>
+    </message>
+</context>
+<context>
+    <name>kol::PromptPanel</name>
+    <message>
+        <source>Подсказка по раскраске (можно перетаскивать)</source>
+        <translation>Colouring sample (you can drag it)</translation>
+    </message>
+    <message>
+        <source>нет файла подсказки</source>
+        <translation>no sample picture</translation>
+    </message>
+    <message>
+        <source>Закрыть подсказку</source>
+        <translation>Close the sample</translation>
+    </message>
+    <message>
+        <source>Увеличить в 2 раза</source>
+        <translation>Make 2 times larger</translation>
+    </message>
+    <message>
+        <source>Уменьшить в 2 раза</source>
+        <translation>Make 2 times smaller</translation>
     </message>
 </context>
 <context>

@@ -147,10 +147,12 @@ void BringToFront(QWidget& window)
 
 void TellFolderIsBusy(const QString& programFolder)
 {
-    QMessageBox::warning(nullptr, ProgramTitle(),
-                         QStringLiteral("Колорашка уже открыта с папкой «%1», но её окно не "
-                                        "отвечает. Закройте его и запустите программу снова.")
-                             .arg(programFolder));
+    QMessageBox::warning(
+        nullptr, ProgramTitle(),
+        QApplication::translate("kol::OneProgramPerFolder",
+                                "Колорашка уже открыта с папкой «%1», но её окно не "
+                                "отвечает. Закройте его и запустите программу снова.")
+            .arg(programFolder));
 }
 
 } // namespace kol

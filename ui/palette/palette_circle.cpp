@@ -1,5 +1,6 @@
 #include "ui/palette/palette_circle.h"
 
+#include "files/settings.h"
 #include "ui/widgets/colour_conversion.h"
 
 #include <QMouseEvent>
@@ -23,6 +24,12 @@ void PaletteCircle::setColour(Colour colour)
 {
     colour_ = colour;
     update();
+}
+
+void PaletteCircle::setHint(const QString& hint)
+{
+    hint_ = hint;
+    setToolTip(hint == kDefaultCircleHint ? tr(kDefaultCircleHintText) : hint);
 }
 
 void PaletteCircle::setPenWidth(int width)

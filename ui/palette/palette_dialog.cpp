@@ -39,11 +39,14 @@ struct SliderDesign {
 
 const SliderDesign kSliders[3] = {
     {"redLabel", "R", QColor(255, 0, 0), QRect(10, 10, 15, 24), "redSlider", QRect(30, 10, 385, 40),
-     "Уровень красного", "redEdit", QRect(423, 10, 61, 30)},
+     QT_TRANSLATE_NOOP("kol::PaletteDialog", "Уровень красного"), "redEdit",
+     QRect(423, 10, 61, 30)},
     {"greenLabel", "G", QColor(0, 128, 0), QRect(10, 69, 16, 24), "greenSlider",
-     QRect(30, 69, 385, 41), "Уровень зелёного", "greenEdit", QRect(423, 69, 61, 30)},
+     QRect(30, 69, 385, 41), QT_TRANSLATE_NOOP("kol::PaletteDialog", "Уровень зелёного"),
+     "greenEdit", QRect(423, 69, 61, 30)},
     {"blueLabel", "B", QColor(0, 0, 128), QRect(10, 128, 14, 24), "blueSlider",
-     QRect(30, 128, 385, 41), "Уровень синего", "blueEdit", QRect(423, 128, 61, 30)},
+     QRect(30, 128, 385, 41), QT_TRANSLATE_NOOP("kol::PaletteDialog", "Уровень синего"), "blueEdit",
+     QRect(423, 128, 61, 30)},
 };
 
 // Writes an edit's text only when it changes, so that the caret of a user who is typing
@@ -107,7 +110,7 @@ PaletteDialog::PaletteDialog(QWidget* parent)
       chooser_(SystemColourChooser)
 {
     setObjectName(QStringLiteral("paletteDialog"));
-    setWindowTitle(QStringLiteral("Моя палитра"));
+    setWindowTitle(tr("Моя палитра"));
     setFixedSize(649, 215);
     // Centred on the screen with its frame at every showing.
     new OuterGeometry(*this, {});
@@ -135,7 +138,7 @@ void PaletteDialog::BuildControls()
         slider->setPageStep(1);
         slider->setTickInterval(1);
         slider->setTickPosition(QSlider::TicksBelow);
-        slider->setToolTip(QString::fromUtf8(d.hint));
+        slider->setToolTip(tr(d.hint));
         TakeWheelOnlyWithFocus(slider);
         sliders_[i] = slider;
 
@@ -151,11 +154,10 @@ void PaletteDialog::BuildControls()
     hexEdit_ = MakeEdit("hexEdit", QRect(79, 177, 99, 30), QStringLiteral("000000"), this);
     InstallEditCharRule(hexEdit_, HexEditChar);
 
-    chooserButton_ = MakeButton("chooserButton", QStringLiteral("Выбрать цвет"),
-                                QRect(236, 177, 130, 31), 15, this);
-    cancelButton_ =
-        MakeButton("cancelButton", QStringLiteral("Отмена"), QRect(423, 177, 100, 31), 13, this);
-    okButton_ = MakeButton("okButton", QStringLiteral("ОК"), QRect(542, 177, 99, 31), 13, this);
+    chooserButton_ =
+        MakeButton("chooserButton", tr("Выбрать цвет"), QRect(236, 177, 130, 31), 15, this);
+    cancelButton_ = MakeButton("cancelButton", tr("Отмена"), QRect(423, 177, 100, 31), 13, this);
+    okButton_ = MakeButton("okButton", tr("ОК"), QRect(542, 177, 99, 31), 13, this);
     cancelButton_->setIcon(SvgIcon(QStringLiteral(":/ui/cancel.svg"), QSize(16, 16)));
     okButton_->setIcon(SvgIcon(QStringLiteral(":/ui/ok.svg"), QSize(16, 16)));
 

@@ -1,5 +1,6 @@
 #include "ui/palette/palette_panel.h"
 
+#include "files/settings.h"
 #include "ui/palette/palette_circle.h"
 #include "ui/palette/palette_square.h"
 #include "ui/widgets/colour_conversion.h"
@@ -24,24 +25,96 @@ constexpr Colour kBlack = 0x00000000;
 
 // In the order in which a pick looks for its colour.
 const SquareDesign kSquares[PalettePanel::kSquareCount] = {
-    {"redSquare", {16, 11, 54, 54}, "Красный  (Каждый)", 0x000000FF, kBlack},
-    {"orangeSquare", {16, 79, 54, 54}, "Оранжевый  (Охотник)", 0x00008CFF, kBlack},
-    {"yellowSquare", {16, 148, 54, 54}, "Жёлтый  (Желает)", 0x0000FFFF, kBlack},
-    {"greenSquare", {16, 217, 54, 54}, "Зелёный  (Знать)", 0x00008000, kBlack},
-    {"blueSquare", {16, 286, 54, 54}, "Голубой  (Где)", 0x00FF0000, kBlack},
-    {"darkBlueSquare", {16, 353, 54, 54}, "Синий  (Сидит)", 0x008B0000, kBlack},
-    {"violetSquare", {16, 422, 54, 54}, "Фиолетовый  (Фазан)", 0x00D30094, kBlack},
-    {"pinkSquare", {90, 11, 54, 54}, "Розовый", 0x00CBC0FF, kBlack},
-    {"lightGreenSquare", {90, 218, 54, 54}, "Светло-зелёный", 0x0000FC7C, kBlack},
-    {"lightBlueSquare", {90, 286, 54, 54}, "Светло-голубой", 0x00E6D8AD, kBlack},
-    {"aquamarineSquare", {90, 354, 54, 55}, "Аквамарин (Зеленовато-голубой)", 0x00D4FF7F, kBlack},
-    {"brickRedSquare", {90, 148, 54, 54}, "Красный кирпич", 0x002A2AA5, kBlack},
-    {"lightGreySquare", {16, 491, 54, 54}, "Светло-серый", 0x00D3D3D3, kBlack},
-    {"greySquare", {90, 491, 54, 54}, "Серый", 0x00808080, kBlack},
-    {"whiteSquare", {16, 560, 54, 54}, "Белый", 0x00FFFFFF, kBlack},
-    {"blackSquare", {90, 560, 54, 54}, "Чёрный", 0x00010101, kWhite},
-    {"redOrangeSquare", {90, 78, 54, 54}, "Красно-оранжевый", 0x000045FF, kBlack},
-    {"brownSquare", {90, 422, 54, 54}, "Коричневый", 0x0013458B, kWhite},
+    {"redSquare",
+     {16, 11, 54, 54},
+     QT_TRANSLATE_NOOP("kol::PalettePanel", "Красный  (Каждый)"),
+     0x000000FF,
+     kBlack},
+    {"orangeSquare",
+     {16, 79, 54, 54},
+     QT_TRANSLATE_NOOP("kol::PalettePanel", "Оранжевый  (Охотник)"),
+     0x00008CFF,
+     kBlack},
+    {"yellowSquare",
+     {16, 148, 54, 54},
+     QT_TRANSLATE_NOOP("kol::PalettePanel", "Жёлтый  (Желает)"),
+     0x0000FFFF,
+     kBlack},
+    {"greenSquare",
+     {16, 217, 54, 54},
+     QT_TRANSLATE_NOOP("kol::PalettePanel", "Зелёный  (Знать)"),
+     0x00008000,
+     kBlack},
+    {"blueSquare",
+     {16, 286, 54, 54},
+     QT_TRANSLATE_NOOP("kol::PalettePanel", "Голубой  (Где)"),
+     0x00FF0000,
+     kBlack},
+    {"darkBlueSquare",
+     {16, 353, 54, 54},
+     QT_TRANSLATE_NOOP("kol::PalettePanel", "Синий  (Сидит)"),
+     0x008B0000,
+     kBlack},
+    {"violetSquare",
+     {16, 422, 54, 54},
+     QT_TRANSLATE_NOOP("kol::PalettePanel", "Фиолетовый  (Фазан)"),
+     0x00D30094,
+     kBlack},
+    {"pinkSquare",
+     {90, 11, 54, 54},
+     QT_TRANSLATE_NOOP("kol::PalettePanel", "Розовый"),
+     0x00CBC0FF,
+     kBlack},
+    {"lightGreenSquare",
+     {90, 218, 54, 54},
+     QT_TRANSLATE_NOOP("kol::PalettePanel", "Светло-зелёный"),
+     0x0000FC7C,
+     kBlack},
+    {"lightBlueSquare",
+     {90, 286, 54, 54},
+     QT_TRANSLATE_NOOP("kol::PalettePanel", "Светло-голубой"),
+     0x00E6D8AD,
+     kBlack},
+    {"aquamarineSquare",
+     {90, 354, 54, 55},
+     QT_TRANSLATE_NOOP("kol::PalettePanel", "Аквамарин (Зеленовато-голубой)"),
+     0x00D4FF7F,
+     kBlack},
+    {"brickRedSquare",
+     {90, 148, 54, 54},
+     QT_TRANSLATE_NOOP("kol::PalettePanel", "Красный кирпич"),
+     0x002A2AA5,
+     kBlack},
+    {"lightGreySquare",
+     {16, 491, 54, 54},
+     QT_TRANSLATE_NOOP("kol::PalettePanel", "Светло-серый"),
+     0x00D3D3D3,
+     kBlack},
+    {"greySquare",
+     {90, 491, 54, 54},
+     QT_TRANSLATE_NOOP("kol::PalettePanel", "Серый"),
+     0x00808080,
+     kBlack},
+    {"whiteSquare",
+     {16, 560, 54, 54},
+     QT_TRANSLATE_NOOP("kol::PalettePanel", "Белый"),
+     0x00FFFFFF,
+     kBlack},
+    {"blackSquare",
+     {90, 560, 54, 54},
+     QT_TRANSLATE_NOOP("kol::PalettePanel", "Чёрный"),
+     0x00010101,
+     kWhite},
+    {"redOrangeSquare",
+     {90, 78, 54, 54},
+     QT_TRANSLATE_NOOP("kol::PalettePanel", "Красно-оранжевый"),
+     0x000045FF,
+     kBlack},
+    {"brownSquare",
+     {90, 422, 54, 54},
+     QT_TRANSLATE_NOOP("kol::PalettePanel", "Коричневый"),
+     0x0013458B,
+     kWhite},
 };
 
 const QRect kCircles[PalettePanel::kCircleCount] = {
@@ -81,7 +154,7 @@ void PalettePanel::BuildSquares()
 {
     for (int i = 0; i < kSquareCount; ++i) {
         const SquareDesign& d = kSquares[i];
-        auto* square = new PaletteSquare(d.colour, d.fontColour, QString::fromUtf8(d.hint), this);
+        auto* square = new PaletteSquare(d.colour, d.fontColour, tr(d.hint), this);
         square->setObjectName(QLatin1String(d.name));
         square->setGeometry(d.rect);
         connect(square, &PaletteSquare::clicked, this,
@@ -97,7 +170,7 @@ void PalettePanel::BuildCircles()
         auto* circle = new PaletteCircle(this);
         circle->setObjectName(QStringLiteral("circle%1").arg(i + 1));
         circle->setGeometry(kCircles[i]);
-        circle->setHint(QString::fromUtf8(kCircleDefaultHint));
+        circle->setHint(kDefaultCircleHint);
         connect(circle, &PaletteCircle::pressed, this,
                 [this, circle](Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
                     emit circlePressed(circle, button, modifiers);

@@ -16,9 +16,6 @@ namespace kol {
 
 class SvgPicture;
 
-// The hint of a circle that was never given a colour.
-inline const char* const kCircleDefaultHint = "Кликнуть правой кнопкой для выбора палитры";
-
 // The palette panel at the right edge of the main window, 253 px wide: a stretched
 // background picture, 18 fixed colour squares, six palette circles (the user's own colours,
 // top to bottom) and the circle mark ("X" over the selected circle).

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QString>
 
 namespace kol {
@@ -11,6 +12,14 @@ namespace kol {
 inline QString ProgramTitle()
 {
     return QCoreApplication::translate("kol::Program", "Колорашка");
+}
+
+// The locale that numbers in the texts are written in (a decimal comma in
+// Russian, a point in English), named by each translation.
+inline QLocale TextsLocale()
+{
+    return QLocale(QCoreApplication::translate("kol::Program", "ru_RU",
+                                               "the locale of the numbers in the texts"));
 }
 
 } // namespace kol

@@ -1,7 +1,9 @@
 #include "ui/windows/about_window.h"
 
+#include "files/program_version.h"
 #include "ui/widgets/design_font.h"
 #include "ui/widgets/outer_geometry.h"
+#include "ui/widgets/program_title.h"
 #include "ui/widgets/svg_picture.h"
 
 #include <QDesktopServices>
@@ -14,16 +16,19 @@ namespace kol {
 
 namespace {
 
-const char* const kAuthor = "Мастерская «Колорашка»";
+const char* const kAuthor = QT_TRANSLATE_NOOP("kol::AboutWindow", "Мастерская «Колорашка»");
 const char* const kEmail = "kolorashka@example.org";
 const char* const kWeb = "https://kolorashka.example.org";
 
-const char* const kNoteLines[] = {
-    "Посвящается всем юным художникам.", "",
-    "Спасибо родителям и воспитателям,", "которые раскрашивали вместе с детьми",
-    "и подсказывали, что улучшить.",     "",
-    "Спасибо, что выбрали «Колорашку»!",
-};
+// One text, with its line breaks, so that a translation breaks its own lines.
+const char* const kNote =
+    QT_TRANSLATE_NOOP("kol::AboutWindow", "Посвящается всем юным художникам.\n"
+                                          "\n"
+                                          "Спасибо родителям и воспитателям,\n"
+                                          "которые раскрашивали вместе с детьми\n"
+                                          "и подсказывали, что улучшить.\n"
+                                          "\n"
+                                          "Спасибо, что выбрали «Колорашку»!");
 
 // A label that reports a press of any mouse button, as the links need.
 class PressLabel : public QLabel {
@@ -79,7 +84,7 @@ AboutWindow::AboutWindow(QWidget* parent)
       opener_([](const QUrl& url) { return QDesktopServices::openUrl(url); })
 {
     setObjectName(QStringLiteral("aboutWindow"));
-    setWindowTitle(QStringLiteral("О программе"));
+    setWindowTitle(tr("О программе"));
     setFixedSize(358, 330);
     // Centred on the screen with its frame at every showing.
     new OuterGeometry(*this, {});
@@ -93,7 +98,7 @@ AboutWindow::AboutWindow(QWidget* parent)
     BuildLabels();
     BuildNote();
 
-    auto* close = new QPushButton(QStringLiteral("Закрыть"), this);
+    auto* close = new QPushButton(tr("Закрыть"), this);
     close->setObjectName(QStringLiteral("closeButton"));
     close->setGeometry(119, 294, 119, 31);
     close->setFont(DesignFont(DesignFamily::MsSansSerif, 15, FontWeight::Bold));
@@ -109,13 +114,13 @@ void AboutWindow::BuildLabels()
     QFont link = DesignFont(DesignFamily::MsSansSerif, 15);
     link.setUnderline(true);
 
-    Colour(PlaceLabel(new QLabel(QStringLiteral("Колорашка"), this), "title", title, {103, 12}),
-           Qt::black);
-    Colour(PlaceLabel(new QLabel(QStringLiteral("v1.2  2016 г."), this), "version", version,
-                      {132, 42}),
-           Qt::black);
-    RightAlignedCaption(QStringLiteral("Автор:"), "authorCaption", 76, this);
-    PlaceLabel(new QLabel(QString::fromUtf8(kAuthor), this), "author", author, {59, 76});
+    Colour(PlaceLabel(new QLabel(ProgramTitle(), this), "title", title, {103, 12}), Qt::black);
+    Colour(
+        PlaceLabel(new QLabel(tr("v%1  2016 г.").arg(QString::fromLatin1(kProgramVersion)), this),
+                   "version", version, {132, 42}),
+        Qt::black);
+    RightAlignedCaption(tr("Автор:"), "authorCaption", 76, this);
+    PlaceLabel(new QLabel(tr(kAuthor), this), "author", author, {59, 76});
     RightAlignedCaption(QStringLiteral("e-mail:"), "emailCaption", 100, this);
     RightAlignedCaption(QStringLiteral("www:"), "webCaption", 126, this);
 
@@ -143,10 +148,7 @@ void AboutWindow::BuildNote()
     QPalette palette = note->palette();
     palette.setColor(QPalette::Base, palette.color(QPalette::Window));
     note->setPalette(palette);
-    QStringList lines;
-    for (const char* line : kNoteLines)
-        lines << QString::fromUtf8(line);
-    note->setPlainText(lines.join(QLatin1Char('\n')));
+    note->setPlainText(tr(kNote));
 }
 
 void AboutWindow::setUrlOpener(UrlOpener opener)

@@ -9,6 +9,15 @@
 
 namespace kol {
 
+namespace {
+
+// The context of this file's texts for the translators.
+class ErrorBoxTexts {
+    Q_DECLARE_TR_FUNCTIONS(kol::ErrorBox)
+};
+
+} // namespace
+
 ErrorReport CriticalBoxReport(QWidget* parent)
 {
     QPointer<QWidget> owner(parent);
@@ -23,10 +32,10 @@ GoOnQuestion CloseWithoutSavingBox(QWidget* parent)
     return [owner](const QString& message) {
         QMessageBox box(QMessageBox::Critical, ProgramTitle(), message, QMessageBox::NoButton,
                         owner.data());
-        QPushButton* close =
-            box.addButton(QStringLiteral("Закрыть без сохранения"), QMessageBox::DestructiveRole);
-        QPushButton* cancel = box.addButton(QStringLiteral("Отмена"), QMessageBox::RejectRole);
-        box.setInformativeText(QStringLiteral("Рисунок не сохранён."));
+        QPushButton* close = box.addButton(ErrorBoxTexts::tr("Закрыть без сохранения"),
+                                           QMessageBox::DestructiveRole);
+        QPushButton* cancel = box.addButton(ErrorBoxTexts::tr("Отмена"), QMessageBox::RejectRole);
+        box.setInformativeText(ErrorBoxTexts::tr("Рисунок не сохранён."));
         box.setDefaultButton(cancel);
         box.setEscapeButton(cancel);
         box.exec();

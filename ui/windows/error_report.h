@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <exception>
@@ -33,7 +34,8 @@ template <class Handler> void RunGuarded(const ErrorReport& report, Handler&& ha
     try {
         handler();
     } catch (const std::bad_alloc&) {
-        report(QStringLiteral("Не хватает памяти, чтобы выполнить это действие."));
+        report(QCoreApplication::translate("kol::ErrorBox",
+                                           "Не хватает памяти, чтобы выполнить это действие."));
     } catch (const std::exception& error) {
         report(QString::fromLocal8Bit(error.what()));
     } catch (...) {

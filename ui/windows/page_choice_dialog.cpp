@@ -19,7 +19,7 @@ constexpr int kThumbnailSide = 160;
 PageChoiceDialog::PageChoiceDialog(const PageSource& source, QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("pageChoiceDialog"));
-    setWindowTitle(QStringLiteral("Выберите страницу"));
+    setWindowTitle(tr("Выберите страницу"));
     resize(760, 520);
 
     thumbnails_ = new PageThumbnails(source, kThumbnailSide, this);
@@ -38,17 +38,17 @@ PageChoiceDialog::PageChoiceDialog(const PageSource& source, QWidget* parent) : 
     pages_->setCurrentIndex(thumbnails_->index(0));
 
     auto* buttons = new QDialogButtonBox(this);
-    buttons->addButton(QStringLiteral("Выбрать"), QDialogButtonBox::AcceptRole);
-    buttons->addButton(QStringLiteral("Отмена"), QDialogButtonBox::RejectRole);
+    buttons->addButton(tr("Выбрать"), QDialogButtonBox::AcceptRole);
+    buttons->addButton(tr("Отмена"), QDialogButtonBox::RejectRole);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(pages_, &QListView::doubleClicked, this, &QDialog::accept);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(
-        QStringLiteral("Страниц в документе: %1. Какую из них сделать картинкой для раскраски?")
-            .arg(source.pageCount()),
-        this));
+    layout->addWidget(
+        new QLabel(tr("Страниц в документе: %1. Какую из них сделать картинкой для раскраски?")
+                       .arg(source.pageCount()),
+                   this));
     layout->addWidget(pages_);
     layout->addWidget(buttons);
 }

@@ -2,11 +2,11 @@
 
 #include "pages/area_preview.h"
 #include "pages/solid_areas.h"
+#include "ui/widgets/program_title.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>
-#include <QLocale>
 #include <QSlider>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -42,9 +42,9 @@ QSlider* Slider(const QString& name, int minimum, int maximum, int value, QWidge
 QString GapText(int pixels, std::optional<double> dotsPerInch)
 {
     if (!dotsPerInch || *dotsPerInch <= 0)
-        return QStringLiteral("%1 пикс.").arg(pixels);
+        return PageImportDialog::tr("%1 пикс.").arg(pixels);
     const double millimetres = pixels * 25.4 / *dotsPerInch;
-    return QStringLiteral("%1 мм").arg(QLocale(QLocale::Russian).toString(millimetres, 'f', 1));
+    return PageImportDialog::tr("%1 мм").arg(TextsLocale().toString(millimetres, 'f', 1));
 }
 
 } // namespace
@@ -54,7 +54,7 @@ PageImportDialog::PageImportDialog(QImage page, const QString& sourceName, QWidg
     : QDialog(parent), page_(std::move(page)), dotsPerInch_(dotsPerInch)
 {
     setObjectName(QStringLiteral("pageImportDialog"));
-    setWindowTitle(QStringLiteral("Добавить картинку: %1").arg(sourceName));
+    setWindowTitle(tr("Добавить картинку: %1").arg(sourceName));
 
     original_ = PictureBox(QStringLiteral("originalPicture"), this);
     original_->setPixmap(QPixmap::fromImage(
@@ -72,24 +72,21 @@ PageImportDialog::PageImportDialog(QImage page, const QString& sourceName, QWidg
     gapValue_->setObjectName(QStringLiteral("gapValue"));
 
     auto* buttons = new QDialogButtonBox(this);
-    buttons->addButton(QStringLiteral("Добавить"), QDialogButtonBox::AcceptRole);
-    buttons->addButton(QStringLiteral("Отмена"), QDialogButtonBox::RejectRole);
+    buttons->addButton(tr("Добавить"), QDialogButtonBox::AcceptRole);
+    buttons->addButton(tr("Отмена"), QDialogButtonBox::RejectRole);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* grid = new QGridLayout(this);
-    grid->addWidget(new QLabel(QStringLiteral("Картинка"), this), 0, 0);
-    grid->addWidget(new QLabel(QStringLiteral("Шаблон: каждая область своим цветом"), this), 0, 1,
-                    1, 2);
+    grid->addWidget(new QLabel(tr("Картинка"), this), 0, 0);
+    grid->addWidget(new QLabel(tr("Шаблон: каждая область своим цветом"), this), 0, 1, 1, 2);
     grid->addWidget(original_, 1, 0);
     grid->addWidget(template_, 1, 1, 1, 2);
     grid->addWidget(status_, 2, 0, 1, 3);
-    grid->addWidget(new QLabel(QStringLiteral("Порог (насколько светлые линии считать):"), this), 3,
-                    0);
+    grid->addWidget(new QLabel(tr("Порог (насколько светлые линии считать):"), this), 3, 0);
     grid->addWidget(threshold_, 3, 1);
     grid->addWidget(thresholdValue_, 3, 2);
-    grid->addWidget(new QLabel(QStringLiteral("Закрывать разрывы в линиях шириной до:"), this), 4,
-                    0);
+    grid->addWidget(new QLabel(tr("Закрывать разрывы в линиях шириной до:"), this), 4, 0);
     grid->addWidget(gap_, 4, 1);
     grid->addWidget(gapValue_, 4, 2);
     grid->addWidget(buttons, 5, 0, 1, 3);
@@ -159,13 +156,13 @@ void PageImportDialog::ShowWaiting(bool waiting)
 {
     template_->setCursor(waiting ? Qt::BusyCursor : Qt::ArrowCursor);
     if (waiting)
-        status_->setText(QStringLiteral("Подождите, шаблон готовится..."));
+        status_->setText(tr("Подождите, шаблон готовится..."));
     else if (shown_ && shown_->solidAreas)
-        status_->setText(QStringLiteral("Часть картинки стала сплошной чёрной: передвиньте "
-                                        "ползунок порога влево."));
+        status_->setText(tr("Часть картинки стала сплошной чёрной: передвиньте "
+                            "ползунок порога влево."));
     else
-        status_->setText(QStringLiteral("Если две области одного цвета, между ними есть "
-                                        "разрыв: передвиньте ползунок разрывов вправо."));
+        status_->setText(tr("Если две области одного цвета, между ними есть "
+                            "разрыв: передвиньте ползунок разрывов вправо."));
 }
 
 } // namespace kol

@@ -64,7 +64,7 @@ QVariant PageThumbnails::data(const QModelIndex& index, int role) const
     const int page = index.row();
     switch (role) {
     case Qt::DisplayRole:
-        return QStringLiteral("Страница %1").arg(page + 1);
+        return tr("Страница %1").arg(page + 1);
     case Qt::DecorationRole: {
         const auto kept = kept_.constFind(page);
         if (kept != kept_.constEnd())

@@ -2,10 +2,20 @@
 
 #include "ui/windows/picture_preview.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QGridLayout>
 
 namespace kol {
+
+namespace {
+
+// The context of this file's texts for the translators.
+class PictureDialogTexts {
+    Q_DECLARE_TR_FUNCTIONS(kol::PictureDialogs)
+};
+
+} // namespace
 namespace {
 
 constexpr QSize kDialogSize(900, 560);
@@ -28,7 +38,7 @@ void AddPreview(QFileDialog& dialog)
 
 QString ShowOpenPictureDialog(QWidget* parent, const QString& folder)
 {
-    QFileDialog dialog(parent, QStringLiteral("Открыть"), folder);
+    QFileDialog dialog(parent, PictureDialogTexts::tr("Открыть"), folder);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilters(OpenNameFilters());
@@ -42,16 +52,16 @@ QString ShowOpenPictureDialog(QWidget* parent, const QString& folder)
 
 QString ShowPageSourceDialog(QWidget* parent, const QString& folder)
 {
-    QFileDialog dialog(parent, QStringLiteral("Добавить картинку"), folder);
+    QFileDialog dialog(parent, PictureDialogTexts::tr("Добавить картинку"), folder);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     // The patterns in both letter cases, as files from cameras and
     // downloads come; the list shows only the names of the filters.
     dialog.setNameFilters(
-        {QStringLiteral("Картинки и раскраски (*.png *.jpg *.jpeg *.bmp *.gif *.webp *.tif "
-                        "*.tiff *.svg *.pdf *.PNG *.JPG *.JPEG *.BMP *.GIF *.WEBP *.TIF *.TIFF "
-                        "*.SVG *.PDF)"),
-         QStringLiteral("Все файлы (*)")});
+        {PictureDialogTexts::tr("Картинки и раскраски (%1)")
+             .arg(QStringLiteral("*.png *.jpg *.jpeg *.bmp *.gif *.webp *.tif *.tiff *.svg *.pdf "
+                                 "*.PNG *.JPG *.JPEG *.BMP *.GIF *.WEBP *.TIF *.TIFF *.SVG *.PDF")),
+         PictureDialogTexts::tr("Все файлы (*)")});
     dialog.setOption(QFileDialog::HideNameFilterDetails);
     AddPreview(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -62,7 +72,7 @@ QString ShowPageSourceDialog(QWidget* parent, const QString& folder)
 std::optional<SaveDialogAnswer> ShowSavePictureDialog(QWidget* parent,
                                                       const SaveDialogRequest& request)
 {
-    QFileDialog dialog(parent, QStringLiteral("Сохранить как"), request.folder);
+    QFileDialog dialog(parent, PictureDialogTexts::tr("Сохранить как"), request.folder);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);

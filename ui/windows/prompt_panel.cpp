@@ -26,8 +26,9 @@ const QRect kDesignGeometry(56, 106, 232, 276);
 // The "X" button keeps this distance between its left edge and the panel's right edge.
 constexpr int kCloseButtonFromRight = 232 - 207;
 
-const char* const kHint = "Подсказка по раскраске (можно перетаскивать)";
-const char* const kNoSample = "нет файла подсказки";
+const char* const kHint =
+    QT_TRANSLATE_NOOP("kol::PromptPanel", "Подсказка по раскраске (можно перетаскивать)");
+const char* const kNoSample = QT_TRANSLATE_NOOP("kol::PromptPanel", "нет файла подсказки");
 
 // The sample scaled to fit with its proportions, from the top-left corner.
 // Mouse events go through it to the panel, which drags.
@@ -71,13 +72,13 @@ void DrawBevel(QPainter& painter, QRect r, bool raised)
     }
 }
 
-QToolButton* MakeButton(const char* name, const QString& caption, const char* hint,
+QToolButton* MakeButton(const char* name, const QString& caption, const QString& hint,
                         const QRect& rect, int fontPixels, QWidget* parent)
 {
     auto* button = new QToolButton(parent);
     button->setObjectName(QLatin1String(name));
     button->setText(caption);
-    button->setToolTip(QString::fromUtf8(hint));
+    button->setToolTip(hint);
     button->setAutoRaise(true);
     button->setGeometry(rect);
     button->setFont(DesignFont(DesignFamily::MsSansSerif, fontPixels, FontWeight::Bold));
@@ -105,7 +106,7 @@ QSize PromptPanelSize(QSize sample, PromptSizeMode mode)
 PromptPanel::PromptPanel(QWidget* parent) : QFrame(parent)
 {
     setObjectName(QStringLiteral("promptPanel"));
-    setToolTip(QString::fromUtf8(kHint));
+    setToolTip(tr(kHint));
     setFont(DesignFont(DesignFamily::MsSansSerif, 14));
     setMouseTracking(true);
     setAutoFillBackground(true);
@@ -121,11 +122,11 @@ PromptPanel::PromptPanel(QWidget* parent) : QFrame(parent)
 
 void PromptPanel::BuildButtons()
 {
-    closeButton_ = MakeButton("closeButton", QStringLiteral("X"), "Закрыть подсказку",
+    closeButton_ = MakeButton("closeButton", QStringLiteral("X"), tr("Закрыть подсказку"),
                               QRect(207, 7, 17, 18), 15, this);
-    enlargeButton_ = MakeButton("enlargeButton", QStringLiteral("+"), "Увеличить в 2 раза",
+    enlargeButton_ = MakeButton("enlargeButton", QStringLiteral("+"), tr("Увеличить в 2 раза"),
                                 QRect(7, 7, 18, 18), 17, this);
-    reduceButton_ = MakeButton("reduceButton", QStringLiteral("-"), "Уменьшить в 2 раза",
+    reduceButton_ = MakeButton("reduceButton", QStringLiteral("-"), tr("Уменьшить в 2 раза"),
                                QRect(7, 7, 18, 18), 17, this);
     reduceButton_->hide();
     connect(closeButton_, &QToolButton::clicked, this, [this] { RequestClose(); });
@@ -137,7 +138,7 @@ PromptLoadResult PromptPanel::LoadPromptPicture(const QString& samplePath)
 {
     samplePath_ = samplePath;
     if (samplePath.isEmpty() || !QFileInfo(samplePath).isFile()) {
-        caption_ = QString::fromUtf8(kNoSample);
+        caption_ = tr(kNoSample);
         image_->hide();
         update();
         return {};
