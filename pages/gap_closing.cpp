@@ -229,6 +229,55 @@ void PruneSpurs(Skeleton& skeleton, const DistanceMap& depth)
         skeleton.Clear(p.x, p.y);
 }
 
+// The depth of the ink under the skeleton `steps` pixels back along the line
+// from its end, and at three times that; none when the line forks or stops
+// before.
+struct DepthsBehind {
+    int near = 0;
+    int far = 0;
+};
+
+std::optional<DepthsBehind> DepthsBehindEnd(const Skeleton& skeleton, const DistanceMap& depth,
+                                            Point end, int steps)
+{
+    DepthsBehind found;
+    std::vector<Point> path(1, end);
+    Point current = end;
+    for (int step = 1; step <= 3 * steps; ++step) {
+        std::optional<Point> next;
+        for (const auto& d : Skeleton::kRing) {
+            const Point p{current.x + d[0], current.y + d[1]};
+            // Onward only: to no pixel of the path nor beside one but the
+            // last, which would cut a corner back.
+            if (!skeleton.at(p.x, p.y) || std::any_of(path.begin(), path.end(), [&](Point q) {
+                    return std::abs(q.x - p.x) <= 1 && std::abs(q.y - p.y) <= 1 &&
+                           (q.x != current.x || q.y != current.y);
+                }))
+                continue;
+            if (!next || d[0] == 0 || d[1] == 0)
+                next = p;
+        }
+        if (!next || skeleton.Branches(next->x, next->y) >= 3)
+            return std::nullopt;
+        current = *next;
+        path.push_back(current);
+        if (step == steps)
+            found.near = depth.at(current.x, current.y);
+    }
+    found.far = depth.at(current.x, current.y);
+    return found;
+}
+
+// Whether the line narrows to a point towards this end, as a brush stroke
+// drawn to fade out does (a pleat, a hair, a hatch stroke): its ink keeps
+// growing deeper far behind the end. Such an end is drawn so, no gap; a line
+// broken by a gap keeps its width up to the break.
+bool TapersToPoint(const Skeleton& skeleton, const DistanceMap& depth, Point end, int steps)
+{
+    const std::optional<DepthsBehind> behind = DepthsBehindEnd(skeleton, depth, end, steps);
+    return behind && behind->far >= behind->near + 2 && 2 * behind->far >= 3 * behind->near;
+}
+
 // The pieces of the skeleton (8-connected), and for each how many pixels,
 // ends and forks it has.
 struct Pieces {
@@ -512,7 +561,10 @@ void CloseGaps(Pix* lines, int gapWidth, int hitSide)
             for (int dx = -spur - 1; dx <= spur + 1; ++dx)
                 if (skeleton.contains(end.at.x + dx, end.at.y + dy))
                     nearEnd[skeleton.Index(end.at.x + dx, end.at.y + dy)] = 1;
+    const int taper = std::max(3, gapWidth / reduction);
     for (const LineEnd& end : ends) {
+        if (TapersToPoint(skeleton, depth, end.at, taper))
+            continue;
         // A line that ends in a blob ends in its middle: the gap is looked
         // for past the blob.
         const double blob =

@@ -18,8 +18,9 @@ namespace kol {
 // few pixels for the gaps too narrow to show at the resolution the ends are
 // looked for at.
 // A join is made only where it leaves on both its sides room for an area a
-// child can hit (a square of hitSide pixels), and never from a dash or from
-// both ends of a free line that run into other lines (hatching, slats).
+// child can hit (a square of hitSide pixels), and never from a dash, from
+// both ends of a free line that run into other lines (hatching, slats) or
+// from a line that narrows to a point (a brush stroke drawn to fade out).
 void CloseGaps(Pix* lines, int gapWidth, int hitSide);
 
 } // namespace kol

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstdint>
 #include <cstring>
 #include <leptonica/allheaders.h>
 
@@ -35,28 +36,48 @@ QImage OpaqueRgb32(const QImage& image)
 
 } // namespace
 
+namespace {
+
+// How much each pixel of a row looks like ink, from 0 (black) to 255
+// (paper), one byte per pixel. Written in 16-bit steps without branches so
+// that the compiler works on many pixels at once: this runs over every
+// pixel of the page at each move of a slider.
+void InkGreyRow(const QRgb* __restrict in, std::uint8_t* __restrict out, int width)
+{
+    for (int x = 0; x < width; ++x) {
+        const QRgb c = in[x];
+        const auto red = static_cast<std::uint16_t>((c >> 16) & 0xff);
+        const auto green = static_cast<std::uint16_t>((c >> 8) & 0xff);
+        const auto blue = static_cast<std::uint16_t>(c & 0xff);
+        const std::uint16_t darkest = std::min(red, std::min(green, blue));
+        const std::uint16_t brightest = std::max(red, std::max(green, blue));
+        // ITU-R BT.601 weights in 256ths.
+        const auto luminance =
+            static_cast<std::uint16_t>((red * 77 + green * 150 + blue * 29 + 128) >> 8);
+        const auto ink = static_cast<std::uint16_t>(((darkest + luminance) >> 1) +
+                                                    kChromaWeight * (brightest - darkest));
+        out[x] = static_cast<std::uint8_t>(std::min<std::uint16_t>(255, ink));
+    }
+}
+
+} // namespace
+
 PixPtr InkGreyPixOf(const QImage& image)
 {
     const QImage rgb = OpaqueRgb32(image);
-    PixPtr grey(pixCreate(rgb.width(), rgb.height(), 8));
+    PixPtr grey(pixCreateNoInit(rgb.width(), rgb.height(), 8));
     if (!grey)
         return grey;
     l_uint32* data = pixGetData(grey.get());
     const int wpl = pixGetWpl(grey.get());
-    const int width = rgb.width();
-    const int height = rgb.height();
-    for (int y = 0; y < height; ++y) {
-        const QRgb* in = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
-        l_uint32* out = data + static_cast<std::size_t>(y) * wpl;
-        for (int x = 0; x < width; ++x) {
-            const QRgb c = in[x];
-            const int luminance =
-                (qRed(c) * 19595 + qGreen(c) * 38470 + qBlue(c) * 7471 + 32768) >> 16;
-            const int chroma =
-                std::max({qRed(c), qGreen(c), qBlue(c)}) - std::min({qRed(c), qGreen(c), qBlue(c)});
-            SET_DATA_BYTE(out, x, std::min(255, luminance + kChromaWeight * chroma));
-        }
-    }
+    for (int y = 0; y < rgb.height(); ++y)
+        InkGreyRow(reinterpret_cast<const QRgb*>(rgb.constScanLine(y)),
+                   reinterpret_cast<std::uint8_t*>(data + static_cast<std::size_t>(y) * wpl),
+                   rgb.width());
+    // The rows were written in the order of memory; Leptonica keeps the
+    // leftmost of four pixels in the top byte of a word.
+    pixEndianByteSwap(grey.get());
+    pixSetPadBits(grey.get(), 0);
     return grey;
 }
 

@@ -1,5 +1,6 @@
 #include "pages/line_art.h"
 
+#include "pages/area_room.h"
 #include "pages/gap_closing.h"
 #include "pages/leptonica_pix.h"
 #include "pages/page_resolution.h"
@@ -136,6 +137,24 @@ void DropSpecks(PixPtr& lines, double dotsPerInch)
                                 &changed));
 }
 
+// Paper enclosed by ink and no larger than this either way is a pinhole (JPEG
+// noise in a black area, a sliver pinched shut between two lines): no child
+// could colour it, so it becomes ink.
+constexpr double kPinholeMillimetres = 0.5;
+
+// Pinholes are among the paper too small to hit, which is little, so they
+// are looked for there.
+void FillPinholes(PixPtr& lines, Pix* cramped, double dotsPerInch)
+{
+    const int pinhole =
+        std::max(2, static_cast<int>(std::lround(kPinholeMillimetres * dotsPerInch / 25.4)));
+    l_int32 changed = 0;
+    const PixPtr holes(
+        pixSelectBySize(cramped, pinhole, pinhole, 4, L_SELECT_IF_BOTH, L_SELECT_IF_LTE, &changed));
+    if (holes)
+        pixOr(lines.get(), lines.get(), holes.get());
+}
+
 // The parts of the lines that no 2 x 2 square of ink covers are one pixel
 // thin; they are widened by a pixel, so that a fill that steps only sideways
 // and up and down cannot pass between two of their pixels.
@@ -176,10 +195,15 @@ QImage MakeLineArt(const QImage& page, const LineArtSettings& settings)
     PixPtr lines = Binarised(grey.get(), settings.threshold);
     if (!lines)
         return {};
-    DropSpecks(lines,
-               settings.dotsPerInch > 0 ? settings.dotsPerInch : EstimatedDotsPerInch(page.size()));
+    const double dotsPerInch =
+        settings.dotsPerInch > 0 ? settings.dotsPerInch : EstimatedDotsPerInch(page.size());
+    DropSpecks(lines, dotsPerInch);
     WidenThinLines(lines);
-    CloseGaps(lines.get(), settings.gapWidth, HitSide(page.size()));
+    const int hitSide = HitSide(page.size());
+    const PixPtr drawn(pixCopy(nullptr, lines.get()));
+    CloseGaps(lines.get(), settings.gapWidth, hitSide);
+    const PixPtr cramped = KeepRoomForAreas(drawn.get(), lines.get(), hitSide);
+    FillPinholes(lines, cramped.get(), dotsPerInch);
     return MonoImageOf(lines.get());
 }
 

@@ -43,8 +43,10 @@ int MaxGapWidth(QSize page);
 // (Sauvola's local threshold, and a floor below which a pixel is ink whatever
 // its neighbourhood); specks of ink that touch no line and are smaller than
 // 1 mm of the paper (dust) are dropped, lines thinner than 2 pixels widened
-// so that a 4-connected fill cannot slip between their pixels, and gaps
-// closed. A null page gives a null image.
+// so that a 4-connected fill cannot slip between their pixels, gaps closed
+// (taking back what would cut a piece too small to hit off an area), and
+// pinholes of paper under 0.5 mm inside the ink filled. A null page gives a
+// null image.
 QImage MakeLineArt(const QImage& page, const LineArtSettings& settings);
 
 } // namespace kol

@@ -220,6 +220,10 @@ AreaComparison CompareAreas(const QImage& drawnAreas, const QImage& lineArt)
     const int side = HitSideOnPage(lineArt.size());
     const std::vector<bool> drawnHittable = HoldSquares(drawn, side);
     const std::vector<bool> madeHittable = HoldSquares(made, side);
+    // A template's line may come out a pixel wider on each side than the
+    // drawing's: an area drawn just big enough to hit that loses the square
+    // by those pixels is as small on the page, not a new one.
+    const std::vector<bool> drawnClearlyHittable = HoldSquares(drawn, side + 2);
     const Overlaps overlaps = OverlapsOf(drawn, made);
 
     const std::vector<int> madeOfDrawn = Majority(overlaps, drawn.count, true);
@@ -242,7 +246,7 @@ AreaComparison CompareAreas(const QImage& drawnAreas, const QImage& lineArt)
         if (madeHittable[static_cast<std::size_t>(m)])
             continue;
         const int d = drawnOfMade[static_cast<std::size_t>(m)];
-        if (d < 0 || drawnHittable[static_cast<std::size_t>(d)]) {
+        if (d < 0 || drawnClearlyHittable[static_cast<std::size_t>(d)]) {
             ++result.smallNew;
             result.faults.push_back(madePixels[static_cast<std::size_t>(m)]);
         }

@@ -25,7 +25,8 @@ struct AreaComparison {
     int made = 0;               // areas of the template
     int leaks = 0;              // areas drawn, big enough to hit, that share a template area
     int lost = 0;               // areas drawn, big enough to hit, that the template made ink
-    int smallNew = 0;           // template areas too small to hit that the drawing does not have
+    int smallNew = 0;           // template areas too small to hit that the drawing does not
+                                // have (drawn smaller, or only just big enough)
     double inkOnPaper = 0;      // share of the paper well away from the lines made ink
     std::vector<QPoint> faults; // a pixel of each leak, lost or small new area
 

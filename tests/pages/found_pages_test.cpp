@@ -22,14 +22,8 @@ using test::PageFixture;
 struct FoundPage {
     const char* file;
     const char* areas;
-    // Template areas too small to hit that the drawing does not have, at most.
-    int smallNew = 0;
-    // Areas drawn, big enough to hit, that run together, at most.
-    int leaks = 0;
     // The specks of dust put on the page: x, y and diameter per line.
     const char* dust = nullptr;
-    // Template areas beyond the goal of 1.15 times the areas drawn, at most.
-    int moreAreas = 0;
 };
 
 void PrintTo(const FoundPage& page, std::ostream* out)
@@ -90,12 +84,10 @@ TEST_P(FoundPages, GiveTheAreasDrawnAtTheDefaultSettings)
                                               source->DotsPerInch(0).value_or(0)});
     const AreaComparison found = test::CompareAreas(drawn, lineArt);
     SCOPED_TRACE(found.Describe());
-    EXPECT_LE(found.leaks, GetParam().leaks);
+    EXPECT_EQ(found.leaks, 0);
     EXPECT_EQ(found.lost, 0);
-    EXPECT_LE(found.smallNew, GetParam().smallNew);
-    // A page of few areas may have one more.
-    EXPECT_LE(found.made,
-              std::max(found.drawn + 1, found.drawn * 115 / 100) + GetParam().moreAreas);
+    EXPECT_EQ(found.smallNew, 0);
+    EXPECT_LE(found.made, found.drawn * 115 / 100);
     EXPECT_LT(found.inkOnPaper, 0.01);
     if (GetParam().dust) {
         EXPECT_EQ(DustLeft(lineArt, drawn, PageFixture(QString::fromUtf8(GetParam().dust))), 0);
@@ -104,15 +96,14 @@ TEST_P(FoundPages, GiveTheAreasDrawnAtTheDefaultSettings)
 
 INSTANTIATE_TEST_SUITE_P(
     OtherPeoplesDrawings, FoundPages,
-    testing::Values(
-        FoundPage{"muffin_screen.png", "muffin_screen.areas.png"},
-        FoundPage{"cone_q40.jpg", "cone_q40.areas.png"},
-        FoundPage{"pie_scan300.jpg", "pie_scan300.areas.png", 2, 0, "pie_scan300.dust.txt"},
-        FoundPage{"crawfish_vector.pdf", "crawfish_vector.areas.png", 1},
-        FoundPage{"car_coloured.png", "car_coloured.areas.png", 6},
-        FoundPage{"juice_coloured.jpg", "juice_coloured.areas.png"},
-        FoundPage{"chalet_coloured.png", "chalet_coloured.areas.png"},
-        FoundPage{"chalet_grey_outline.png", "chalet_grey_outline.areas.png", 2, 1, nullptr, 1}));
+    testing::Values(FoundPage{"muffin_screen.png", "muffin_screen.areas.png"},
+                    FoundPage{"cone_q40.jpg", "cone_q40.areas.png"},
+                    FoundPage{"pie_scan300.jpg", "pie_scan300.areas.png", "pie_scan300.dust.txt"},
+                    FoundPage{"crawfish_vector.pdf", "crawfish_vector.areas.png"},
+                    FoundPage{"car_coloured.png", "car_coloured.areas.png"},
+                    FoundPage{"juice_coloured.jpg", "juice_coloured.areas.png"},
+                    FoundPage{"chalet_coloured.png", "chalet_coloured.areas.png"},
+                    FoundPage{"chalet_grey_outline.png", "chalet_grey_outline.areas.png"}));
 
 } // namespace
 } // namespace kol

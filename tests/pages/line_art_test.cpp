@@ -3,6 +3,8 @@
 #include "pages/page_source.h"
 
 #include <QImage>
+#include <QPainter>
+#include <QPolygonF>
 
 #include <gtest/gtest.h>
 
@@ -92,6 +94,52 @@ TEST(GapWidth, NeitherFillsANarrowAreaNorJoinsALooseEnd)
     EXPECT_TRUE(IsInk(lineArt, {151, 60}));
     EXPECT_TRUE(IsInk(lineArt, {432, 60}));
     EXPECT_TRUE(IsInk(lineArt, {714, 60}));
+}
+
+TEST(GapWidth, JoinsABrokenLineButNotTwoStrokesThatNarrowToPoints)
+{
+    // In a frame, at the left a line 6 px wide broken by 8 px, at the right
+    // two wedges 30 px wide at the frame whose points stop 4 px apart, as a
+    // brush draws pleats or hair (their faint tips make the gap wider).
+    QImage page(600, 400, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    {
+        QPainter painter(&page);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Qt::black);
+        painter.drawRect(0, 0, 600, 8);
+        painter.drawRect(0, 392, 600, 8);
+        painter.drawRect(0, 0, 8, 400);
+        painter.drawRect(592, 0, 8, 400);
+        painter.drawRect(147, 8, 6, 188);
+        painter.drawRect(147, 204, 6, 188);
+        painter.drawPolygon(QPolygonF({QPointF(440, 8), QPointF(470, 8), QPointF(455, 198)}));
+        painter.drawPolygon(QPolygonF({QPointF(440, 392), QPointF(470, 392), QPointF(455, 202)}));
+    }
+    const QImage lineArt = Converted(page, 12);
+    EXPECT_TRUE(IsInk(lineArt, {150, 200}));
+    EXPECT_FALSE(IsInk(lineArt, {455, 200}));
+    // Left of the line, and the rest round the wedges' points.
+    EXPECT_EQ(FindAreas(lineArt).count(), 2);
+}
+
+TEST(Pinholes, AreFilledWhileDrawnDotsOfPaperStay)
+{
+    // A black square on a page of 300 dpi with holes of paper in it: one of
+    // 4 x 4 px (0.34 mm, noise) and one of 14 x 14 px (1.2 mm, drawn).
+    QImage page(600, 600, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    {
+        QPainter painter(&page);
+        painter.fillRect(100, 100, 400, 400, Qt::black);
+        painter.fillRect(200, 200, 4, 4, Qt::white);
+        painter.fillRect(300, 300, 14, 14, Qt::white);
+    }
+    const QImage lineArt = MakeLineArt(page, {kDefaultThreshold, 0, 300});
+    EXPECT_TRUE(IsInk(lineArt, {201, 201}));
+    EXPECT_FALSE(IsInk(lineArt, {306, 306}));
+    EXPECT_EQ(FindAreas(lineArt).count(), 2);
 }
 
 TEST(Threshold, FollowsTheLightOfThePaper)
