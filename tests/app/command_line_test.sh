@@ -101,19 +101,40 @@ diff -r "$pictures" "$folder/Img" >/dev/null || fail "the launcher did not copy 
 # makes them: both fill Img, one program runs and the other hands over to it
 # and ends by itself with 0.
 rm -rf "$scratch/home" && mkdir "$scratch/home"
-start_one() {
+starts=()
+for n in 1 2; do
   env -u XDG_DATA_HOME HOME="$scratch/home" QT_QPA_PLATFORM=offscreen \
     KOLORASHKA_PROGRAM="$program" KOLORASHKA_PICTURES="$pictures" \
-    timeout 10 "$launcher" >"$scratch/out$1" 2>"$scratch/err$1"
-  echo $? >"$scratch/status$1"
-}
-start_one 1 &
-start_one 2 &
-wait
-statuses=$(sort "$scratch/status1" "$scratch/status2" | tr '\n' ' ')
-[ "$statuses" = "0 124 " ] ||
-  fail "two starts at once ended with $statuses, not one handing over (0) and one running (124):" \
-    "$(cat "$scratch/err1" "$scratch/err2")"
+    "$launcher" >"$scratch/out$n" 2>"$scratch/err$n" &
+  starts+=($!)
+done
+# The one that hands over ends first; the other is ended here once it has.
+ended=
+for _ in $(seq 600); do
+  for pid in "${starts[@]}"; do
+    kill -0 "$pid" 2>/dev/null || ended=$pid
+  done
+  [ -n "$ended" ] && break
+  sleep 0.1
+done
+running=()
+for pid in "${starts[@]}"; do
+  [ "$pid" = "$ended" ] || running+=("$pid")
+done
+handed_over=none
+if [ -n "$ended" ]; then
+  wait "$ended"
+  handed_over=$?
+fi
+still_running=0
+for pid in "${running[@]}"; do
+  kill -0 "$pid" 2>/dev/null && still_running=$((still_running + 1))
+  kill "$pid" 2>/dev/null
+  wait "$pid" 2>/dev/null
+done
+[ "$handed_over" = 0 ] && [ $still_running -eq 1 ] ||
+  fail "two starts at once: the first to end gave $handed_over, $still_running kept running," \
+    "not one handing over (0) and one running: $(cat "$scratch/err1" "$scratch/err2")"
 diff -r "$pictures" "$folder/Img" >/dev/null || fail "two starts at once left Img incomplete"
 leftover=$(find "$folder" -maxdepth 1 -name 'Img.partial.*')
 [ -z "$leftover" ] || fail "two starts at once left $leftover"
