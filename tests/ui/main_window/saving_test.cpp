@@ -109,6 +109,9 @@ private slots:
         Start();
         FillWith(0, kInA);
         const QString userFolder = folder().file(kGuest);
+        // The working copy is written on a thread of its own; the user folder
+        // is spoilt once it is there, so that only the closing meets it.
+        QVERIFY(WaitFor([&] { return folder().Exists(kGuest + QStringLiteral("/TempFile.bmp")); }));
         if (how == QStringLiteral("folder")) {
             QDir().mkpath(userFolder + QStringLiteral("/areas.gif"));
         } else if (how == QStringLiteral("file")) {
