@@ -210,7 +210,7 @@ and fills that folder with pictures the first time.</translation>
     </message>
     <message>
         <source>Режим &quot;Карандаш&quot; предназначен для незначительной правки изображений.</source>
-        <translation>The &quot;Pencil&quot; mode is for small corrections to the lines of a picture.</translation>
+        <translation>Pencil mode is for small corrections to the lines of a picture.</translation>
     </message>
     <message>
         <source>Быстрое переключение в этот режим и из него производится при удержании клавиши &quot;Alt&quot; и нажатии правой кнопки мыши.</source>
@@ -218,11 +218,11 @@ and fills that folder with pictures the first time.</translation>
     </message>
     <message>
         <source>Удержание клавиши &quot;Shift&quot; в режиме &quot;Карандаш&quot; позволяет стирать изображение.</source>
-        <translation>In &quot;Pencil&quot; mode, hold &quot;Shift&quot; to rub out.</translation>
+        <translation>In pencil mode, hold &quot;Shift&quot; to erase.</translation>
     </message>
     <message>
         <source>Удержание клавиши &quot;Alt&quot; в режиме &quot;Карандаш&quot; позволяет рисовать линии.</source>
-        <translation>In &quot;Pencil&quot; mode, hold &quot;Alt&quot; to draw straight lines.</translation>
+        <translation>In pencil mode, hold &quot;Alt&quot; to draw straight lines.</translation>
     </message>
     <message>
         <source>Все открываемые Вами файлы автоматически сохраняются в папке с вашим именем.</source>
@@ -277,6 +277,145 @@ and fills that folder with pictures the first time.</translation>
     <message>
         <source>в JPEG нельзя записать рисунок шире или выше %1 точек</source>
         <translation>a JPEG cannot hold a picture wider or taller than %1 pixels</translation>
+    </message>
+</context>
+<context>
+    <name>kol::MainWindow</name>
+    <message>
+        <source>Толщина</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>Можно кликнуть для выключения режима</source>
+        <translation>Click to leave this mode</translation>
+    </message>
+    <message>
+        <source>Предыдущий файл</source>
+        <translation>Previous picture</translation>
+    </message>
+    <message>
+        <source>Следующий файл</source>
+        <translation>Next picture</translation>
+    </message>
+    <message>
+        <source>Имя:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Карандаш</source>
+        <translation>Pencil</translation>
+    </message>
+    <message>
+        <source>Резинка</source>
+        <translation>Eraser</translation>
+    </message>
+    <message>
+        <source>Уменьшить</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>Увеличить</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>Открыть...</source>
+        <translation>Open...</translation>
+    </message>
+    <message>
+        <source>Добавить картинку...</source>
+        <translation>Add a picture...</translation>
+    </message>
+    <message>
+        <source>Сохранить</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Сохранить как...</source>
+        <translation>Save as...</translation>
+    </message>
+    <message>
+        <source>Печать...</source>
+        <translation>Print...</translation>
+    </message>
+    <message>
+        <source>Загрузить не раскрашенным</source>
+        <translation>Reload uncoloured</translation>
+    </message>
+    <message>
+        <source>Очистить изображение</source>
+        <translation>Clear the picture</translation>
+    </message>
+    <message>
+        <source>Преобразовать всё цвета в черные</source>
+        <translation>Turn all colours black</translation>
+    </message>
+    <message>
+        <source>Выход</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Отменить</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Повторить</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Режим &quot;Карандаш&quot;</source>
+        <translation>Pencil mode</translation>
+    </message>
+    <message>
+        <source>Скрыть панель задач и игра на весь экран</source>
+        <translation>Hide the taskbar and play full screen</translation>
+    </message>
+    <message>
+        <source>Блокировать или разблокировать меню</source>
+        <translation>Lock or unlock the menu</translation>
+    </message>
+    <message>
+        <source>Показать или скрыть подсказку по закраске</source>
+        <translation>Show or hide the colouring sample</translation>
+    </message>
+    <message>
+        <source>Справка...</source>
+        <translation>Help...</translation>
+    </message>
+    <message>
+        <source>О программе...</source>
+        <translation>About Kolorashka...</translation>
+    </message>
+    <message>
+        <source>&amp;Файл</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>- НИЖЕ ВЫ ВИДИТЕ СКРЫТЫЕ ОПЦИИ МЕНЮ -</source>
+        <translation>- BELOW ARE THE HIDDEN MENU ITEMS -</translation>
+    </message>
+    <message>
+        <source>История</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Параметры</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Подсказывать цвет </source>
+        <translation>Show the colour at the pointer </translation>
+    </message>
+    <message>
+        <source>Для разблокирования меню нажмите Ctrl+M</source>
+        <translation>Press Ctrl+M to unlock the menu</translation>
+    </message>
+    <message>
+        <source>Справка</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Печать</source>
+        <translation>Print</translation>
     </message>
 </context>
 <context>

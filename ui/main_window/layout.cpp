@@ -41,7 +41,7 @@ QComboBox* WidthList(QWidget* parent)
     for (int width : kStrokeWidths)
         list->addItem(QString::number(width));
     list->setCurrentIndex(0);
-    list->setToolTip(QStringLiteral("Толщина"));
+    list->setToolTip(MainWindow::tr("Толщина"));
     QPalette palette = list->palette();
     palette.setColor(QPalette::Button, QColor(0xC0, 0xC0, 0xC0));
     palette.setColor(QPalette::Base, QColor(0xC0, 0xC0, 0xC0));
@@ -53,13 +53,15 @@ QComboBox* WidthList(QWidget* parent)
 
 // The least room between the two mode labels.
 constexpr int kModeLabelGap = 8;
+// The least room between the next arrow and the name's caption.
+constexpr int kCaptionGap = 8;
 
 ClickLabel* ModeLabel(const QString& text, QWidget* parent)
 {
     auto* label = new ClickLabel(text, parent);
     label->setFont(BoldFont(15));
     SetTextColour(label, Qt::yellow);
-    label->setToolTip(QStringLiteral("Можно кликнуть для выключения режима"));
+    label->setToolTip(MainWindow::tr("Можно кликнуть для выключения режима"));
     label->hide();
     return label;
 }
@@ -83,12 +85,12 @@ void MainWindow::BuildTopBar()
 {
     topBar.previous = new GlyphButton(QStringLiteral(":/ui/prev.svg"),
                                       QStringLiteral(":/ui/prev_down.svg"), topBar.panel);
-    topBar.previous->setToolTip(QStringLiteral("Предыдущий файл"));
+    topBar.previous->setToolTip(MainWindow::tr("Предыдущий файл"));
     topBar.next = new GlyphButton(QStringLiteral(":/ui/next.svg"),
                                   QStringLiteral(":/ui/next_down.svg"), topBar.panel);
-    topBar.next->setToolTip(QStringLiteral("Следующий файл"));
+    topBar.next->setToolTip(MainWindow::tr("Следующий файл"));
 
-    topBar.nameCaption = new QLabel(QStringLiteral("Имя:"), topBar.panel);
+    topBar.nameCaption = new QLabel(MainWindow::tr("Имя:"), topBar.panel);
     topBar.nameCaption->setAlignment(Qt::AlignRight | Qt::AlignTop);
     topBar.nameCaption->setFont(BoldFont(17));
     SetTextColour(topBar.nameCaption, Qt::yellow);
@@ -110,16 +112,16 @@ void MainWindow::BuildTopBar()
     });
     topBar.nameEdit->hide();
 
-    topBar.pencilLabel = ModeLabel(QStringLiteral("Карандаш"), topBar.panel);
-    topBar.eraserLabel = ModeLabel(QStringLiteral("Резинка"), topBar.panel);
+    topBar.pencilLabel = ModeLabel(MainWindow::tr("Карандаш"), topBar.panel);
+    topBar.eraserLabel = ModeLabel(MainWindow::tr("Резинка"), topBar.panel);
     topBar.pencilWidths = WidthList(topBar.panel);
     topBar.eraserWidths = WidthList(topBar.panel);
 
     topBar.zoomOut = new GlyphButton(QStringLiteral(":/ui/zoom_out.svg"), QString(), topBar.panel);
-    topBar.zoomOut->setToolTip(QStringLiteral("Уменьшить"));
+    topBar.zoomOut->setToolTip(MainWindow::tr("Уменьшить"));
     topBar.zoomOut->hide();
     topBar.zoomIn = new GlyphButton(QStringLiteral(":/ui/zoom_in.svg"), QString(), topBar.panel);
-    topBar.zoomIn->setToolTip(QStringLiteral("Увеличить"));
+    topBar.zoomIn->setToolTip(MainWindow::tr("Увеличить"));
 
     for (QToolButton* button : {topBar.previous, topBar.next, topBar.zoomOut, topBar.zoomIn})
         button->setIconSize(kDesign.prevButton.size());
@@ -152,14 +154,19 @@ void MainWindow::PlaceBars()
 
     topBar.previous->setGeometry(kDesign.prevButton);
     topBar.next->setGeometry(kDesign.nextButton);
-    // The caption is right-aligned: a wider fallback font grows it to the left.
+    // The caption is right-aligned: a wider fallback font or a longer word in
+    // another language grows it to the left, as far as the arrows leave room;
+    // beyond that the caption, the name and its edit move to the right.
     QRect caption = kDesign.nameCaption;
     caption.setLeft(caption.right() + 1 -
                     std::max(caption.width(), topBar.nameCaption->sizeHint().width()));
+    const int overArrows =
+        std::max(0, kDesign.nextButton.right() + 1 + kCaptionGap - caption.left());
+    caption.translate(overArrows, 0);
     topBar.nameCaption->setGeometry(caption);
-    topBar.userName->move(kDesign.userName.topLeft());
+    topBar.userName->move(kDesign.userName.topLeft() + QPoint(overArrows, 0));
     topBar.userName->adjustSize();
-    topBar.nameEdit->setGeometry(kDesign.nameEdit);
+    topBar.nameEdit->setGeometry(kDesign.nameEdit.translated(overArrows, 0));
 
     const auto anchorRight = [w](QWidget* control, const QRect& design) {
         control->setGeometry(AnchoredRight(design, w));

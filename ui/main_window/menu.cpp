@@ -35,51 +35,51 @@ template <class Handler> void MainWindow::ConnectAction(QAction* action, Handler
     });
 }
 
+// The actions' categories name them as the original program grouped them;
+// they are kept as data and never shown, so they are not translated.
 void MainWindow::BuildMenu()
 {
     const QString file = QStringLiteral("Файл");
-    menus.open = MakeAction(this, QStringLiteral("Открыть..."), file, QKeySequence("Ctrl+O"));
-    menus.addPicture = MakeAction(this, QStringLiteral("Добавить картинку..."), file);
-    menus.save = MakeAction(this, QStringLiteral("Сохранить"), file, QKeySequence("Ctrl+S"),
+    menus.open = MakeAction(this, tr("Открыть..."), file, QKeySequence("Ctrl+O"));
+    menus.addPicture = MakeAction(this, tr("Добавить картинку..."), file);
+    menus.save = MakeAction(this, tr("Сохранить"), file, QKeySequence("Ctrl+S"),
                             QStringLiteral(":/ui/save.svg"));
-    menus.saveAs = MakeAction(this, QStringLiteral("Сохранить как..."), file, {},
-                              QStringLiteral(":/ui/save_as.svg"));
-    menus.print = MakeAction(this, QStringLiteral("Печать..."), file, QKeySequence("Ctrl+P"));
-    menus.reloadUncoloured = MakeAction(this, QStringLiteral("Загрузить не раскрашенным"), file);
-    menus.clearColours = MakeAction(this, QStringLiteral("Очистить изображение"), file);
-    menus.coloursToBlack =
-        MakeAction(this, QStringLiteral("Преобразовать всё цвета в черные"), file);
-    menus.exit = MakeAction(this, QStringLiteral("Выход"), file);
+    menus.saveAs =
+        MakeAction(this, tr("Сохранить как..."), file, {}, QStringLiteral(":/ui/save_as.svg"));
+    menus.print = MakeAction(this, tr("Печать..."), file, QKeySequence("Ctrl+P"));
+    menus.reloadUncoloured = MakeAction(this, tr("Загрузить не раскрашенным"), file);
+    menus.clearColours = MakeAction(this, tr("Очистить изображение"), file);
+    menus.coloursToBlack = MakeAction(this, tr("Преобразовать всё цвета в черные"), file);
+    menus.exit = MakeAction(this, tr("Выход"), file);
 
     const QString history = QStringLiteral("История");
-    menus.undo = MakeAction(this, QStringLiteral("Отменить"), history, QKeySequence("Ctrl+Z"),
+    menus.undo = MakeAction(this, tr("Отменить"), history, QKeySequence("Ctrl+Z"),
                             QStringLiteral(":/ui/undo.svg"));
-    menus.redo = MakeAction(this, QStringLiteral("Повторить"), history, QKeySequence("Ctrl+X"),
+    menus.redo = MakeAction(this, tr("Повторить"), history, QKeySequence("Ctrl+X"),
                             QStringLiteral(":/ui/redo.svg"));
     menus.undo->setEnabled(false);
     menus.redo->setEnabled(false);
 
     const QString settings = QStringLiteral("Настройки");
-    menus.pencilMode = MakeAction(this, QStringLiteral("Режим \"Карандаш\""), settings);
+    menus.pencilMode = MakeAction(this, tr("Режим \"Карандаш\""), settings);
     menus.pencilMode->setCheckable(true);
-    menus.fullScreen =
-        MakeAction(this, QStringLiteral("Скрыть панель задач и игра на весь экран"), settings);
+    menus.fullScreen = MakeAction(this, tr("Скрыть панель задач и игра на весь экран"), settings);
     menus.fullScreen->setCheckable(true);
     // Ctrl+M must keep working while its menu item is hidden by the lock, and Qt
     // drops the shortcut of a hidden action: the shortcut lives on an action of
     // the window itself, the menu item only names it.
-    menus.menuLock = MakeAction(this, QStringLiteral("Блокировать или разблокировать меню"),
-                                settings, QKeySequence("Ctrl+M"));
+    menus.menuLock = MakeAction(this, tr("Блокировать или разблокировать меню"), settings,
+                                QKeySequence("Ctrl+M"));
     addAction(menus.menuLock);
 
     const QString help = QStringLiteral("Справка");
-    menus.prompt = MakeAction(this, QStringLiteral("Показать или скрыть подсказку по закраске"),
-                              help, QKeySequence(Qt::Key_F2));
+    menus.prompt = MakeAction(this, tr("Показать или скрыть подсказку по закраске"), help,
+                              QKeySequence(Qt::Key_F2));
     menus.prompt->setCheckable(true);
-    menus.help = MakeAction(this, QStringLiteral("Справка..."), help, QKeySequence(Qt::Key_F1));
-    menus.about = MakeAction(this, QStringLiteral("О программе..."), help);
+    menus.help = MakeAction(this, tr("Справка..."), help, QKeySequence(Qt::Key_F1));
+    menus.about = MakeAction(this, tr("О программе..."), help);
 
-    menus.fileMenu = menuBar()->addMenu(QStringLiteral("&Файл"));
+    menus.fileMenu = menuBar()->addMenu(tr("&Файл"));
     menus.fileMenu->addAction(menus.open);
     menus.fileMenu->addAction(menus.addPicture);
     menus.fileMenu->addSeparator();
@@ -90,23 +90,22 @@ void MainWindow::BuildMenu()
     menus.fileMenu->addSeparator();
     menus.fileMenu->addAction(menus.reloadUncoloured);
     menus.fileMenu->addSeparator();
-    menus.hiddenHeading =
-        menus.fileMenu->addAction(QStringLiteral("- НИЖЕ ВЫ ВИДИТЕ СКРЫТЫЕ ОПЦИИ МЕНЮ -"));
+    menus.hiddenHeading = menus.fileMenu->addAction(tr("- НИЖЕ ВЫ ВИДИТЕ СКРЫТЫЕ ОПЦИИ МЕНЮ -"));
     menus.hiddenSeparator = menus.fileMenu->addSeparator();
     menus.fileMenu->addAction(menus.clearColours);
     menus.fileMenu->addAction(menus.coloursToBlack);
     menus.fileMenu->addSeparator();
     menus.fileMenu->addAction(menus.exit);
 
-    menus.historyMenu = menuBar()->addMenu(QStringLiteral("История"));
+    menus.historyMenu = menuBar()->addMenu(tr("История"));
     menus.historyMenu->addAction(menus.undo);
     menus.historyMenu->addAction(menus.redo);
 
-    menus.optionsMenu = menuBar()->addMenu(QStringLiteral("Параметры"));
+    menus.optionsMenu = menuBar()->addMenu(tr("Параметры"));
     menus.optionsMenu->addAction(menus.pencilMode);
     menus.optionsMenu->addSeparator();
     menus.colourHint = menus.optionsMenu->addAction(QIcon(QStringLiteral(":/ui/hint_colour.svg")),
-                                                    QStringLiteral("Подсказывать цвет "));
+                                                    tr("Подсказывать цвет "));
     menus.colourHint->setCheckable(true);
     menus.colourHint->setChecked(modes_.colourHint());
     connect(menus.colourHint, &QAction::toggled, this,
@@ -116,12 +115,11 @@ void MainWindow::BuildMenu()
     menus.menuLockItem =
         menus.optionsMenu->addAction(menus.menuLock->text() + QLatin1Char('\t') +
                                      menus.menuLock->shortcut().toString(QKeySequence::NativeText));
-    menus.unlockHint =
-        menus.optionsMenu->addAction(QStringLiteral("Для разблокирования меню нажмите Ctrl+M"));
+    menus.unlockHint = menus.optionsMenu->addAction(tr("Для разблокирования меню нажмите Ctrl+M"));
     menus.unlockHint->setEnabled(false);
     menus.unlockHint->setVisible(false);
 
-    menus.helpMenu = menuBar()->addMenu(QStringLiteral("Справка"));
+    menus.helpMenu = menuBar()->addMenu(tr("Справка"));
     menus.helpMenu->addAction(menus.prompt);
     menus.helpMenu->addSeparator();
     menus.helpMenu->addAction(menus.help);

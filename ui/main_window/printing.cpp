@@ -17,7 +17,7 @@ void MainWindow::Print()
     printer.setPageOrientation(PrintOrientation({raster.width(), raster.height()}));
     QPrintPreviewDialog preview(&printer, this);
     preview.setObjectName(QStringLiteral("printPreview"));
-    preview.setWindowTitle(QStringLiteral("Печать"));
+    preview.setWindowTitle(tr("Печать"));
     preview.resize(PrintPreviewSize(*this));
     connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* target) {
         PaintPictureOnPage(*target, RasterView(picture_.raster()));
