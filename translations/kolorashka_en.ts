@@ -4,26 +4,6 @@
 <context>
     <name>kol::AboutWindow</name>
     <message>
-        <source>Мастерская «Колорашка»</source>
-        <translation>The Kolorashka workshop</translation>
-    </message>
-    <message>
-        <source>Посвящается всем юным художникам.
-
-Спасибо родителям и воспитателям,
-которые раскрашивали вместе с детьми
-и подсказывали, что улучшить.
-
-Спасибо, что выбрали «Колорашку»!</source>
-        <translation>For all young artists.
-
-Thank you to the parents and teachers
-who coloured together with the children
-and told us what to make better.
-
-Thank you for choosing Kolorashka!</translation>
-    </message>
-    <message>
         <source>О программе</source>
         <translation>About</translation>
     </message>
@@ -38,6 +18,30 @@ Thank you for choosing Kolorashka!</translation>
     <message>
         <source>Автор:</source>
         <translation>Author:</translation>
+    </message>
+    <message>
+        <source>Разработчики «Колорашки»</source>
+        <translation>The Kolorashka developers</translation>
+    </message>
+    <message>
+        <source>Посвящается всем юным художникам.
+
+Свободная программа (лицензия MIT):
+её можно бесплатно копировать,
+изменять и раздавать, без гарантий.
+
+Спасибо, что выбрали «Колорашку»!</source>
+        <translation>For all young artists.
+
+Free software (the MIT licence):
+you may copy it free of charge,
+change it and pass it on; no warranty.
+
+Thank you for choosing Kolorashka!</translation>
+    </message>
+    <message>
+        <source>Лицензия MIT</source>
+        <translation>MIT licence</translation>
     </message>
 </context>
 <context>
@@ -251,6 +255,22 @@ and fills that folder with pictures the first time.</translation>
     <message>
         <source>Справка</source>
         <translation>Help</translation>
+    </message>
+    <message>
+        <source>в папке программы</source>
+        <translation>in the program folder</translation>
+    </message>
+    <message>
+        <source>в папке программы &quot;%1&quot;</source>
+        <translation>in the program folder &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Все картинки хранятся %1: в папке &quot;Img&quot; лежат картинки для раскраски и настройки, в папке &quot;Img/Help&quot; - раскрашенные образцы для подсказки, а у каждого ребёнка рядом с &quot;Img&quot; есть своя папка с его именем, куда сохраняются его раскрашенные картинки.</source>
+        <translation>All pictures are kept %1: the folder &quot;Img&quot; holds the pictures to colour and the settings, the folder &quot;Img/Help&quot; the coloured samples of the prompt, and beside &quot;Img&quot; each child has a folder of their own, named after them, where their coloured pictures are saved.</translation>
+    </message>
+    <message>
+        <source>Клавиши: F1 - справка, F2 - подсказка по закраске, Ctrl+Z - отменить, Ctrl+X (или Ctrl+Y, Ctrl+Shift+Z) - повторить, Ctrl+M - заблокировать или разблокировать меню (пока меню заблокировано, F1 и F2 не действуют, а отменять и повторять можно). На весь экран игру разворачивает пункт меню &quot;Параметры&quot; - &quot;Скрыть панель задач и игра на весь экран&quot;.</source>
+        <translation>Keys: F1 - help, F2 - the colouring prompt, Ctrl+Z - undo, Ctrl+X (or Ctrl+Y, Ctrl+Shift+Z) - redo, Ctrl+M - lock or unlock the menu (while the menu is locked, F1 and F2 do nothing, but undo and redo work). The menu item &quot;Options&quot; - &quot;Hide the taskbar and play full screen&quot; fills the whole screen.</translation>
     </message>
 </context>
 <context>

@@ -268,8 +268,14 @@ class Desktop:
         self.xdo('key', '--clearmodifiers', *keys)
 
     # The screen.
-    def screenshot(self):
-        dump = subprocess.run(['xwd', '-root', '-silent'], env=self.env, capture_output=True,
+    def screenshot(self, window=None):
+        """The whole screen, or the client area of one window in its own
+        coordinates. On Xvfb with openbox a window mapped over another one
+        reads black in a screenshot of the screen (a plain Qt program's
+        dialog too), while its own pixels are right: a dialog is read by its
+        id."""
+        where = ['-id', str(window.id)] if window is not None else ['-root']
+        dump = subprocess.run(['xwd', *where, '-silent'], env=self.env, capture_output=True,
                               check=True, timeout=WAIT).stdout
         # xwdtopnm gives 16-bit channels; pamdepth brings them back to 8 bits.
         wide = subprocess.run(['xwdtopnm'], input=dump, capture_output=True, check=True,

@@ -11,6 +11,8 @@ PREVIOUS = (15, 7, 54, 27)
 NEXT = (89, 7, 54, 27)
 USER_NAME = (206, 10, 40, 20)
 ZOOM = (754, 7, 29, 27)  # kept at its distance to the bar's right edge
+UNDO = (464, 7, 54, 27)
+REDO = (520, 7, 54, 27)
 
 # The middles of the menu bar's titles, from the window's left edge.
 MENUS = {'Файл': 29, 'История': 93, 'Параметры': 180, 'Справка': 267}
@@ -59,6 +61,11 @@ class MainWindow:
         left = w - (DESIGN_CLIENT[0] - design[0]) if anchored_right else design[0]
         return centre((x + left, y + design[1], design[2], design[3]))
 
+    def top_bar_rect(self, design):
+        """A control of the top bar's left part on the screen, as (x, y, w, h)."""
+        x, y, _, _ = self.client_area()
+        return (x + design[0], y + design[1], design[2], design[3])
+
     def palette_circle(self, index):
         """The middle of palette circle `index` (0 to 5) of the right bar."""
         x, y, w, _ = self.client_area()
@@ -101,6 +108,19 @@ class MainWindow:
                        for dy in range(-radius, radius + 1)):
                     return (x, y)
         raise AssertionError('no white area near the middle of the picture')
+
+
+def coloured_pixels(shot, rect):
+    """How many pixels of a part of the screen are clearly coloured rather
+    than grey: a disabled button's glyph is greyed, an enabled one is orange."""
+    x0, y0, w, h = rect
+    count = 0
+    for y in range(y0, y0 + h):
+        for x in range(x0, x0 + w):
+            r, g, b = shot.pixel(x, y)
+            if max(r, g, b) - min(r, g, b) > 80:
+                count += 1
+    return count
 
 
 def zoomed_mismatches(window, shot, picture):

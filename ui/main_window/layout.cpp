@@ -112,6 +112,15 @@ void MainWindow::BuildTopBar()
     });
     topBar.nameEdit->hide();
 
+    // Made before the pencil controls, which then lie over them where a
+    // narrow window brings the two together.
+    topBar.undo = new GlyphButton(QStringLiteral(":/ui/undo_button.svg"),
+                                  QStringLiteral(":/ui/undo_button_down.svg"), topBar.panel);
+    topBar.undo->setToolTip(tr("Отменить"));
+    topBar.redo = new GlyphButton(QStringLiteral(":/ui/redo_button.svg"),
+                                  QStringLiteral(":/ui/redo_button_down.svg"), topBar.panel);
+    topBar.redo->setToolTip(tr("Повторить"));
+
     topBar.pencilLabel = ModeLabel(MainWindow::tr("Карандаш"), topBar.panel);
     topBar.eraserLabel = ModeLabel(MainWindow::tr("Резинка"), topBar.panel);
     topBar.pencilWidths = WidthList(topBar.panel);
@@ -123,7 +132,8 @@ void MainWindow::BuildTopBar()
     topBar.zoomIn = new GlyphButton(QStringLiteral(":/ui/zoom_in.svg"), QString(), topBar.panel);
     topBar.zoomIn->setToolTip(MainWindow::tr("Увеличить"));
 
-    for (QToolButton* button : {topBar.previous, topBar.next, topBar.zoomOut, topBar.zoomIn})
+    for (QToolButton* button :
+         {topBar.previous, topBar.next, topBar.undo, topBar.redo, topBar.zoomOut, topBar.zoomIn})
         button->setIconSize(kDesign.prevButton.size());
     TrackHoverOverBars();
 }
@@ -136,8 +146,8 @@ void MainWindow::TrackHoverOverBars()
 {
     for (QWidget* control : std::initializer_list<QWidget*>{
              topBar.panel, bars.bottom, bars.left, topBar.previous, topBar.next, topBar.nameCaption,
-             topBar.userName, topBar.pencilLabel, topBar.eraserLabel, topBar.zoomOut,
-             topBar.zoomIn})
+             topBar.userName, topBar.undo, topBar.redo, topBar.pencilLabel, topBar.eraserLabel,
+             topBar.zoomOut, topBar.zoomIn})
         control->setMouseTracking(true);
 }
 
@@ -165,8 +175,8 @@ void MainWindow::PlaceBars()
     caption.translate(overArrows, 0);
     topBar.nameCaption->setGeometry(caption);
     topBar.userName->move(kDesign.userName.topLeft() + QPoint(overArrows, 0));
-    topBar.userName->adjustSize();
     topBar.nameEdit->setGeometry(kDesign.nameEdit.translated(overArrows, 0));
+    PlaceUserNameAndButtons();
 
     const auto anchorRight = [w](QWidget* control, const QRect& design) {
         control->setGeometry(AnchoredRight(design, w));
@@ -190,6 +200,32 @@ void MainWindow::PlaceBars()
     anchorRight(topBar.eraserWidths, kDesign.eraserWidths);
     anchorRight(topBar.zoomOut, kDesign.zoomButton);
     anchorRight(topBar.zoomIn, kDesign.zoomButton);
+}
+
+// The user name takes the width of its text, and the undo buttons keep their
+// design place while there is room for them: a narrower window brings them
+// left, to stay clear of the pencil controls, but never over the user name,
+// and a long name pushes them right, but never over the zoom button; a name
+// longer still is cut off before them.
+void MainWindow::PlaceUserNameAndButtons()
+{
+    const int w = topBar.panel->width();
+    topBar.userName->adjustSize();
+    const int groupLeft = kDesign.undoButton.left();
+    const int groupWidth = kDesign.redoButton.right() + 1 - groupLeft;
+    const int pencilLeft = AnchoredRight(kDesign.pencilWidths, w).left();
+    const int zoomLeft = AnchoredRight(kDesign.zoomButton, w).left();
+    const int nameRight = topBar.userName->geometry().right() + 1;
+    int left = std::min(groupLeft, pencilLeft - kTopBarGap - groupWidth);
+    left = std::max(left, nameRight + kTopBarGap);
+    left = std::max(std::min(left, zoomLeft - kTopBarGap - groupWidth), topBar.userName->x());
+    const int shift = left - groupLeft;
+    topBar.undo->setGeometry(kDesign.undoButton.translated(shift, 0));
+    topBar.redo->setGeometry(kDesign.redoButton.translated(shift, 0));
+    if (nameRight + kTopBarGap > left)
+        topBar.userName->resize(
+            std::max(kUserNameMinimumWidth, left - kTopBarGap - topBar.userName->x()),
+            topBar.userName->height());
 }
 
 // The client area gets its design size and the window grows by the menu bar;

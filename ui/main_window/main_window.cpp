@@ -17,6 +17,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <utility>
+
 namespace kol {
 namespace {
 
@@ -118,7 +120,20 @@ void MainWindow::ConnectControls()
     connect(topBar.userName, &ClickLabel::left, this,
             GuardedSlot([this] { UnderlineUserName(false); }));
     topBar.nameEdit->installEventFilter(this);
+    ConnectUndoButtons();
     ConnectPanels();
+}
+
+// The buttons do what their actions do, and only when the actions may: an
+// action that is switched off is never triggered through its button.
+void MainWindow::ConnectUndoButtons()
+{
+    for (const auto& [button, action] :
+         {std::pair{topBar.undo, menus.undo}, std::pair{topBar.redo, menus.redo}}) {
+        button->setEnabled(action->isEnabled());
+        connect(action, &QAction::enabledChanged, button, &QWidget::setEnabled);
+        connect(button, &QToolButton::clicked, action, &QAction::trigger);
+    }
 }
 
 void MainWindow::ConnectPanels()

@@ -189,7 +189,9 @@ private:
     void BuildTimers();
     void ConnectControls();
     void ConnectPanels();
+    void ConnectUndoButtons();
     void PlaceBars();
+    void PlaceUserNameAndButtons();
     void PlaceAtDesignSize();
 
     // SurfaceEvents: the client area's mouse.

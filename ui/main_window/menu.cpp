@@ -57,6 +57,10 @@ void MainWindow::BuildMenu()
                             QStringLiteral(":/ui/undo.svg"));
     menus.redo = MakeAction(this, tr("Повторить"), history, QKeySequence("Ctrl+X"),
                             QStringLiteral(":/ui/redo.svg"));
+    // Other programs redo with Ctrl+Y or Ctrl+Shift+Z; a child used to them
+    // finds them here too.
+    menus.redo->setShortcuts(
+        {QKeySequence("Ctrl+X"), QKeySequence("Ctrl+Y"), QKeySequence("Ctrl+Shift+Z")});
     menus.undo->setEnabled(false);
     menus.redo->setEnabled(false);
 

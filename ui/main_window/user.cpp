@@ -17,7 +17,7 @@ QString MainWindow::UserName() const
 void MainWindow::SetUserName(const QString& name)
 {
     topBar.userName->setText(name);
-    topBar.userName->adjustSize();
+    PlaceUserNameAndButtons();
 }
 
 // The name is underlined while the mouse is over it, as a link would be;

@@ -40,6 +40,11 @@ struct TopBarDesign {
     QRect nameCaption{156, 10, 40, 20};
     QRect userName{206, 10, 0, 20};
     QRect nameEdit{204, 6, 195, 28};
+    // The gallery and the undo buttons, in the free room between the name
+    // edit and the pencil controls.
+    QRect galleryButton{404, 7, 54, 27};
+    QRect undoButton{464, 7, 54, 27};
+    QRect redoButton{520, 7, 54, 27};
     QRect pencilLabel{580, -1, 74, 16};
     QRect eraserLabel{669, -1, 64, 16};
     QRect pencilWidths{578, 14, 77, 24};
@@ -47,6 +52,10 @@ struct TopBarDesign {
     QRect zoomButton{754, 7, 29, 27};
 };
 inline constexpr TopBarDesign kDesign{};
+
+// The least room between the buttons of the top bar and the controls beside
+// them.
+inline constexpr int kTopBarGap = 4;
 
 // The widths of the pencil and eraser lists; the settings store positions in it.
 inline constexpr int kStrokeWidths[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 17, 23, 35, 53, 71};

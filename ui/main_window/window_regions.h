@@ -34,6 +34,10 @@ struct TopBar {
     ClickLabel* userName = nullptr;
     // Takes the user name's place while the name is being edited.
     QLineEdit* nameEdit = nullptr;
+    // Undo and redo for a child who cannot read the menu; enabled exactly
+    // when their actions are.
+    QToolButton* undo = nullptr;
+    QToolButton* redo = nullptr;
     // The two mode labels and the two width lists show only in pencil mode.
     ClickLabel* pencilLabel = nullptr;
     ClickLabel* eraserLabel = nullptr;

@@ -6,9 +6,7 @@
 #include "ui/widgets/program_title.h"
 #include "ui/widgets/svg_picture.h"
 
-#include <QDesktopServices>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QTextEdit>
 
@@ -16,38 +14,19 @@ namespace kol {
 
 namespace {
 
-const char* const kAuthor = QT_TRANSLATE_NOOP("kol::AboutWindow", "Мастерская «Колорашка»");
-const char* const kEmail = "kolorashka@example.org";
-const char* const kWeb = "https://kolorashka.example.org";
+// The holder of the copyright, as the licence names it.
+const char* const kAuthor = QT_TRANSLATE_NOOP("kol::AboutWindow", "Разработчики «Колорашки»");
 
-// One text, with its line breaks, so that a translation breaks its own lines.
+// One text, with its line breaks, so that a translation breaks its own lines:
+// a dedication, what the licence allows, and a closing line of thanks.
 const char* const kNote =
     QT_TRANSLATE_NOOP("kol::AboutWindow", "Посвящается всем юным художникам.\n"
                                           "\n"
-                                          "Спасибо родителям и воспитателям,\n"
-                                          "которые раскрашивали вместе с детьми\n"
-                                          "и подсказывали, что улучшить.\n"
+                                          "Свободная программа (лицензия MIT):\n"
+                                          "её можно бесплатно копировать,\n"
+                                          "изменять и раздавать, без гарантий.\n"
                                           "\n"
                                           "Спасибо, что выбрали «Колорашку»!");
-
-// A label that reports a press of any mouse button, as the links need.
-class PressLabel : public QLabel {
-public:
-    PressLabel(const QString& text, std::function<void()> onPress, QWidget* parent)
-        : QLabel(text, parent), onPress_(std::move(onPress))
-    {
-    }
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override
-    {
-        onPress_();
-        event->accept();
-    }
-
-private:
-    std::function<void()> onPress_;
-};
 
 QLabel* PlaceLabel(QLabel* label, const char* name, const QFont& font, QPoint topLeft)
 {
@@ -58,8 +37,7 @@ QLabel* PlaceLabel(QLabel* label, const char* name, const QFont& font, QPoint to
     return label;
 }
 
-// A caption whose right edge stands at x = 53, as the captions before the author and the
-// links are right-aligned to one line.
+// A caption whose right edge stands at x = 53, right-aligned before its value.
 QLabel* RightAlignedCaption(const QString& text, const char* name, int top, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
@@ -80,8 +58,7 @@ void Colour(QLabel* label, const QColor& colour)
 
 AboutWindow::AboutWindow(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                          Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint),
-      opener_([](const QUrl& url) { return QDesktopServices::openUrl(url); })
+                          Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("aboutWindow"));
     setWindowTitle(tr("О программе"));
@@ -111,8 +88,7 @@ void AboutWindow::BuildLabels()
     const QFont title = DesignFont(DesignFamily::TimesNewRoman, 27, FontWeight::Bold);
     const QFont version = DesignFont(DesignFamily::TimesNewRoman, 23, FontWeight::Bold);
     const QFont author = DesignFont(DesignFamily::MsSansSerif, 15, FontWeight::Bold);
-    QFont link = DesignFont(DesignFamily::MsSansSerif, 15);
-    link.setUnderline(true);
+    const QFont plain = DesignFont(DesignFamily::MsSansSerif, 15);
 
     Colour(PlaceLabel(new QLabel(ProgramTitle(), this), "title", title, {103, 12}), Qt::black);
     Colour(
@@ -121,19 +97,9 @@ void AboutWindow::BuildLabels()
         Qt::black);
     RightAlignedCaption(tr("Автор:"), "authorCaption", 76, this);
     PlaceLabel(new QLabel(tr(kAuthor), this), "author", author, {59, 76});
-    RightAlignedCaption(QStringLiteral("e-mail:"), "emailCaption", 100, this);
-    RightAlignedCaption(QStringLiteral("www:"), "webCaption", 126, this);
-
-    emailLink_ = PlaceLabel(new PressLabel(
-                                QString::fromLatin1(kEmail), [this] { OpenEmailLink(); }, this),
-                            "emailLink", link, {59, 100});
-    webLink_ = PlaceLabel(new PressLabel(
-                              QString::fromLatin1(kWeb), [this] { OpenWebLink(); }, this),
-                          "webLink", link, {59, 126});
-    for (QLabel* label : {emailLink_, webLink_}) {
-        Colour(label, Qt::blue);
-        label->setCursor(Qt::PointingHandCursor);
-    }
+    // The program has no mail address and no web page of its own to name;
+    // the licence stands in their place.
+    PlaceLabel(new QLabel(tr("Лицензия MIT"), this), "licence", plain, {59, 100});
 }
 
 void AboutWindow::BuildNote()
@@ -149,21 +115,6 @@ void AboutWindow::BuildNote()
     palette.setColor(QPalette::Base, palette.color(QPalette::Window));
     note->setPalette(palette);
     note->setPlainText(tr(kNote));
-}
-
-void AboutWindow::setUrlOpener(UrlOpener opener)
-{
-    opener_ = std::move(opener);
-}
-
-void AboutWindow::OpenEmailLink()
-{
-    opener_(QUrl(QStringLiteral("mailto:") + emailLink_->text()));
-}
-
-void AboutWindow::OpenWebLink()
-{
-    opener_(QUrl(webLink_->text()));
 }
 
 } // namespace kol

@@ -74,9 +74,30 @@ QStringList AddedHelpLines()
     };
 }
 
+// Where the pictures are kept, and the keys: what families ask first. The
+// program folder is named when it is known.
+QStringList FamilyHelpLines(const QString& programFolder)
+{
+    const QString folder = programFolder.isEmpty()
+                               ? HelpWindow::tr("в папке программы")
+                               : HelpWindow::tr("в папке программы \"%1\"").arg(programFolder);
+    return {
+        HelpWindow::tr("Все картинки хранятся %1: в папке \"Img\" лежат картинки для раскраски и "
+                       "настройки, в папке \"Img/Help\" - раскрашенные образцы для подсказки, а "
+                       "у каждого ребёнка рядом с \"Img\" есть своя папка с его именем, куда "
+                       "сохраняются его раскрашенные картинки.")
+            .arg(folder),
+        HelpWindow::tr("Клавиши: F1 - справка, F2 - подсказка по закраске, Ctrl+Z - отменить, "
+                       "Ctrl+X (или Ctrl+Y, Ctrl+Shift+Z) - повторить, Ctrl+M - заблокировать или "
+                       "разблокировать меню (пока меню заблокировано, F1 и F2 не действуют, а "
+                       "отменять и повторять можно). На весь экран игру разворачивает пункт меню "
+                       "\"Параметры\" - \"Скрыть панель задач и игра на весь экран\"."),
+    };
+}
+
 } // namespace
 
-HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent)
+HelpWindow::HelpWindow(const QString& programFolder, QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("helpWindow"));
     setWindowTitle(HelpWindow::tr("Справка"));
@@ -99,8 +120,9 @@ HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent)
     text_->setLineWrapMode(QTextEdit::WidgetWidth);
     text_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     text_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    text_->setPlainText(
-        (HelpLines() + QStringList{QString()} + AddedHelpLines()).join(QLatin1Char('\n')));
+    const QStringList paragraphs = HelpLines() + QStringList{QString()} + AddedHelpLines() +
+                                   QStringList{QString()} + FamilyHelpLines(programFolder);
+    text_->setPlainText(paragraphs.join(QLatin1Char('\n')));
 
     auto* frameLayout = new QVBoxLayout(frame);
     frameLayout->setContentsMargins(0, 0, 0, 0);

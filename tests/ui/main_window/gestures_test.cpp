@@ -59,10 +59,15 @@ class MainWindowGesturesTest : public MainWindowTestCase {
         if (control == "palette background")
             return main().bars.palette->mapTo(main().clientArea, QPoint(5, 630));
         const std::pair<const char*, QWidget*> named[] = {
-            {"previous", top.previous},        {"next", top.next},
-            {"zoom in", top.zoomIn},           {"name caption", top.nameCaption},
-            {"user name", top.userName},       {"pencil label", top.pencilLabel},
+            {"previous", top.previous},
+            {"next", top.next},
+            {"zoom in", top.zoomIn},
+            {"name caption", top.nameCaption},
+            {"user name", top.userName},
+            {"pencil label", top.pencilLabel},
             {"eraser label", top.eraserLabel},
+            {"undo", top.undo},
+            {"redo", top.redo},
         };
         for (const auto& [name, widget] : named)
             if (control == name)
@@ -552,7 +557,7 @@ private slots:
         QTest::addColumn<QString>("control");
         for (const char* name :
              {"bottom bar", "left bar", "top bar", "previous", "next", "zoom in", "name caption",
-              "user name", "pencil label", "eraser label", "palette background"})
+              "user name", "pencil label", "eraser label", "palette background", "undo", "redo"})
             QTest::newRow(name) << QString::fromLatin1(name);
     }
 

@@ -112,7 +112,7 @@ private slots:
             {&dialog, "redLabel", kLargeText},  {&dialog, "greenLabel", kLargeText},
             {&dialog, "blueLabel", kLargeText}, {&dialog, "hexLabel", kText},
             {&about, "title", kLargeText},      {&about, "version", kLargeText},
-            {&about, "emailLink", kText},       {&about, "authorCaption", kText},
+            {&about, "licence", kText},         {&about, "authorCaption", kText},
         };
         for (const auto& text : texts) {
             auto* label = text.window->findChild<QLabel*>(text.label);

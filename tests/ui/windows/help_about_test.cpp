@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
+#include <QTextLayout>
 
 using kol::AboutWindow;
 using kol::HelpWindow;
@@ -63,6 +64,9 @@ const QStringList kHelpParagraphs = {
                    "раскрашен сейчас."),
 };
 
+// The paragraphs after those, on where the pictures are and on the keys.
+constexpr int kFamilyParagraphs = 2;
+
 // A mouse event at a point of a window's widget, given to the window so that
 // Qt hands it to the widget under the cursor, as the desktop does.
 void MouseOn(QTest::MouseAction action, QWidget* widget, Qt::MouseButton button, QPoint at)
@@ -79,7 +83,7 @@ class HelpAboutTest : public QObject {
 private slots:
     void helpHoldsTheTwentyTwoParagraphsAndThenTheLaterCommands()
     {
-        HelpWindow help;
+        HelpWindow help(QStringLiteral("/home/masha/.local/share/kolorashka"));
         QCOMPARE(help.windowTitle(), QStringLiteral("Справка"));
         QCOMPARE(help.size(), QSize(800, 589));
         QTextEdit* text = help.findChild<QTextEdit*>("helpText");
@@ -90,7 +94,9 @@ private slots:
         QStringList paragraphs;
         for (QTextBlock b = document->begin(); b.isValid(); b = b.next())
             paragraphs << b.text();
-        QCOMPARE(paragraphs, kHelpParagraphs);
+        QCOMPARE(paragraphs.size(), kHelpParagraphs.size() + 1 + kFamilyParagraphs);
+        QCOMPARE(paragraphs.mid(0, kHelpParagraphs.size()), kHelpParagraphs);
+        QVERIFY(paragraphs[kHelpParagraphs.size()].isEmpty());
         QVERIFY(paragraphs[23].contains(QStringLiteral("\"Добавить картинку...\"")));
         QVERIFY(paragraphs[24].contains(QStringLiteral("\"Печать...\" (Ctrl+P)")));
         for (int empty : {4, 11, 16, 19})
@@ -100,7 +106,7 @@ private slots:
         QVERIFY(paragraphs[5].contains(QStringLiteral("(удерживая  клавишу \"Shift\" можно")));
         QCOMPARE(paragraphs[21],
                  QStringLiteral("После очистки изображения остаются только белые и черные цвета."));
-        for (int i = 0; i < paragraphs.size(); ++i) {
+        for (int i = 0; i < kHelpParagraphs.size(); ++i) {
             if (i != 5)
                 QVERIFY2(!paragraphs[i].contains(QStringLiteral("  ")), qPrintable(paragraphs[i]));
         }
@@ -129,42 +135,51 @@ private slots:
         QVERIFY(!help.isVisible());
     }
 
-    void aboutLinksOpenWithAnyButton_data()
+    // Where the pictures are kept names the folder the program uses, the
+    // pictures' folders and the children's; the keys paragraph names every
+    // key a family asks about, redo's other keys among them.
+    void helpEndsWithWhereThePicturesAreAndTheKeys_data()
     {
-        QTest::addColumn<QString>("label");
-        QTest::addColumn<Qt::MouseButton>("button");
-        QTest::addColumn<QString>("url");
-        const QString mail = QStringLiteral("mailto:kolorashka@example.org");
-        const QString web = QStringLiteral("https://kolorashka.example.org");
-        QTest::newRow("e-mail, left") << "emailLink" << Qt::LeftButton << mail;
-        QTest::newRow("e-mail, right") << "emailLink" << Qt::RightButton << mail;
-        QTest::newRow("e-mail, middle") << "emailLink" << Qt::MiddleButton << mail;
-        QTest::newRow("web, left") << "webLink" << Qt::LeftButton << web;
-        QTest::newRow("web, right") << "webLink" << Qt::RightButton << web;
-        QTest::newRow("web, middle") << "webLink" << Qt::MiddleButton << web;
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("folder known") << QStringLiteral("/home/masha/.local/share/kolorashka");
+        QTest::newRow("folder unknown") << QString();
     }
-    void aboutLinksOpenWithAnyButton()
+    void helpEndsWithWhereThePicturesAreAndTheKeys()
     {
-        QFETCH(QString, label);
-        QFETCH(Qt::MouseButton, button);
-        QFETCH(QString, url);
+        QFETCH(QString, folder);
+        HelpWindow help(folder);
+        const QStringList paragraphs =
+            help.findChild<QTextEdit*>("helpText")->toPlainText().split(QLatin1Char('\n'));
+        QCOMPARE(paragraphs.size(), kHelpParagraphs.size() + 1 + kFamilyParagraphs);
+        const QString& where = paragraphs[paragraphs.size() - 2];
+        QVERIFY2(where.contains(QStringLiteral("в папке программы")), qPrintable(where));
+        if (!folder.isEmpty())
+            QVERIFY(where.contains(QLatin1Char('"') + folder + QLatin1Char('"')));
+        QVERIFY(!where.contains(QStringLiteral("%1")));
+        for (const char* named : {"\"Img\"", "\"Img/Help\"", "с его именем"})
+            QVERIFY2(where.contains(QString::fromUtf8(named)), named);
+        const QString& keys = paragraphs.last();
+        for (const char* key : {"F1", "F2", "Ctrl+Z", "Ctrl+X", "Ctrl+Y", "Ctrl+Shift+Z", "Ctrl+M",
+                                "\"Скрыть панель задач и игра на весь экран\""})
+            QVERIFY2(keys.contains(QString::fromUtf8(key)), key);
+    }
+
+    // Nothing made up: no address of any kind, the version the build names.
+    void aboutNamesTheBuildsVersionAndTheLicenceAndNoAddress()
+    {
         AboutWindow about;
-        QList<QUrl> opened;
-        about.setUrlOpener([&](const QUrl& u) {
-            opened << u;
-            return true;
-        });
-        about.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&about));
-        auto* link = about.findChild<QLabel*>(label);
-        QVERIFY(link);
-        QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
-        MouseOn(QTest::MousePress, link, button, QPoint(3, 3));
-        QCOMPARE(opened, QList<QUrl>{QUrl(url)});
-        MouseOn(QTest::MouseRelease, link, button, QPoint(3, 3));
-        QCOMPARE(opened.size(), 1);
-        // The link's target is exactly what the label shows.
-        QVERIFY(url.endsWith(link->text()));
+        QCOMPARE(about.findChild<QLabel*>("version")->text(),
+                 QStringLiteral("v%1  2016 г.").arg(QStringLiteral(KOL_VERSION)));
+        QCOMPARE(about.findChild<QLabel*>("licence")->text(), QStringLiteral("Лицензия MIT"));
+        QStringList texts;
+        for (const QLabel* label : about.findChildren<QLabel*>())
+            texts << label->text();
+        texts << about.findChild<QTextEdit*>("note")->toPlainText();
+        for (const QString& text : texts)
+            for (const char* made : {"@", "www", "http", "example", "e-mail"})
+                QVERIFY2(!text.contains(QLatin1String(made)), qPrintable(text));
+        QVERIFY(about.findChild<QTextEdit*>("note")->toPlainText().contains(
+            QStringLiteral("лицензия MIT")));
     }
 
     void aboutLayoutAndTexts()
@@ -174,9 +189,9 @@ private slots:
         QCOMPARE(about.size(), QSize(358, 330));
         QVERIFY(about.windowFlags() & Qt::WindowStaysOnTopHint);
         QCOMPARE(about.findChild<QLabel*>("title")->text(), QStringLiteral("Колорашка"));
-        QCOMPARE(about.findChild<QLabel*>("version")->text(), QStringLiteral("v1.2  2016 г."));
-        for (const char* name : {"authorCaption", "emailCaption", "webCaption"})
-            QCOMPARE(about.findChild<QLabel*>(name)->geometry().right() + 1, 53);
+        QCOMPARE(about.findChild<QLabel*>("authorCaption")->geometry().right() + 1, 53);
+        QCOMPARE(about.findChild<QLabel*>("author")->geometry().topLeft(), QPoint(59, 76));
+        QCOMPARE(about.findChild<QLabel*>("licence")->geometry().topLeft(), QPoint(59, 100));
         QCOMPARE(about.findChild<QWidget*>("icon")->geometry(), QRect(30, 20, 39, 39));
         QTextEdit* note = about.findChild<QTextEdit*>("note");
         QVERIFY(note->isReadOnly());
@@ -186,6 +201,13 @@ private slots:
         QVERIFY(lines[1].isEmpty() && lines[5].isEmpty());
         for (int i : {0, 2, 3, 4, 6})
             QVERIFY(!lines[i].isEmpty());
+        // Every line fits the box's width and the whole note its height.
+        about.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&about));
+        QCOMPARE(note->document()->lineCount(), 7);
+        for (QTextBlock b = note->document()->begin(); b.isValid(); b = b.next())
+            QCOMPARE(b.layout()->lineCount(), 1);
+        QCOMPARE(note->verticalScrollBar()->maximum(), 0);
     }
 
     void aboutClosesWithTheButtonAndEsc()
