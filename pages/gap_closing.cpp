@@ -447,12 +447,36 @@ std::optional<Join> JoinFor(Pix* lines, const Skeleton& skeleton, const OwnLine&
     return Join{from, edge, end.at, true};
 }
 
+// Where along the join (0 at its start, 1 at its end) it crosses paper: the
+// middle of that stretch and its quarters. A join between two lines that end
+// in blobs runs mostly through their ink.
+std::vector<double> PaperAlongJoin(const DistanceMap& room, double fx, double fy, double tx,
+                                   double ty, double length)
+{
+    const int samples = std::max(2, static_cast<int>(std::ceil(length)) * 2);
+    double first = -1;
+    double last = -1;
+    for (int i = 0; i <= samples; ++i) {
+        const double t = static_cast<double>(i) / samples;
+        if (room.at(static_cast<int>(std::lround(fx + (tx - fx) * t)),
+                    static_cast<int>(std::lround(fy + (ty - fy) * t))) == 0)
+            continue;
+        first = first < 0 ? t : first;
+        last = t;
+    }
+    if (first < 0)
+        return {0.5, 0.25, 0.75};
+    return {(first + last) / 2, first + (last - first) / 4, first + (last - first) * 3 / 4};
+}
+
 // Whether the paper on both sides of the join has room for an area a child
 // can hit: a square of `side` pixels of the reduced copy, found by walking
-// away from the join, square to it and slanting, from its middle and its
-// quarters. A join between two hatch lines or grille slats would cut off a
-// strip too narrow for that.
-bool RoomOnBothSides(const DistanceMap& room, const Join& join, int reduction, double side)
+// away from the paper the join crosses, square to it and slanting, from its
+// middle and its quarters, past ink as wide as the lines beside the gap. A
+// join between two hatch lines or grille slats would cut off a strip too
+// narrow for that.
+bool RoomOnBothSides(const DistanceMap& room, const Join& join, int reduction, double side,
+                     double lineWidth)
 {
     const double fx = join.from.x / reduction;
     const double fy = join.from.y / reduction;
@@ -464,9 +488,10 @@ bool RoomOnBothSides(const DistanceMap& room, const Join& join, int reduction, d
     const double ux = (tx - fx) / length;
     const double uy = (ty - fy) / length;
     const double half = side / 2;
-    const int steps = static_cast<int>(std::ceil(2 * side)) + 2;
+    const int steps = static_cast<int>(std::ceil(2 * side + lineWidth)) + 2;
+    const std::vector<double> starts = PaperAlongJoin(room, fx, fy, tx, ty, length);
     const auto roomOnSide = [&](int sign) {
-        for (const double along : {0.5, 0.25, 0.75})
+        for (const double along : starts)
             for (const double slant : {0.0, 0.5, -0.5, 0.87, -0.87}) {
                 // Square to the join, turned by up to 60 degrees.
                 const double across = std::sqrt(1 - slant * slant);
@@ -566,14 +591,15 @@ void CloseGaps(Pix* lines, int gapWidth, int hitSide)
         if (TapersToPoint(skeleton, depth, end.at, taper))
             continue;
         // A line that ends in a blob ends in its middle: the gap is looked
-        // for past the blob.
+        // for past the blob, and past a blob as big on the other side.
         const double blob =
             std::max(0.0, depth.at(end.at.x, end.at.y) - lineWidth / (2.0 * reduction));
         own.Mark(end.at, 2 * reach + 2);
         const std::optional<Join> join =
-            JoinFor(lines, skeleton, own, end, radius + 2 * blob, reduction, gapWidth);
+            JoinFor(lines, skeleton, own, end, radius + 3 * blob, reduction, gapWidth);
         if (!join ||
-            !RoomOnBothSides(room, *join, reduction, static_cast<double>(hitSide) / reduction))
+            !RoomOnBothSides(room, *join, reduction, static_cast<double>(hitSide) / reduction,
+                             lineWidth / reduction))
             continue;
         const bool intoLine =
             join->toEdge || nearEnd[skeleton.Index(join->target.x, join->target.y)] == 0;

@@ -138,8 +138,8 @@ void DropSpecks(PixPtr& lines, double dotsPerInch)
 }
 
 // Paper enclosed by ink and no larger than this either way is a pinhole (JPEG
-// noise in a black area, a sliver pinched shut between two lines): no child
-// could colour it, so it becomes ink.
+// noise in a black area, a sliver pinched shut between two lines), and so is
+// a sliver nowhere wider: no child could colour it, so it becomes ink.
 constexpr double kPinholeMillimetres = 0.5;
 
 // Pinholes are among the paper too small to hit, which is little, so they
@@ -153,6 +153,12 @@ void FillPinholes(PixPtr& lines, Pix* cramped, double dotsPerInch)
         pixSelectBySize(cramped, pinhole, pinhole, 4, L_SELECT_IF_BOTH, L_SELECT_IF_LTE, &changed));
     if (holes)
         pixOr(lines.get(), lines.get(), holes.get());
+    // The slivers: pieces that hold no square a pixel wider than a pinhole.
+    const int wider = pinhole + 1;
+    const PixPtr fits(pixErodeBrick(nullptr, cramped, wider, wider));
+    const PixPtr wide(pixSeedfillBinary(nullptr, fits.get(), cramped, 4));
+    const PixPtr slivers(pixSubtract(nullptr, cramped, wide.get()));
+    pixOr(lines.get(), lines.get(), slivers.get());
 }
 
 // The parts of the lines that no 2 x 2 square of ink covers are one pixel

@@ -45,8 +45,8 @@ int MaxGapWidth(QSize page);
 // 1 mm of the paper (dust) are dropped, lines thinner than 2 pixels widened
 // so that a 4-connected fill cannot slip between their pixels, gaps closed
 // (taking back what would cut a piece too small to hit off an area), and
-// pinholes of paper under 0.5 mm inside the ink filled. A null page gives a
-// null image.
+// pinholes and slivers of paper under 0.5 mm across filled. A null page
+// gives a null image.
 QImage MakeLineArt(const QImage& page, const LineArtSettings& settings);
 
 } // namespace kol

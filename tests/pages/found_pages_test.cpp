@@ -103,7 +103,11 @@ INSTANTIATE_TEST_SUITE_P(
                     FoundPage{"car_coloured.png", "car_coloured.areas.png"},
                     FoundPage{"juice_coloured.jpg", "juice_coloured.areas.png"},
                     FoundPage{"chalet_coloured.png", "chalet_coloured.areas.png"},
-                    FoundPage{"chalet_grey_outline.png", "chalet_grey_outline.areas.png"}));
+                    FoundPage{"chalet_grey_outline.png", "chalet_grey_outline.areas.png"},
+                    FoundPage{"stained_glass_vector.pdf", "stained_glass_vector.areas.png"},
+                    FoundPage{"house_grey_outline.png", "house_grey_outline.areas.png"},
+                    FoundPage{"car_dashes_slats_hatching.png",
+                              "car_dashes_slats_hatching.areas.png"}));
 
 } // namespace
 } // namespace kol

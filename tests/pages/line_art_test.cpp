@@ -127,17 +127,20 @@ TEST(GapWidth, JoinsABrokenLineButNotTwoStrokesThatNarrowToPoints)
 TEST(Pinholes, AreFilledWhileDrawnDotsOfPaperStay)
 {
     // A black square on a page of 300 dpi with holes of paper in it: one of
-    // 4 x 4 px (0.34 mm, noise) and one of 14 x 14 px (1.2 mm, drawn).
+    // 4 x 4 px (0.34 mm, noise), a slot 4 px wide and 100 px long (a sliver
+    // between two lines) and one of 14 x 14 px (1.2 mm, drawn).
     QImage page(600, 600, QImage::Format_RGB32);
     page.fill(Qt::white);
     {
         QPainter painter(&page);
         painter.fillRect(100, 100, 400, 400, Qt::black);
         painter.fillRect(200, 200, 4, 4, Qt::white);
+        painter.fillRect(150, 380, 100, 4, Qt::white);
         painter.fillRect(300, 300, 14, 14, Qt::white);
     }
     const QImage lineArt = MakeLineArt(page, {kDefaultThreshold, 0, 300});
     EXPECT_TRUE(IsInk(lineArt, {201, 201}));
+    EXPECT_TRUE(IsInk(lineArt, {200, 381}));
     EXPECT_FALSE(IsInk(lineArt, {306, 306}));
     EXPECT_EQ(FindAreas(lineArt).count(), 2);
 }
