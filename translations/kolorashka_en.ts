@@ -266,11 +266,11 @@ and fills that folder with pictures the first time.</translation>
     </message>
     <message>
         <source>Все картинки хранятся %1: в папке &quot;Img&quot; лежат картинки для раскраски и настройки, в папке &quot;Img/Help&quot; - раскрашенные образцы для подсказки, а у каждого ребёнка рядом с &quot;Img&quot; есть своя папка с его именем, куда сохраняются его раскрашенные картинки.</source>
-        <translation>All pictures are kept %1: the folder &quot;Img&quot; holds the pictures to colour and the settings, the folder &quot;Img/Help&quot; the coloured samples of the prompt, and beside &quot;Img&quot; each child has a folder of their own, named after them, where their coloured pictures are saved.</translation>
+        <translation>All pictures are kept %1: the folder &quot;Img&quot; holds the pictures to colour and the settings, the folder &quot;Img/Help&quot; the coloured samples, and beside &quot;Img&quot; each child has a folder of their own, named after them, where their coloured pictures are saved.</translation>
     </message>
     <message>
         <source>Клавиши: F1 - справка, F2 - подсказка по закраске, Ctrl+Z - отменить, Ctrl+X (или Ctrl+Y, Ctrl+Shift+Z) - повторить, Ctrl+M - заблокировать или разблокировать меню (пока меню заблокировано, F1 и F2 не действуют, а отменять и повторять можно). На весь экран игру разворачивает пункт меню &quot;Параметры&quot; - &quot;Скрыть панель задач и игра на весь экран&quot;.</source>
-        <translation>Keys: F1 - help, F2 - the colouring prompt, Ctrl+Z - undo, Ctrl+X (or Ctrl+Y, Ctrl+Shift+Z) - redo, Ctrl+M - lock or unlock the menu (while the menu is locked, F1 and F2 do nothing, but undo and redo work). The menu item &quot;Options&quot; - &quot;Hide the taskbar and play full screen&quot; fills the whole screen.</translation>
+        <translation>Keys: F1 - help, F2 - the colouring sample, Ctrl+Z - undo, Ctrl+X (or Ctrl+Y, Ctrl+Shift+Z) - redo, Ctrl+M - lock or unlock the menu (while the menu is locked, F1 and F2 do nothing, but undo and redo still work). &quot;Options&quot; - &quot;Hide the taskbar and play full screen&quot; fills the whole screen with the game.</translation>
     </message>
 </context>
 <context>

@@ -54,7 +54,7 @@ QComboBox* WidthList(QWidget* parent)
 // The least room between the two mode labels.
 constexpr int kModeLabelGap = 8;
 // The least room between the next arrow and the name's caption.
-constexpr int kCaptionGap = 8;
+constexpr int kCaptionGap = 4;
 
 ClickLabel* ModeLabel(const QString& text, QWidget* parent)
 {
