@@ -20,7 +20,8 @@ set(CPACK_PACKAGE_DESCRIPTION
 whole area up to the black outline. A palette of 18 colours and 6 of the
 child's own, a coloured sample to copy, a pencil for the outlines, undo, zoom,
 one folder of saved pictures per child, and a full-screen mode with a locked
-menu. Ten pictures come with the program. All texts are Russian.
+menu. Ten pictures come with the program. Its texts are English or
+Russian, in the desktop's language.
 License: MIT.")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGE_HOMEPAGE_URL https://github.com/kolorashka/kolorashka)
@@ -37,7 +38,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-image-formats-plugins)
-# Qt's own dialogs in Russian, like the program.
+# Qt's own dialogs in the program's language.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
 
 include(CPack)

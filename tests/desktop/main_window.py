@@ -1,18 +1,53 @@
 """Where things are in the program's main window, from the sizes of its
-design: the bars around the picture area and the controls of the top bar."""
+design: the bars around the picture area and the controls of the top bar.
+The numbers are read from the program's own sources (core/view.h,
+ui/main_window/window_design.h, the version in CMakeLists.txt), where each is
+kept once."""
+import os
 import re
 
 from desktop import wait_for
 
-TITLE = '^Колорашка v1.2'
-DESIGN_CLIENT = (991, 689)
-TOP_BAR, BOTTOM_BAR, LEFT_BAR, RIGHT_BAR = 41, 15, 15, 253
-PREVIOUS = (15, 7, 54, 27)
-NEXT = (89, 7, 54, 27)
-USER_NAME = (206, 10, 40, 20)
-ZOOM = (754, 7, 29, 27)  # kept at its distance to the bar's right edge
-UNDO = (464, 7, 54, 27)
-REDO = (520, 7, 54, 27)
+_TOP = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..')
+
+
+def _source(path):
+    with open(os.path.join(_TOP, path), encoding='utf-8') as text:
+        return text.read()
+
+
+def _numbers(text, pattern):
+    found = re.search(pattern, text)
+    if not found:
+        raise AssertionError('no %r in the sources' % pattern)
+    return tuple(int(n) for n in found.groups())
+
+
+_VIEW = _source('core/view.h')
+_DESIGN = _source('ui/main_window/window_design.h')
+
+
+def _bar(name):
+    return _numbers(_VIEW, r'\b%s = (\d+);' % name)[0]
+
+
+def _control(name):
+    return _numbers(_DESIGN, r'QRect %s\{(-?\d+), (-?\d+), (\d+), (\d+)\}' % name)
+
+
+VERSION = _numbers(_source('CMakeLists.txt'), r'project\(Kolorashka VERSION (\d+)\.(\d+)')
+TITLE = '^Колорашка v%d\\.%d' % VERSION
+DESIGN_CLIENT = _numbers(_DESIGN, r'kDesignClient\((\d+), (\d+)\)')
+TOP_BAR, BOTTOM_BAR, LEFT_BAR, RIGHT_BAR = (_bar(name) for name in (
+    'kTopBar', 'kBottomBar', 'kLeftBar', 'kRightBar'))
+PREVIOUS = _control('prevButton')
+NEXT = _control('nextButton')
+# The name is at least as wide as an empty one may be clicked.
+USER_NAME = _control('userName')[:2] + (
+    _numbers(_DESIGN, r'kUserNameMinimumWidth = (\d+);')[0], _control('userName')[3])
+ZOOM = _control('zoomButton')  # kept at its distance to the bar's right edge
+UNDO = _control('undoButton')
+REDO = _control('redoButton')
 
 # The middles of the menu bar's titles, from the window's left edge.
 MENUS = {'Файл': 29, 'История': 93, 'Параметры': 180, 'Справка': 267}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/view.h"
 #include "files/program_version.h"
 #include "ui/widgets/program_title.h"
 
@@ -22,11 +23,11 @@ inline const QString kGuestName = QStringLiteral("Гость");
 // still be clicked.
 inline constexpr int kUserNameMinimumWidth = 40;
 
-// The bars around the picture area.
-inline constexpr int kTopBar = 41;
-inline constexpr int kBottomBar = 15;
-inline constexpr int kLeftBar = 15;
-inline constexpr int kRightBar = 253;
+// The bars around the picture area, as the view lays the picture out.
+inline constexpr int kTopBar = ViewGeometry::kTopBar;
+inline constexpr int kBottomBar = ViewGeometry::kBottomBar;
+inline constexpr int kLeftBar = ViewGeometry::kLeftBar;
+inline constexpr int kRightBar = ViewGeometry::kRightBar;
 
 // The window of the design: its client area below the menu, and its least
 // outer size (with the window manager's frame).
