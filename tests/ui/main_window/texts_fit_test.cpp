@@ -168,6 +168,15 @@ private:
             if (!room || Shown(room->text).size() < 2)
                 continue;
             CheckText(widget, room->text, "text");
+            // A text widget of a window of fixed size must not run past the
+            // side of what holds it. (The design lifts the mode words one
+            // pixel above the bar, so only the sides count.)
+            const QWidget* holder = widget->parentWidget();
+            if (holder && widget->isVisibleTo(window) &&
+                (widget->x() < 0 || widget->geometry().right() >= holder->width()))
+                faults_ << QStringLiteral("%1 runs past the side of its %2 px")
+                               .arg(Describe(widget, room->text))
+                               .arg(holder->width());
             if (widget->width() > 0 && room->needed > room->given)
                 faults_ << QStringLiteral("%1 needs %2 px, has %3")
                                .arg(Describe(widget, room->text))
