@@ -143,22 +143,39 @@ void DropSpecks(PixPtr& lines, double dotsPerInch)
 constexpr double kPinholeMillimetres = 0.5;
 
 // Pinholes are among the paper too small to hit, which is little, so they
-// are looked for there.
+// are looked for there, piece by piece: a piece no larger than a pinhole
+// either way, or one that holds no square a pixel wider (a sliver).
 void FillPinholes(PixPtr& lines, Pix* cramped, double dotsPerInch)
 {
     const int pinhole =
         std::max(2, static_cast<int>(std::lround(kPinholeMillimetres * dotsPerInch / 25.4)));
-    l_int32 changed = 0;
-    const PixPtr holes(
-        pixSelectBySize(cramped, pinhole, pinhole, 4, L_SELECT_IF_BOTH, L_SELECT_IF_LTE, &changed));
-    if (holes)
-        pixOr(lines.get(), lines.get(), holes.get());
-    // The slivers: pieces that hold no square a pixel wider than a pinhole.
-    const int wider = pinhole + 1;
-    const PixPtr fits(pixErodeBrick(nullptr, cramped, wider, wider));
-    const PixPtr wide(pixSeedfillBinary(nullptr, fits.get(), cramped, 4));
-    const PixPtr slivers(pixSubtract(nullptr, cramped, wide.get()));
-    pixOr(lines.get(), lines.get(), slivers.get());
+    PIXA* pieces = nullptr;
+    BOXA* boxes = pixConnComp(cramped, &pieces, 4);
+    boxaDestroy(&boxes);
+    if (!pieces)
+        return;
+    const int count = pixaGetCount(pieces);
+    for (int i = 0; i < count; ++i) {
+        const PixPtr piece(pixaGetPix(pieces, i, L_CLONE));
+        l_int32 x = 0;
+        l_int32 y = 0;
+        l_int32 w = 0;
+        l_int32 h = 0;
+        pixaGetBoxGeometry(pieces, i, &x, &y, &w, &h);
+        bool fill = w <= pinhole && h <= pinhole;
+        if (!fill) {
+            // Bordered by paper's opposite, so that no square is found past
+            // the piece's edge.
+            const PixPtr bordered(pixAddBorder(piece.get(), 1, 0));
+            const PixPtr wide(pixErodeBrick(nullptr, bordered.get(), pinhole + 1, pinhole + 1));
+            l_int32 empty = 0;
+            pixZero(wide.get(), &empty);
+            fill = empty != 0;
+        }
+        if (fill)
+            pixRasterop(lines.get(), x, y, w, h, PIX_PAINT, piece.get(), 0, 0);
+    }
+    pixaDestroy(&pieces);
 }
 
 // The parts of the lines that no 2 x 2 square of ink covers are one pixel
