@@ -4,7 +4,7 @@
     check-translations.py LUPDATE
 
 The program's texts are written in Russian in the sources of files/, pages/,
-ui/ and app/, inside tr(), QCoreApplication::translate(), QT_TR_NOOP() or
+session/, ui/ and app/, inside tr(), QCoreApplication::translate(), QT_TR_NOOP() or
 QT_TRANSLATE_NOOP(). This check fails
   - when a Russian text stands outside those calls (a text the user would see
     untranslated), unless it is data that never changes with the language;
@@ -22,7 +22,7 @@ import tempfile
 import xml.etree.ElementTree as ET
 
 TOP = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-FOLDERS = ['files', 'pages', 'ui', 'app']
+FOLDERS = ['files', 'pages', 'session', 'ui', 'app']
 # The options of the update_translations target (translations/CMakeLists.txt).
 LUPDATE_OPTIONS = ['-locations', 'none', '-no-obsolete', '-source-language', 'ru']
 TRANSLATING = ('tr', 'translate', 'QT_TR_NOOP', 'QT_TRANSLATE_NOOP')
