@@ -542,7 +542,7 @@ and fills that folder with pictures the first time.</translation>
     </message>
     <message>
         <source>документ PDF повреждён или это не PDF</source>
-        <translation>the PDF document is damaged, or it is no PDF</translation>
+        <translation>the PDF document is damaged, or it is not a PDF</translation>
     </message>
     <message>
         <source>документ PDF защищён паролем</source>
@@ -743,11 +743,11 @@ and fills that folder with pictures the first time.</translation>
     </message>
     <message>
         <source>Увеличить в 2 раза</source>
-        <translation>Make 2 times larger</translation>
+        <translation>Make it twice as big</translation>
     </message>
     <message>
         <source>Уменьшить в 2 раза</source>
-        <translation>Make 2 times smaller</translation>
+        <translation>Make it half the size</translation>
     </message>
 </context>
 <context>
