@@ -125,7 +125,10 @@ void RefuseUnknownArguments(const QCoreApplication& app)
 {
     QCommandLineParser parser;
     AddOptions(parser);
-    parser.process(app);
+    // Qt's own message names the application, whose name is the same in
+    // every language; ours names the program as the windows do.
+    if (!parser.parse(app.arguments()))
+        EndWithMessage(parser.errorText());
     if (!parser.positionalArguments().isEmpty())
         EndWithMessage(CommandLineTexts::tr("Лишний аргумент «%1».")
                            .arg(parser.positionalArguments().constFirst()));
