@@ -152,6 +152,13 @@ and fills that folder with pictures the first time.</translation>
     </message>
 </context>
 <context>
+    <name>kol::GalleryWindow</name>
+    <message>
+        <source>Мои картинки</source>
+        <translation>My pictures</translation>
+    </message>
+</context>
+<context>
     <name>kol::GifFiles</name>
     <message>
         <source>файл GIF обрывается раньше конца рисунка</source>
