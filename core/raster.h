@@ -7,6 +7,7 @@
 #include <climits>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace kol {
@@ -21,6 +22,9 @@ struct RowSpan {
     bool operator==(const RowSpan&) const = default;
 };
 
+class RasterLoan;
+struct RasterLoans;
+
 // A rectangle of pixels with exact 8-bit channels: whatever colour is
 // written is read back unchanged. Origin at the top left, y grows downwards.
 // Reads outside give kNoColour and writes outside do nothing.
@@ -29,6 +33,10 @@ struct RowSpan {
 // reader last asked (see TakeChangedRows): every access that can write (the
 // non-const row(), data(), setPixel, fill, reset, assignment) counts its rows
 // as changed, so that no caller can forget to say what it changed.
+//
+// The pixels can be lent to a reader on another thread (see Lend); the same
+// accesses, and the end of the raster, first wait for every loan to be
+// returned.
 class Raster {
 public:
     Raster() = default;
@@ -37,7 +45,7 @@ public:
     Raster(Raster&& other) noexcept;
     Raster& operator=(const Raster& other);
     Raster& operator=(Raster&& other) noexcept;
-    ~Raster() = default;
+    ~Raster() { BeforeChange(); }
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -52,6 +60,7 @@ public:
     {
         if (!contains(x, y))
             return;
+        BeforeChange();
         MarkChanged(y, y);
         pixels_[Index(x, y)] = ToPixel(c);
     }
@@ -63,6 +72,7 @@ public:
     Pixel* row(int y)
     {
         assert(y >= 0 && y < height_);
+        BeforeChange();
         MarkChanged(y, y);
         return pixels_.data() + static_cast<std::size_t>(y) * width_;
     }
@@ -73,6 +83,7 @@ public:
     }
     Pixel* data()
     {
+        BeforeChange();
         MarkAllChanged();
         return pixels_.data();
     }
@@ -83,6 +94,7 @@ public:
     // records as they go and so cannot be called side by side.
     Pixel* WriteRows(RowSpan rows)
     {
+        BeforeChange();
         if (!rows.empty())
             MarkChanged(rows.top, rows.bottom);
         return pixels_.data();
@@ -132,6 +144,13 @@ public:
         return false;
     }
 
+    // Lends the pixels as they are now to a reader on another thread, such as
+    // the write of a file, which then needs no copy of them. Until the loan
+    // (and every other) is returned, whatever would change the pixels, give
+    // them to another raster's place or free them waits for it; moving the
+    // raster takes its loans along with the pixels.
+    RasterLoan Lend();
+
     // Rasters are equal when their sizes and pixels are; what changed is no
     // part of it.
     bool operator==(const Raster& other) const
@@ -140,6 +159,14 @@ public:
     }
 
 private:
+    // Waits for the loans of the pixels, if any, before they change.
+    void BeforeChange()
+    {
+        if (loans_)
+            WaitForLoans();
+    }
+    void WaitForLoans();
+
     std::size_t Index(int x, int y) const { return static_cast<std::size_t>(y) * width_ + x; }
     void MarkChanged(int top, int bottom)
     {
@@ -168,6 +195,37 @@ private:
     mutable std::array<Record, kReaders> records_;
     mutable unsigned long long takes_ = 0;
     std::uint64_t version_ = 0;
+    // The loans not yet returned; null when the pixels were never lent since
+    // they last changed.
+    std::shared_ptr<RasterLoans> loans_;
+};
+
+// What a reader holds of a lent raster: its size and its pixels, in the stored
+// layout, unchanged until the loan is returned. Copies share one loan, which
+// is returned once every copy has been returned (Return) or has gone.
+class RasterLoan {
+public:
+    RasterLoan() = default;
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    bool empty() const { return pixels_ == nullptr || width_ <= 0 || height_ <= 0; }
+    // The pixels; null once this copy of the loan is returned.
+    const Pixel* data() const { return pixels_; }
+    const Pixel* row(int y) const { return pixels_ + static_cast<std::size_t>(y) * width_; }
+
+    // Gives the pixels back as far as this copy goes: once the last copy is
+    // returned, the raster may change them again.
+    void Return();
+
+private:
+    friend class Raster;
+    struct Ticket;
+
+    std::shared_ptr<Ticket> ticket_;
+    const Pixel* pixels_ = nullptr;
+    int width_ = 0;
+    int height_ = 0;
 };
 
 } // namespace kol
