@@ -67,7 +67,7 @@ bool BackgroundWrites::Finish(const QString& path, QString* error)
     return ok;
 }
 
-bool BackgroundWrites::TakeEndedFailure(QString* error)
+bool BackgroundWrites::TakeEndedFailure(QString* error, QString* path)
 {
     for (auto it = writes_.begin(); it != writes_.end();) {
         Job& job = **it;
@@ -79,11 +79,22 @@ bool BackgroundWrites::TakeEndedFailure(QString* error)
         const bool failed = !job.ok;
         if (failed && error)
             *error = job.error;
+        if (failed && path)
+            *path = job.path;
         it = writes_.erase(it);
         if (failed)
             return true;
     }
     return false;
+}
+
+bool BackgroundWrites::Ended(const QString& path) const
+{
+    const QString file = CleanAbsolutePath(path);
+    for (const std::unique_ptr<Job>& job : writes_)
+        if (job->path == file && !job->done)
+            return false;
+    return true;
 }
 
 } // namespace kol

@@ -123,6 +123,15 @@ std::optional<QByteArray> EncodeBmp(const Raster& raster, QString* error)
     return EncodeImage(RasterView(raster), error);
 }
 
+std::optional<QByteArray> EncodeBmp(const RasterLoan& pixels, QString* error)
+{
+    if (pixels.empty()) {
+        Fail(error, EmptyPictureReason());
+        return std::nullopt;
+    }
+    return EncodeImage(RasterView(pixels), error);
+}
+
 bool WriteBmpFile(const QString& path, const Raster& raster, QString* error)
 {
     if (raster.empty())

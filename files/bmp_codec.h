@@ -32,6 +32,8 @@ std::optional<Raster> DecodeBmp(const QByteArray& data, QString* error = nullptr
 
 // The bytes of a 24-bit BMP of the raster.
 std::optional<QByteArray> EncodeBmp(const Raster& raster, QString* error = nullptr);
+// The same for lent pixels (see Raster::Lend).
+std::optional<QByteArray> EncodeBmp(const RasterLoan& pixels, QString* error = nullptr);
 
 // A 24-bit BMP of the raster, written through a temporary file that replaces
 // path only when complete. On failure *error names the file.

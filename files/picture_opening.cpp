@@ -59,22 +59,47 @@ bool CanWriteWorkingCopy(const PictureFolders& folders, QString* error)
     return CanReplaceFile(WorkingCopyPath(folders.programFolder, folders.userName), error);
 }
 
-} // namespace
+// The working copy's path, once it is known that the program may write there.
+bool WorkingCopyTarget(const PictureFolders& folders, QString* path, QString* error)
+{
+    EnsureUserFolder(folders.programFolder, folders.userName);
+    *path = WorkingCopyPath(folders.programFolder, folders.userName);
+    return MayWriteInto(folders.programFolder, UserFolder(folders.programFolder, folders.userName),
+                        *path, error);
+}
 
 // The working copy is the program's own scratch file: it is written in place,
 // without the sync to disk that the files the user keeps get.
-bool WriteWorkingCopy(const Raster& picture, const PictureFolders& folders, QString* error)
+bool WriteCodedWorkingCopy(const QString& path, const std::optional<QByteArray>& bytes,
+                           const QString& reason, QString* error)
 {
-    EnsureUserFolder(folders.programFolder, folders.userName);
-    const QString path = WorkingCopyPath(folders.programFolder, folders.userName);
-    if (!MayWriteInto(folders.programFolder, UserFolder(folders.programFolder, folders.userName),
-                      path, error))
-        return false;
-    QString reason;
-    const std::optional<QByteArray> bytes = EncodeBmp(picture, &reason);
     if (!bytes)
         return Fail(error, CannotWriteMessage(path, reason));
     return WriteScratchFile(path, *bytes, error);
+}
+
+} // namespace
+
+bool WriteWorkingCopy(const Raster& picture, const PictureFolders& folders, QString* error)
+{
+    QString path;
+    if (!WorkingCopyTarget(folders, &path, error))
+        return false;
+    QString reason;
+    const std::optional<QByteArray> bytes = EncodeBmp(picture, &reason);
+    return WriteCodedWorkingCopy(path, bytes, reason, error);
+}
+
+bool WriteWorkingCopy(RasterLoan picture, const PictureFolders& folders, QString* error)
+{
+    QString path;
+    if (!WorkingCopyTarget(folders, &path, error))
+        return false;
+    QString reason;
+    const std::optional<QByteArray> bytes = EncodeBmp(picture, &reason);
+    // Coded: the window may change its picture while the file is written.
+    picture.Return();
+    return WriteCodedWorkingCopy(path, bytes, reason, error);
 }
 
 QString PictureCaption(const QString& colouredCopyName, int width, int height)

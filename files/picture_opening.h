@@ -47,9 +47,9 @@ bool OpensAsBlackAndWhite(const QString& path, const QString& programFolder, int
 void MakeBlackAndWhite(Raster& raster);
 
 // When the working copy is written: by the opening itself, or afterwards by
-// the caller (with WriteWorkingCopy, on a thread of its own), the opening only
-// making sure that it can be written (the user folder can be written to, the
-// name is no folder).
+// the caller (with WriteWorkingCopy of the picture it took, on a thread of
+// its own), the opening only making sure that it can be written (the user
+// folder can be written to, the name is no folder).
 enum class WorkingCopy { kWritten, kLeftToCaller };
 
 // Reads path (a full file path: a template from TemplatePath, a coloured
@@ -65,5 +65,9 @@ std::optional<OpenedPicture> OpenPictureFile(const QString& path, const PictureF
 // Writes the working copy TempFile.bmp of the picture into the user folder,
 // in place and without a sync to disk: it is the program's own scratch file.
 bool WriteWorkingCopy(const Raster& picture, const PictureFolders& folders, QString* error);
+// The same from lent pixels, on a thread of the caller's: the loan is
+// returned as soon as the picture is coded, before the file is written, so
+// that the window that lent its picture waits as little as it can.
+bool WriteWorkingCopy(RasterLoan picture, const PictureFolders& folders, QString* error);
 
 } // namespace kol

@@ -29,6 +29,11 @@ QString CleanAbsolutePath(const QString& path)
     return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
 }
 
+bool SameFile(const QString& one, const QString& other)
+{
+    return CleanAbsolutePath(one) == CleanAbsolutePath(other);
+}
+
 QString ImgFolder(const QString& programFolder)
 {
     return JoinPath(programFolder, QStringLiteral("Img"));
@@ -58,7 +63,7 @@ QString UserFolder(const QString& programFolder, const QString& userName)
 
 QString WorkingCopyPath(const QString& programFolder, const QString& userName)
 {
-    return JoinPath(UserFolder(programFolder, userName), QStringLiteral("TempFile.bmp"));
+    return JoinPath(UserFolder(programFolder, userName), kWorkingCopyName);
 }
 
 namespace {

@@ -22,6 +22,8 @@ QString JoinPath(const QString& folder, const QString& name);
 // each file, so that two paths of the same file compare equal. Links are not
 // followed.
 QString CleanAbsolutePath(const QString& path);
+// Whether two paths name the same file by their clean absolute spelling.
+bool SameFile(const QString& one, const QString& other);
 
 QString ImgFolder(const QString& programFolder);
 QString HelpFolder(const QString& programFolder);
@@ -32,6 +34,9 @@ QString TemplatePath(const QString& programFolder, const QString& templateName);
 // ProgramFolder + "/" + user name; an empty user name gives ProgramFolder.
 QString UserFolder(const QString& programFolder, const QString& userName);
 QString WorkingCopyPath(const QString& programFolder, const QString& userName);
+// The working copy's file name; it is nobody's picture, so the open dialog
+// leaves it out.
+inline const QString kWorkingCopyName = QStringLiteral("TempFile.bmp");
 
 // Creates the user folder when it is missing (one level, as the program
 // folder exists). Returns whether the folder exists afterwards and is no

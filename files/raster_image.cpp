@@ -13,6 +13,14 @@ QImage RasterView(const Raster& raster)
                   static_cast<qsizetype>(raster.width()) * sizeof(Pixel), QImage::Format_RGB32);
 }
 
+QImage RasterView(const RasterLoan& pixels)
+{
+    if (pixels.empty())
+        return {};
+    return QImage(reinterpret_cast<const uchar*>(pixels.data()), pixels.width(), pixels.height(),
+                  static_cast<qsizetype>(pixels.width()) * sizeof(Pixel), QImage::Format_RGB32);
+}
+
 QImage ToQImage(const Raster& raster)
 {
     return RasterView(raster).copy();

@@ -15,6 +15,8 @@ QImage ToQImage(const Raster& raster);
 // An RGB32 image that reads the raster's own memory without copying it. It is
 // valid only while the raster lives and keeps its size; writing to it detaches.
 QImage RasterView(const Raster& raster);
+// The same for lent pixels, valid while the loan is out.
+QImage RasterView(const RasterLoan& pixels);
 
 // Any image as a raster. Images with transparency are drawn over white, the
 // way a picture drawn on a fresh white bitmap looks; the top byte of every

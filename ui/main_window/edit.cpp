@@ -68,6 +68,8 @@ void MainWindow::ColoursToBlack()
 // A pass over every pixel, under the hourglass, then shown and recorded.
 void MainWindow::RunPicturePass(void (*pass)(Raster&))
 {
+    if (!SettleLeftPictureOrSay())
+        return;
     SetCursor(Cursor::kBusy);
     Refresh();
     pass(picture_.raster());

@@ -34,8 +34,10 @@ bool MainWindow::OpenPictureThen(const QString& path, QString* error,
         }
         file = TemplatePath(files.programFolder, files.pictureList.at(files.pictureIndex));
     }
-    // A coloured copy still being written is read once it is whole.
+    // A coloured copy still being written is read once it is whole, and the
+    // working copy of the picture before is written before this one's.
     FinishBackgroundWrites(file);
+    FinishBackgroundWrites(WorkingCopyPath(files.programFolder, UserName()));
     std::optional<OpenedPicture> opened =
         OpenPictureFile(file, {files.programFolder, UserName()}, error, WorkingCopy::kLeftToCaller);
     SetCursor(Cursor::kNormal);
@@ -43,32 +45,38 @@ bool MainWindow::OpenPictureThen(const QString& path, QString* error,
         return false;
     if (beforeTaking)
         beforeTaking();
-    WriteWorkingCopyInBackground(file);
     TakeOpenedPicture(*opened, history);
+    WriteWorkingCopyInBackground();
     return true;
 }
 
-// The window's part of an opening: layout, picture (the selected colour kept),
-// caption, background, prompt, and the picture recorded in the undo history,
-// a fresh one unless the history goes on.
+// The window's part of an opening: the picture shown with its texts, and
+// recorded in the undo history, a fresh one unless the history goes on.
 void MainWindow::TakeOpenedPicture(OpenedPicture& opened, UndoHistory history)
 {
-    const Raster& raster = opened.picture;
-    view_.FitPicture({raster.width(), raster.height()});
-    surface_.setBackgroundColour(raster.pixel(0, 0));
-    SetPicture(std::move(opened.picture));
-    setWindowTitle(opened.caption);
-    files.currentFile = opened.currentFile;
-    state_.pictureOpened = true;
-    LoadPromptPicture();
-    ClearAndPaintPicture();
+    ShowPicture(std::move(opened.picture), opened.caption, opened.currentFile);
     if (history == UndoHistory::kFresh)
         undo_.ResetUndoIndex();
     RecordUndoPicture();
 }
 
+// Layout, picture (the selected colour kept), caption, background, prompt.
+void MainWindow::ShowPicture(Raster picture, const QString& caption, const QString& currentFile)
+{
+    view_.FitPicture({picture.width(), picture.height()});
+    surface_.setBackgroundColour(picture.pixel(0, 0));
+    SetPicture(std::move(picture));
+    setWindowTitle(caption);
+    files.currentFile = currentFile;
+    state_.pictureOpened = true;
+    LoadPromptPicture();
+    ClearAndPaintPicture();
+}
+
 void MainWindow::OpenFromDialog()
 {
+    if (!SettleLeftPictureOrSay())
+        return;
     QString folder = QFileInfo(dialogs_.lastOpened).absolutePath();
     if (dialogs_.lastOpened.isEmpty()) {
         const QString userFolder = kol::UserFolder(files.programFolder, UserName());
@@ -91,6 +99,8 @@ void MainWindow::OpenFromDialog()
 // the colouring back and Ctrl+X wipes it again.
 void MainWindow::ReloadUncoloured()
 {
+    if (!SettleLeftPictureOrSay())
+        return;
     gestures_.StopPan();
     if (view_.Zoomed())
         ReturnToFit();
@@ -114,7 +124,10 @@ bool MainWindow::Save()
 
 bool MainWindow::SaveQuietly(QString* error)
 {
-    // A save of the picture left must not land after this one.
+    // The picture left at a step is on the disk first, or back on the screen
+    // with the reason; a save of it must not land after this one either.
+    if (!SettleLeftPicture(error))
+        return false;
     FinishBackgroundWrites(QString());
     SetCursor(Cursor::kBusy);
     const bool saved = SaveColouredCopy(picture_.raster(), files.currentFile, files.programFolder,
@@ -125,6 +138,8 @@ bool MainWindow::SaveQuietly(QString* error)
 
 void MainWindow::SaveAs()
 {
+    if (!SettleLeftPictureOrSay())
+        return;
     QString folder = QFileInfo(dialogs_.lastSaved).absolutePath();
     if (dialogs_.lastSaved.isEmpty()) {
         EnsureUserFolder(files.programFolder, UserName());
@@ -193,105 +208,43 @@ void MainWindow::NextPicture()
     StepThroughList(NextPictureIndex);
 }
 
-// What the automatic save can know before it is written (see
-// PrepareColouredCopy): false, after the error box, when it cannot be made.
-// An earlier write of the same file ends first.
-bool MainWindow::PrepareBackgroundSave(QString* target)
-{
-    QString error;
-    if (!PrepareColouredCopy(files.currentFile, files.programFolder, UserName(), target, &error)) {
-        guardReport_(error);
-        return false;
-    }
-    FinishBackgroundWrites(*target);
-    return true;
-}
-
-void MainWindow::StartBackgroundSave(const QString& target, const QString& currentFile,
-                                     std::shared_ptr<const Raster> picture)
-{
-    StartBackgroundWrite(target, [picture, currentFile, folder = files.programFolder,
-                                  user = UserName()](QString* error) {
-        return SaveColouredCopy(*picture, currentFile, folder, user, error);
-    });
-}
-
-// The working copy TempFile.bmp, which only this program reads, is made on a
-// thread of its own by an opening of the same file there, so that the window
-// neither waits for it nor copies the picture for it.
-void MainWindow::WriteWorkingCopyInBackground(const QString& file)
-{
-    const PictureFolders folders{files.programFolder, UserName()};
-    const QString path = WorkingCopyPath(folders.programFolder, folders.userName);
-    FinishBackgroundWrites(path);
-    StartBackgroundWrite(path, [file, folders](QString* error) {
-        return OpenPictureFile(file, folders, error, WorkingCopy::kWritten).has_value();
-    });
-}
-
-// The end of the write is told to the window's own thread, which shows a
-// failure then.
-void MainWindow::StartBackgroundWrite(const QString& path, BackgroundWrites::Write write)
-{
-    backgroundWrites_.Start(path, std::move(write), [this] {
-        QMetaObject::invokeMethod(
-            this, [this] { ReportEndedWrites(); }, Qt::QueuedConnection);
-    });
-}
-
-void MainWindow::FinishBackgroundWrites(const QString& path)
-{
-    QString error;
-    if (!backgroundWrites_.Finish(path, &error))
-        guardReport_(error);
-}
-
-void MainWindow::ReportEndedWrites()
-{
-    QString error;
-    while (backgroundWrites_.TakeEndedFailure(&error))
-        guardReport_(error);
-}
-
 // Previous and next: the picture being left is saved first, and a save that
 // cannot be made stops the step before anything changes. Its coloured copy is
 // written in the background, so that the next picture is on the screen at
-// once; a failure of the write itself is shown in the error box when it ends.
+// once, and the window keeps the picture left until the write has reached the
+// disk (see LeftPicture).
 void MainWindow::StepThroughList(int (*step)(int index, int count))
 {
     QString target;
     if (!PrepareBackgroundSave(&target))
         return;
-    const QString left = files.currentFile;
-    // The picture left is written from a copy when the window keeps it (the
-    // next one cannot be opened, or is its own coloured copy), else the
-    // window hands it over as it takes the next one.
-    auto saveCopy = [&] {
-        if (!target.isEmpty())
-            StartBackgroundSave(target, left,
-                                std::make_shared<const Raster>(std::as_const(picture_.raster())));
-    };
+    const int left = files.pictureIndex;
+    const bool emptyList = files.pictureList.isEmpty();
+    const int next = emptyList ? left : step(left, files.pictureList.size());
+    // With no other picture to go to, or a step back to the picture itself,
+    // the save is made on the spot: nothing else is shown meanwhile, and the
+    // opening would wait for the write anyway.
+    const bool staying =
+        emptyList ||
+        (!target.isEmpty() &&
+         SameFile(target, ColouredCopyTarget(files.pictureList.at(next),
+                                             UserFolder(files.programFolder, UserName()))));
+    if (staying && !Save())
+        return;
     if (PencilModeOn())
         TogglePencilMode();
-    if (files.pictureList.isEmpty()) {
-        saveCopy();
+    if (emptyList)
         return;
-    }
-    files.pictureIndex = step(files.pictureIndex, files.pictureList.size());
+    files.pictureIndex = next;
     ForgetSavedOffsets();
-    const QString next = ColouredCopyTarget(files.pictureList.at(files.pictureIndex),
-                                            UserFolder(files.programFolder, UserName()));
-    if (target.isEmpty() || CleanAbsolutePath(next) == CleanAbsolutePath(target)) {
-        saveCopy();
+    if (staying || target.isEmpty()) {
         OpenListPicture();
         return;
     }
-    const bool opened = OpenListPictureThen([&] {
-        StartBackgroundSave(target, left,
-                            std::make_shared<const Raster>(std::move(picture_.raster())));
-    });
-    if (!opened)
-        saveCopy();
+    // When the next picture cannot be opened, the window keeps the one it
+    // has and saves it here.
+    if (!OpenListPictureThen([&] { KeepLeftPicture(target, left); }))
+        Save();
 }
 
 // Another picture starts at fit with the saved pan offsets at 0; from a

@@ -48,11 +48,15 @@ bool IsInside(const QWidget* widget, const QWidget* container)
 } // namespace
 
 // A press on the picture first ends a name edit; what it does then is the
-// gesture controller's to decide.
+// gesture controller's to decide. A picture left at a step comes back first
+// when its write failed: the new one is not changed before that is known, so
+// that no colouring is lost.
 void MainWindow::SurfaceMouseDown(QMouseEvent* event)
 {
     Guarded([&] {
         CancelNameEdit();
+        if (!SettleLeftPictureOrSay())
+            return;
         gestures_.Press(ButtonOf(event), KeysOf(event), modes_.pencilMode(), PointOf(event));
     });
 }

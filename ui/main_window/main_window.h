@@ -7,6 +7,7 @@
 #include "core/view.h"
 #include "core/window_modes.h"
 #include "files/background_writes.h"
+#include "files/left_picture.h"
 #include "ui/main_window/picture_surface.h"
 #include "ui/main_window/window_regions.h"
 #include "ui/widgets/screen_cursor.h"
@@ -123,7 +124,8 @@ public:
     bool OpenPicture(const QString& path, QString* error = nullptr);
     // Waits for the background writes of path (of all files when empty), as
     // a later save, an opening of the same file and closing do, and shows the
-    // failure of any of them in the error box.
+    // failure of any of them in the error box; when the write of the picture
+    // left at a step failed, the window goes back to that picture.
     void FinishBackgroundWrites(const QString& path = QString());
     void OpenFromDialog();
     void ReloadUncoloured();
@@ -223,11 +225,6 @@ private:
     // Files (files.cpp).
     // The automatic save without its error box; the failure's message in *error.
     bool SaveQuietly(QString* error);
-    // The automatic save of the picture being left for another one, written
-    // on a thread of its own (see BackgroundWrites).
-    bool PrepareBackgroundSave(QString* target);
-    void StartBackgroundSave(const QString& target, const QString& currentFile,
-                             std::shared_ptr<const Raster> picture);
     // Whether an opening starts the undo history afresh or adds the opened
     // picture to it, so that an undo gives back the picture shown before.
     enum class UndoHistory { kFresh, kContinued };
@@ -235,15 +232,30 @@ private:
                          const std::function<void()>& beforeTaking,
                          UndoHistory history = UndoHistory::kFresh);
     bool OpenListPictureThen(const std::function<void()>& beforeTaking);
-    void WriteWorkingCopyInBackground(const QString& file);
-    void StartBackgroundWrite(const QString& path, BackgroundWrites::Write write);
-    void ReportEndedWrites();
     bool SaveAsWrite(SaveAsKind kind, const QString& path, QString* error);
     void TakeOpenedPicture(OpenedPicture& opened, UndoHistory history);
+    void ShowPicture(Raster picture, const QString& caption, const QString& currentFile);
     void ForgetSavedOffsets();
     void StepThroughList(int (*step)(int index, int count));
     std::optional<QImage> ChoosePage(const PageSource& source, std::optional<double>* dotsPerInch);
     void OpenNewTemplate(const QString& path);
+
+    // The writes on threads of their own, and the picture left at a step
+    // (background_saves.cpp). The automatic save of the picture being left
+    // for another one is written on a thread of its own (see
+    // BackgroundWrites), the picture kept in left_ meanwhile. Every command
+    // that changes the picture or its files settles the picture left first
+    // and stops when the window went back to it.
+    bool PrepareBackgroundSave(QString* target);
+    void StartBackgroundSave(const QString& target, const QString& currentFile,
+                             std::shared_ptr<const Raster> picture);
+    void WriteWorkingCopyInBackground();
+    void StartBackgroundWrite(const QString& path, BackgroundWrites::Write write);
+    void ReportEndedWrites();
+    void KeepLeftPicture(const QString& colouredCopy, int pictureIndex);
+    bool SettleLeftPicture(QString* error);
+    bool SettleLeftPictureOrSay();
+    void GoBackToLeftPicture();
 
     // The user name (user.cpp).
     void UnderlineUserName(bool underline);
@@ -331,6 +343,8 @@ private:
     WindowModes modes_;
     FileDialogMemory dialogs_;
     WindowState state_;
+    // The picture left at the last step while its coloured copy is written.
+    std::optional<LeftPicture> left_;
     // Last, so that it is destroyed first: its destructor waits for every
     // write, while the window can still take the news of their end.
     BackgroundWrites backgroundWrites_;

@@ -16,6 +16,8 @@ namespace kol {
 
 void MainWindow::AddPicture()
 {
+    if (!SettleLeftPictureOrSay())
+        return;
     const QString folder = dialogs_.lastPageSource.isEmpty()
                                ? QDir::homePath()
                                : QFileInfo(dialogs_.lastPageSource).absolutePath();

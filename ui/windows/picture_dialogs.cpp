@@ -1,10 +1,13 @@
 #include "ui/windows/picture_dialogs.h"
 
+#include "files/program_folders.h"
 #include "ui/windows/picture_preview.h"
 
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QGridLayout>
+#include <QSortFilterProxyModel>
 
 namespace kol {
 
@@ -34,6 +37,23 @@ void AddPreview(QFileDialog& dialog)
                      [preview](const QString& path) { preview->Show(path); });
 }
 
+// The dialog's list without the working copies: the program's own scratch
+// file in every child's folder is nobody's picture.
+class WithoutWorkingCopies : public QSortFilterProxyModel {
+public:
+    using QSortFilterProxyModel::QSortFilterProxyModel;
+
+protected:
+    bool filterAcceptsRow(int row, const QModelIndex& parent) const override
+    {
+        const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+        if (files == nullptr)
+            return true;
+        const QModelIndex entry = files->index(row, 0, parent);
+        return files->isDir(entry) || files->fileName(entry) != kWorkingCopyName;
+    }
+};
+
 } // namespace
 
 QString ShowOpenPictureDialog(QWidget* parent, const QString& folder)
@@ -45,6 +65,7 @@ QString ShowOpenPictureDialog(QWidget* parent, const QString& folder)
     dialog.setOption(QFileDialog::HideNameFilterDetails);
     dialog.setDefaultSuffix(kOpenDefaultSuffix);
     AddPreview(dialog);
+    dialog.setProxyModel(new WithoutWorkingCopies(&dialog));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();

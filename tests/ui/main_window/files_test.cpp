@@ -4,11 +4,13 @@
 #include "fixture.h"
 #include "ui/palette/palette_panel.h"
 #include "ui/widgets/click_label.h"
+#include "ui/windows/picture_dialogs.h"
 #include "ui/windows/prompt_panel.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QLineEdit>
@@ -22,6 +24,18 @@ using namespace kol;
 using namespace kol::test;
 
 namespace {
+
+// The names the open dialog's list shows in its folder.
+QStringList ListedNames(QFileDialog* dialog)
+{
+    const auto* list = dialog->findChild<QListView*>(QStringLiteral("listView"));
+    QStringList names;
+    if (list == nullptr)
+        return names;
+    for (int row = 0; row < list->model()->rowCount(list->rootIndex()); ++row)
+        names.append(list->model()->index(row, 0, list->rootIndex()).data().toString());
+    return names;
+}
 
 bool OnlyBlackAndWhite(const Raster& raster)
 {
@@ -72,6 +86,47 @@ private slots:
         QCOMPARE(main().UserName(), kGuest);
         QCOMPARE(main().files.pictureIndex, 0);
         QVERIFY(program().errors.isEmpty());
+    }
+
+    // The working copy holds the picture as it was opened, a template made
+    // black and white, even when the child colours it at once.
+    void theWorkingCopyIsThePictureAsOpened()
+    {
+        Start();
+        ClickOn(main().topBar.next);
+        FillRed(QPoint(30, 20));
+        QVERIFY(program().errors.isEmpty());
+        main().FinishBackgroundWrites();
+        const QImage ring(folder().file(QStringLiteral("Img/ring.gif")));
+        const QImage copy(folder().file(kGuest + QStringLiteral("/TempFile.bmp")));
+        QCOMPARE(copy.size(), ring.size());
+        for (int y = 0; y < ring.height(); ++y)
+            for (int x = 0; x < ring.width(); ++x)
+                QCOMPARE(copy.pixel(x, y), ring.pixel(x, y) == qRgb(255, 255, 255)
+                                               ? qRgb(255, 255, 255)
+                                               : qRgb(0, 0, 0));
+        QCOMPARE(Pixel(QPoint(30, 20)), kRed);
+    }
+
+    // The open dialog shows the child's pictures but not the working copy.
+    void theOpenDialogLeavesTheWorkingCopyOut()
+    {
+        Start();
+        FillRed(kInA);
+        main().menus.save->trigger();
+        main().FinishBackgroundWrites();
+        QVERIFY(folder().Exists(kGuest + QStringLiteral("/TempFile.bmp")));
+        program().openDialog = ShowOpenPictureDialog;
+        QStringList listed;
+        WhenModalShown([&](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            QVERIFY(dialog != nullptr);
+            QVERIFY(WaitFor([&] { return ListedNames(dialog).contains("areas.gif"); }));
+            listed = ListedNames(dialog);
+            dialog->reject();
+        });
+        main().menus.open->trigger();
+        QCOMPARE(listed, QStringList{QStringLiteral("areas.gif")});
     }
 
     void previousAndNextWrapAndPreferTheColouredCopy()
