@@ -40,6 +40,7 @@ test_packages=(
   xvfb openbox                   # the desktop tests: an X server and a window manager,
   xdotool x11-apps               # real input, screenshots (xwd),
   x11-utils x11-xserver-utils    # window frames (xprop, xwininfo), resources (xrdb)
+  xclip                          # the text of a message box, copied with Ctrl+C
   python3                        # which the desktop tests are written in
   clang-format                   # the check of how changed sources are formatted
 )

@@ -16,6 +16,8 @@ import unittest
 SCREEN = (1280, 1024)
 WAIT = 10.0  # seconds any single wait may take before the test fails
 POLL = 0.05
+# The title of the program's message boxes: the program's name alone.
+MESSAGE_BOX = '^Колорашка$'
 
 # Set by CTest: the launcher, the built program and the built pictures, and
 # the library that slows syncs to disk down (slow_sync.c).
@@ -258,6 +260,11 @@ class Desktop:
         self.run('xdotool', *arguments)
 
     def move(self, x, y):
+        # xdotool's --sync waits for the pointer to move, which it never does
+        # when it is there already (a second click on the same button).
+        where = self.run('xdotool', 'getmouselocation', '--shell')
+        if re.search(r'^X=%d$' % x, where, re.M) and re.search(r'^Y=%d$' % y, where, re.M):
+            return
         self.xdo('mousemove', '--sync', x, y)
 
     def click(self, x, y, button=1):
@@ -338,6 +345,30 @@ class Desktop:
 
     def wait_for_no_window(self, title, timeout=WAIT):
         wait_for('no window titled %r' % title, lambda: not self.program_windows(title), timeout)
+
+    def clipboard(self):
+        """The text on the clipboard, '' when there is none."""
+        result = subprocess.run(['xclip', '-o', '-selection', 'clipboard'], env=self.env,
+                                capture_output=True, timeout=WAIT)
+        return result.stdout.decode('utf-8', 'replace') if result.returncode == 0 else ''
+
+    def read_message_box(self, title=MESSAGE_BOX):
+        """The text of the program's message box titled `title`, as a user
+        takes it: Ctrl+C in the active box puts it on the clipboard (a text
+        other than the one the clipboard held). The box stays open; Enter
+        closes it (close_message_box)."""
+        box = self.wait_for_window(title)
+        wait_for('the message box to be active', lambda: self.active_window() == int(box.id))
+        before = self.clipboard()
+        self.key('ctrl+c')
+        return wait_for('the message on the clipboard',
+                        lambda: (text := self.clipboard()) != before and text)
+
+    def close_message_box(self, title=MESSAGE_BOX):
+        box = self.wait_for_window(title)
+        wait_for('the message box to be active', lambda: self.active_window() == int(box.id))
+        self.key('Return')
+        self.wait_for_no_window(title)
 
 
 class ProgramFolder:

@@ -15,7 +15,8 @@ namespace kol {
 // put a recorder in its place.
 using ErrorReport = std::function<void(const QString& message)>;
 
-// The standard error box ("critical") over the given window.
+// The standard error box ("critical") over the given window. In it, as in
+// the box below, Ctrl+C copies the texts.
 ErrorReport CriticalBoxReport(QWidget* parent);
 
 // Shows why something failed and asks whether to go on all the same; true
