@@ -67,7 +67,7 @@ bool BackgroundWrites::Finish(const QString& path, QString* error)
     return ok;
 }
 
-bool BackgroundWrites::TakeEndedFailure(QString* error, QString* path)
+bool BackgroundWrites::TakeEndedFailure(QString* error)
 {
     for (auto it = writes_.begin(); it != writes_.end();) {
         Job& job = **it;
@@ -79,12 +79,18 @@ bool BackgroundWrites::TakeEndedFailure(QString* error, QString* path)
         const bool failed = !job.ok;
         if (failed && error)
             *error = job.error;
-        if (failed && path)
-            *path = job.path;
         it = writes_.erase(it);
         if (failed)
             return true;
     }
+    return false;
+}
+
+bool BackgroundWrites::FailureEnded() const
+{
+    for (const std::unique_ptr<Job>& job : writes_)
+        if (job->done && !job->ok)
+            return true;
     return false;
 }
 

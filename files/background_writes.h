@@ -35,8 +35,10 @@ public:
     bool Finish(const QString& path, QString* error);
 
     // The failure of a write that has ended and was not told yet, if any: the
-    // write is forgotten, its message given in *error and its file in *path.
-    bool TakeEndedFailure(QString* error, QString* path = nullptr);
+    // write is forgotten, its message given in *error.
+    bool TakeEndedFailure(QString* error);
+    // Whether a write has ended with a failure not told yet.
+    bool FailureEnded() const;
 
     // Whether every write of `path` has ended (true when there is none).
     bool Ended(const QString& path) const;

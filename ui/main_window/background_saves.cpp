@@ -16,11 +16,10 @@ namespace kol {
 
 // What the automatic save can know before it is written (see
 // PrepareColouredCopy): false, after the error box, when it cannot be made.
-// An earlier write of the same file ends first.
+// An earlier write of the same file ends first. A picture left at an earlier
+// step stays kept: the picture shown is unchanged since (see LeavePicture).
 bool MainWindow::PrepareBackgroundSave(QString* target)
 {
-    if (!SettleLeftPictureOrSay())
-        return false;
     QString error;
     if (!PrepareColouredCopy(files.currentFile, files.programFolder, UserName(), target, &error)) {
         guardReport_(error);
@@ -46,7 +45,11 @@ void MainWindow::StartBackgroundSave(const QString& target, const QString& curre
 void MainWindow::WriteWorkingCopyInBackground()
 {
     const PictureFolders folders{files.programFolder, UserName()};
-    StartBackgroundWrite(WorkingCopyPath(folders.programFolder, folders.userName),
+    const QString path = WorkingCopyPath(folders.programFolder, folders.userName);
+    // The working copy of the picture before is written before this one;
+    // that picture is left, so how its write went is of no account.
+    backgroundWrites_.Finish(path, nullptr);
+    StartBackgroundWrite(path,
                          [picture = picture_.raster().Lend(), folders](QString* error) mutable {
                              return WriteWorkingCopy(std::move(picture), folders, error);
                          });
@@ -71,18 +74,48 @@ void MainWindow::FinishBackgroundWrites(const QString& path)
         guardReport_(error);
 }
 
+// The picture left at a step is kept until its write is on the disk, unless
+// a picture left earlier still is: then the picture shown is unchanged since
+// it opened, so nothing of it can be lost, and it is only written.
+void MainWindow::LeavePicture(const QString& colouredCopy, int pictureIndex)
+{
+    if (!left_) {
+        KeepLeftPicture(colouredCopy, pictureIndex);
+        return;
+    }
+    left_->passedOver.append(colouredCopy);
+    StartBackgroundSave(colouredCopy, files.currentFile,
+                        std::make_shared<const Raster>(std::move(picture_.raster())));
+}
+
 // The picture left and its undo ring go aside as they are, no copy made; its
 // coloured copy is written from that same raster.
 void MainWindow::KeepLeftPicture(const QString& colouredCopy, int pictureIndex)
 {
     LeftPicture left;
     left.colouredCopy = colouredCopy;
-    left.picture = std::make_shared<Raster>(std::move(picture_.raster()));
+    left.returned = std::make_shared<Raster>();
     left.undo = std::exchange(undo_, UndoRing());
     left.currentFile = files.currentFile;
     left.pictureIndex = pictureIndex;
     left.caption = windowTitle();
-    StartBackgroundSave(colouredCopy, left.currentFile, left.picture);
+    StartBackgroundWrite(
+        colouredCopy, [picture = std::make_shared<Raster>(std::move(picture_.raster())),
+                       returned = left.returned, currentFile = files.currentFile,
+                       folder = files.programFolder, user = UserName()](QString* error) mutable {
+            // Handed back unless it is on the disk, a write that throws too.
+            bool saved = false;
+            try {
+                saved = SaveColouredCopy(*picture, currentFile, folder, user, error);
+            } catch (...) {
+                *returned = std::move(*picture);
+                throw;
+            }
+            if (!saved)
+                *returned = std::move(*picture);
+            picture.reset();
+            return saved;
+        });
     left_ = std::move(left);
 }
 
@@ -120,31 +153,29 @@ void MainWindow::GoBackToLeftPicture()
 {
     LeftPicture left = std::move(*left_);
     left_.reset();
-    // The working copy of the picture given up, written or not, is of no use.
+    // What was written for the pictures given up, written or not, is of no
+    // account: the working copy and the saves of the pictures stepped over.
     backgroundWrites_.Finish(WorkingCopyPath(files.programFolder, UserName()), nullptr);
+    for (const QString& passed : left.passedOver)
+        backgroundWrites_.Finish(passed, nullptr);
     ForgetSavedOffsets();
-    ShowPicture(std::move(*left.picture), left.caption, left.currentFile);
+    ShowPicture(std::move(*left.returned), left.caption, left.currentFile);
     undo_ = std::move(left.undo);
     ShowUndoState();
     files.pictureIndex = left.pictureIndex;
 }
 
-// A write has ended. The end of the picture left's write is dealt with first;
-// so is any other failure while that write is still running, which then waits
-// for it: when the window goes back to the picture left, the failed working
-// copy of the picture given up is not worth a word.
+// A write has ended. The picture left decides first, when its own write has
+// ended or another one failed meanwhile (which then waits for it): when the
+// window goes back to it, the failures of what was written after it are not
+// worth a word.
 void MainWindow::ReportEndedWrites()
 {
-    if (left_ && backgroundWrites_.Ended(left_->colouredCopy))
+    if (left_ && (backgroundWrites_.Ended(left_->colouredCopy) || backgroundWrites_.FailureEnded()))
         SettleLeftPictureOrSay();
     QString error;
-    QString path;
-    while (backgroundWrites_.TakeEndedFailure(&error, &path)) {
-        const bool wentBack = left_ && !SettleLeftPictureOrSay();
-        if (wentBack && SameFile(path, WorkingCopyPath(files.programFolder, UserName())))
-            continue;
+    while (backgroundWrites_.TakeEndedFailure(&error))
         guardReport_(error);
-    }
 }
 
 } // namespace kol

@@ -34,10 +34,8 @@ bool MainWindow::OpenPictureThen(const QString& path, QString* error,
         }
         file = TemplatePath(files.programFolder, files.pictureList.at(files.pictureIndex));
     }
-    // A coloured copy still being written is read once it is whole, and the
-    // working copy of the picture before is written before this one's.
+    // A coloured copy still being written is read once it is whole.
     FinishBackgroundWrites(file);
-    FinishBackgroundWrites(WorkingCopyPath(files.programFolder, UserName()));
     std::optional<OpenedPicture> opened =
         OpenPictureFile(file, {files.programFolder, UserName()}, error, WorkingCopy::kLeftToCaller);
     SetCursor(Cursor::kNormal);
@@ -229,6 +227,14 @@ void MainWindow::StepThroughList(int (*step)(int index, int count))
         (!target.isEmpty() &&
          SameFile(target, ColouredCopyTarget(files.pictureList.at(next),
                                              UserFolder(files.programFolder, UserName()))));
+    // A step back to a picture left earlier reads its coloured copy: that
+    // write ends first, and the step stops when the window went back to it.
+    if (left_ && !emptyList &&
+        SameFile(left_->colouredCopy,
+                 ColouredCopyTarget(files.pictureList.at(next),
+                                    UserFolder(files.programFolder, UserName()))) &&
+        !SettleLeftPictureOrSay())
+        return;
     if (staying && !Save())
         return;
     if (PencilModeOn())
@@ -243,7 +249,7 @@ void MainWindow::StepThroughList(int (*step)(int index, int count))
     }
     // When the next picture cannot be opened, the window keeps the one it
     // has and saves it here.
-    if (!OpenListPictureThen([&] { KeepLeftPicture(target, left); }))
+    if (!OpenListPictureThen([&] { LeavePicture(target, left); }))
         Save();
 }
 

@@ -244,14 +244,15 @@ private:
     // (background_saves.cpp). The automatic save of the picture being left
     // for another one is written on a thread of its own (see
     // BackgroundWrites), the picture kept in left_ meanwhile. Every command
-    // that changes the picture or its files settles the picture left first
-    // and stops when the window went back to it.
+    // but a further step that changes the picture or its files settles the
+    // picture left first and stops when the window went back to it.
     bool PrepareBackgroundSave(QString* target);
     void StartBackgroundSave(const QString& target, const QString& currentFile,
                              std::shared_ptr<const Raster> picture);
     void WriteWorkingCopyInBackground();
     void StartBackgroundWrite(const QString& path, BackgroundWrites::Write write);
     void ReportEndedWrites();
+    void LeavePicture(const QString& colouredCopy, int pictureIndex);
     void KeepLeftPicture(const QString& colouredCopy, int pictureIndex);
     bool SettleLeftPicture(QString* error);
     bool SettleLeftPictureOrSay();

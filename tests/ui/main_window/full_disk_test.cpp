@@ -161,7 +161,7 @@ private slots:
     void whatFollowsTheStepBeforeItsFailureIsToldWaitsForIt_data()
     {
         QTest::addColumn<QString>("what");
-        QTest::newRow("the next step") << QStringLiteral("next");
+        QTest::newRow("a step back to it") << QStringLiteral("next");
         QTest::newRow("a click on the new picture") << QStringLiteral("click");
         QTest::newRow("Ctrl+S") << QStringLiteral("save");
         QTest::newRow("Открыть...") << QStringLiteral("open");
@@ -196,6 +196,29 @@ private slots:
         VerifyColouredPictureBack();
         QCOMPARE(program().lastOpenFolder, QString());
         QVERIFY(main().isVisible());
+    }
+
+    // Steps in a row do not wait for the write of the first picture left;
+    // when it fails, the window comes back to it from the pictures stepped
+    // over, unchanged, and says so once.
+    void stepsInARowComeBackToTheColouredPictureFromFurtherOn()
+    {
+        folder().AddFixture(QStringLiteral("areas.bmp"), QStringLiteral("Img/areas2.bmp"));
+        MountGuestFolder();
+        ColourTwoAreasAndFillTheDisk();
+        main().NextPicture();
+        main().NextPicture();
+        QVERIFY(WaitFor([this] { return !program().errors.isEmpty(); }));
+        main().FinishBackgroundWrites();
+        VerifyToldOnce(program().errors);
+        VerifyColouredPictureBack();
+
+        disk_->Free();
+        ClickOn(main().topBar.next);
+        main().FinishBackgroundWrites();
+        QCOMPARE(program().errors.size(), 1);
+        QCOMPARE(main().files.pictureIndex, 1);
+        QCOMPARE(PixelInFile(folder().file(kGuest + QStringLiteral("/areas.gif")), kInA), kRed);
     }
 
     // A working copy that cannot be written loses nothing: the picture opens
