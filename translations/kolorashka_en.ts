@@ -446,6 +446,13 @@ and fills that folder with pictures the first time.</translation>
     </message>
 </context>
 <context>
+    <name>kol::NameChoiceMenu</name>
+    <message>
+        <source>Новое имя...</source>
+        <translation>New name...</translation>
+    </message>
+</context>
+<context>
     <name>kol::OneProgramPerFolder</name>
     <message>
         <source>Колорашка уже открыта с папкой «%1», но её окно не отвечает. Закройте его и запустите программу снова.</source>
