@@ -12,9 +12,10 @@ bool HasSolidAreasNotDrawnBlack(const QImage& page, const QImage& lineArt)
     if (page.isNull() || lineArt.isNull() || page.size() != lineArt.size())
         return false;
     const PixPtr lines = PixOfMono(lineArt);
-    // What stays of the ink once every line up to about 2 % of the page's
-    // shorter side is taken away.
-    const int brick = std::max(8, std::min(page.width(), page.height()) / 50);
+    // What stays of the ink once every line up to about 4 % of the page's
+    // shorter side is taken away: outlines drawn thick and grey are lines
+    // still, which a lower threshold would lose.
+    const int brick = std::max(8, std::min(page.width(), page.height()) / 25);
     const PixPtr solid(pixOpenBrick(nullptr, lines.get(), brick, brick));
     l_int32 solidPixels = 0;
     if (!solid || pixCountPixels(solid.get(), &solidPixels, nullptr) != 0)

@@ -27,7 +27,9 @@ TEST(SolidAreas, AreNoticedWhereThePageIsGreyButNotWhereItIsBlack)
     for (const Case& c : {Case{"grey_disc.png", kMaxThreshold, true},
                           Case{"grey_disc.png", kDefaultThreshold, false},
                           Case{"black_disc.jpg", kDefaultThreshold, false},
-                          Case{"shapes.png", kDefaultThreshold, false}}) {
+                          Case{"shapes.png", kDefaultThreshold, false},
+                          // Outlines 26 px wide in grey, around pale colours.
+                          Case{"house_grey_outline.png", kDefaultThreshold, false}}) {
         SCOPED_TRACE(std::string(c.page) + " " + std::to_string(c.threshold));
         const QImage page = Page(c.page);
         const QImage lineArt = MakeLineArt(page, {c.threshold, DefaultGapWidth(page.size())});
