@@ -60,7 +60,9 @@ fi
 mkdir "$work/program"
 cp -R "$pictures" "$work/program/Img"
 cd "$work/program"
-QT_QPA_PLATFORM=xcb "$program" >"$work/program.log" 2>&1 &
+# In Russian whatever the machine's language, as the caption below is read.
+env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=C.UTF-8 QT_QPA_PLATFORM=xcb "$program" \
+  >"$work/program.log" 2>&1 &
 program_pid=$!
 
 # The caption names the picture once the first activation has opened it.
