@@ -394,11 +394,9 @@ void NextPicture(benchmark::State& state)
         bench.Send(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
     };
     // big.bmp, first in the list, then lineart.bmp.
-    main.files.pictureIndex = 0;
+    main.GoToPicture(0);
     main.FinishBackgroundWrites();
     QFile::remove(colouredCopy);
-    main.OpenListPicture();
-    main.FinishBackgroundWrites();
     colour();
     for (auto _ : state) {
         main.NextPicture();
@@ -433,12 +431,10 @@ void NextPictureTwice(benchmark::State& state)
         bench.Send(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
     };
     auto backToBig = [&] {
+        main.GoToPicture(0);
         main.FinishBackgroundWrites();
-        main.files.pictureIndex = 0;
         for (const QString& copy : copies)
             QFile::remove(copy);
-        main.OpenListPicture();
-        main.FinishBackgroundWrites();
         colour();
     };
     // big.bmp, first in the list, then lineart.bmp and maze.bmp.
@@ -449,7 +445,7 @@ void NextPictureTwice(benchmark::State& state)
         main.NextPicture();
         QCoreApplication::processEvents();
         state.PauseTiming();
-        if (main.files.pictureIndex != 2)
+        if (main.session().pictureIndex() != 2)
             state.SkipWithError("the two steps did not reach the third picture");
         backToBig();
         state.ResumeTiming();
@@ -465,8 +461,7 @@ double SessionPeakMemory()
     WindowBench& bench = Bench();
     bench.ShowAtFit();
     MainWindow& main = bench.main();
-    main.files.pictureIndex = 0;
-    main.OpenListPicture();
+    main.GoToPicture(0);
     main.FinishBackgroundWrites();
     QCoreApplication::processEvents();
     // What the making of the templates freed goes back to the system first.

@@ -3,7 +3,9 @@
 # it, or when core/ includes a Qt header. The layers, from the top:
 #   app -> ui/application -> ui/main_window -> ui/palette, ui/windows
 #   -> ui/widgets -> pages -> files -> core
-# (ui/palette and ui/windows know nothing of each other). A header of the
+# (ui/palette and ui/windows know nothing of each other), and the picture
+# session, used by the main window and above it: session -> files -> core
+# (it knows nothing of pages/, nor pages/ of it). A header of the
 # same folder is always fine. Checks the checkout it belongs to, or the
 # folder given as $1.
 set -euo pipefail
@@ -15,14 +17,15 @@ declare -A below=(
   [core]=""
   [files]="core"
   [pages]="files core"
+  [session]="files core"
   [ui/widgets]="pages files core"
   [ui/palette]="ui/widgets pages files core"
   [ui/windows]="ui/widgets pages files core"
-  [ui/main_window]="ui/palette ui/windows ui/widgets pages files core"
-  [ui/application]="ui/main_window ui/palette ui/windows ui/widgets pages files core"
-  [app]="ui/application ui/main_window ui/palette ui/windows ui/widgets pages files core"
+  [ui/main_window]="ui/palette ui/windows ui/widgets session pages files core"
+  [ui/application]="ui/main_window ui/palette ui/windows ui/widgets session pages files core"
+  [app]="ui/application ui/main_window ui/palette ui/windows ui/widgets session pages files core"
 )
-ours='(core|files|pages|ui|app)/[^">]*'
+ours='(core|files|pages|session|ui|app)/[^">]*'
 include='^[[:space:]]*#[[:space:]]*include[[:space:]]*'
 
 failed=0
@@ -43,7 +46,7 @@ while IFS= read -r -d '' file; do
       failed=1
     fi
   done < <(grep -nE "$include[\"<]$ours[\">]" "$file" || true)
-done < <(find core files pages ui app -type f \( -name '*.h' -o -name '*.cpp' -o -name '*.c' \) -print0)
+done < <(find core files pages session ui app -type f \( -name '*.h' -o -name '*.cpp' -o -name '*.c' \) -print0)
 
 # The core is plain C++; Qt headers are named Q... (and, the old way, q....h).
 if grep -rnE "$include[\"<](Q|q[a-z0-9_]*\\.h)" core; then

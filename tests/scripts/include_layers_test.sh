@@ -21,6 +21,8 @@ ok  | files/codec.cpp             | #include "core/raster.h"
 ok  | core/fill.h                 | #include <vector>
 ok  | core/fill.cpp               | #include "core/raster.h"
 ok  | app/main.cpp                | #include "ui/application/application_windows.h"
+ok  | ui/main_window/files.cpp    | #include "session/picture_session.h"
+ok  | session/session.cpp         | #include "files/picture_opening.h"
 bad | ui/widgets/bar.h            | #include "ui/main_window/main_window.h"
 bad | ui/widgets/bar.h            | #include <ui/palette/palette_panel.h>
 bad | ui/palette/panel.cpp        | #include "ui/windows/help_window.h"
@@ -29,6 +31,10 @@ bad | ui/main_window/menu.cpp     | #include "ui/application/application_windows
 bad | ui/gallery/grid.cpp         | #include "core/raster.h"
 bad | pages/page.cpp              | #include "ui/widgets/design_font.h"
 bad | files/codec.cpp             | #include "pages/line_art.h"
+bad | files/codec.cpp             | #include "session/picture_session.h"
+bad | session/session.cpp         | #include "pages/line_art.h"
+bad | session/session.cpp         | #include "ui/widgets/design_font.h"
+bad | ui/windows/help.cpp         | #include "session/picture_session.h"
 bad | core/fill.h                 | #include "files/raster_image.h"
 bad | core/fill.h                 | #include <QString>
 bad | core/fill.cpp               | #  include <QtCore/QVector>
@@ -43,7 +49,7 @@ while IFS='|' read -r verdict file line; do
   line=${line# }
   tree=$work/tree
   rm -rf "$tree"
-  mkdir -p "$tree"/{core,files,pages,app} "$tree"/ui/{application,main_window,palette,windows,widgets}
+  mkdir -p "$tree"/{core,files,pages,session,app} "$tree"/ui/{application,main_window,palette,windows,widgets}
   mkdir -p "$(dirname "$tree/$file")"
   printf '#pragma once\n\n%s\n' "$line" >"$tree/$file"
   status=0

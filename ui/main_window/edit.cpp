@@ -1,7 +1,5 @@
 // Undo and redo, and the two clean-up commands of the hidden File menu part.
 #include "core/cleanup.h"
-#include "files/file_names.h"
-#include "files/picture_opening.h"
 #include "ui/main_window/main_window.h"
 
 #include <QAction>
@@ -10,9 +8,7 @@ namespace kol {
 
 void MainWindow::RecordUndoPicture()
 {
-    // A click's fill has coded what it changed; the ring takes that when
-    // nothing else wrote into the picture since its last snapshot.
-    undo_.RecordUndoPicture(picture_.raster(), &picture_.lastFillChange());
+    session_.RecordUndoPicture();
     ShowUndoState();
 }
 
@@ -45,7 +41,7 @@ void MainWindow::FitRestoredPicture()
 {
     const Raster& raster = picture_.raster();
     view_.FitPicture({raster.width(), raster.height()});
-    setWindowTitle(PictureCaption(FileNameOf(files.currentFile), raster.width(), raster.height()));
+    setWindowTitle(session_.Caption());
     ClearAndPaintPicture();
 }
 
@@ -68,7 +64,7 @@ void MainWindow::ColoursToBlack()
 // A pass over every pixel, under the hourglass, then shown and recorded.
 void MainWindow::RunPicturePass(void (*pass)(Raster&))
 {
-    if (!SettleLeftPictureOrSay())
+    if (!ShowOutcome(session_.SettleLeftPicture()))
         return;
     SetCursor(Cursor::kBusy);
     Refresh();

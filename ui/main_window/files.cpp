@@ -1,7 +1,6 @@
-// Opening and saving pictures, and stepping through the template list.
-#include "files/file_names.h"
+// Opening and saving pictures, and stepping through the template list: the
+// commands handed on to the picture session, and what came of them shown.
 #include "files/picture_navigation.h"
-#include "files/picture_opening.h"
 #include "files/picture_saving.h"
 #include "files/program_folders.h"
 #include "ui/main_window/main_window.h"
@@ -9,76 +8,84 @@
 #include <QFileInfo>
 #include <QMetaObject>
 
-#include <functional>
-#include <memory>
-#include <utility>
-
 namespace kol {
 
-bool MainWindow::OpenPicture(const QString& path, QString* error)
+// The busy cursor while the session reads or writes, and the end of a write
+// on another thread told to the window's own thread, which shows it then.
+SessionHooks MainWindow::SessionHooksOfWindow()
 {
-    return OpenPictureThen(path, error, {});
+    SessionHooks hooks;
+    hooks.busy = [this](bool busy) { SetCursor(busy ? Cursor::kBusy : Cursor::kNormal); };
+    hooks.writeEnded = [this] {
+        QMetaObject::invokeMethod(
+            this, [this] { Guarded([this] { ReportEndedWrites(); }); }, Qt::QueuedConnection);
+    };
+    return hooks;
 }
 
-// An opening; beforeTaking runs once the file is read, before the window
-// takes the new picture.
-bool MainWindow::OpenPictureThen(const QString& path, QString* error,
-                                 const std::function<void()>& beforeTaking, UndoHistory history)
+bool MainWindow::ShowOutcome(const SessionOutcome& outcome)
 {
-    SetCursor(Cursor::kBusy);
-    QString file = path;
-    if (file.isEmpty()) {
-        if (files.pictureIndex < 0 || files.pictureIndex >= files.pictureList.size()) {
-            SetCursor(Cursor::kNormal);
-            return false;
-        }
-        file = TemplatePath(files.programFolder, files.pictureList.at(files.pictureIndex));
-    }
-    // A coloured copy still being written is read once it is whole.
-    FinishBackgroundWrites(file);
-    std::optional<OpenedPicture> opened =
-        OpenPictureFile(file, {files.programFolder, UserName()}, error, WorkingCopy::kLeftToCaller);
-    SetCursor(Cursor::kNormal);
-    if (!opened)
-        return false;
-    if (beforeTaking)
-        beforeTaking();
-    TakeOpenedPicture(*opened, history);
-    WriteWorkingCopyInBackground();
-    return true;
+    // The picture left at a step comes back at fit, as every other picture
+    // starts.
+    if (outcome.picture == PictureChange::kBack)
+        ForgetSavedOffsets();
+    if (outcome.picture != PictureChange::kSame)
+        ShowSessionPicture();
+    ShowUndoState();
+    for (const QString& failure : outcome.failures)
+        guardReport_(failure);
+    return outcome.done;
 }
 
-// The window's part of an opening: the picture shown with its texts, and
-// recorded in the undo history, a fresh one unless the history goes on.
-void MainWindow::TakeOpenedPicture(OpenedPicture& opened, UndoHistory history)
+bool MainWindow::ShowOutcomeWithReason(const SessionOutcome& outcome)
 {
-    ShowPicture(std::move(opened.picture), opened.caption, opened.currentFile);
-    if (history == UndoHistory::kFresh)
-        undo_.ResetUndoIndex();
-    RecordUndoPicture();
+    ShowOutcome(outcome);
+    if (!outcome.done && !outcome.reason.isEmpty())
+        guardReport_(outcome.reason);
+    return outcome.done;
 }
 
-// Layout, picture (the selected colour kept), caption, background, prompt.
-void MainWindow::ShowPicture(Raster picture, const QString& caption, const QString& currentFile)
+// Another picture is the session's: laid out at fit (the selected colour
+// kept), with its caption, background and prompt. No stroke goes on into it.
+void MainWindow::ShowSessionPicture()
 {
+    const Raster& picture = session_.picture();
+    gestures_.PictureReplaced();
     view_.FitPicture({picture.width(), picture.height()});
     surface_.setBackgroundColour(picture.pixel(0, 0));
-    SetPicture(std::move(picture));
-    setWindowTitle(caption);
-    files.currentFile = currentFile;
+    setWindowTitle(session_.Caption());
     state_.pictureOpened = true;
     LoadPromptPicture();
     ClearAndPaintPicture();
 }
 
+void MainWindow::ReportEndedWrites()
+{
+    ShowOutcome(session_.TakeEndedWrites());
+}
+
+void MainWindow::FinishBackgroundWrites()
+{
+    ShowOutcome(session_.FinishWrites());
+}
+
+bool MainWindow::OpenPicture(const QString& path, QString* error)
+{
+    const SessionOutcome opened = session_.Open(path);
+    ShowOutcome(opened);
+    if (error != nullptr)
+        *error = opened.reason;
+    return opened.done;
+}
+
 void MainWindow::OpenFromDialog()
 {
-    if (!SettleLeftPictureOrSay())
+    if (!ShowOutcome(session_.SettleLeftPicture()))
         return;
     QString folder = QFileInfo(dialogs_.lastOpened).absolutePath();
     if (dialogs_.lastOpened.isEmpty()) {
-        const QString userFolder = kol::UserFolder(files.programFolder, UserName());
-        folder = QFileInfo(userFolder).isDir() ? userFolder : files.programFolder;
+        const QString userFolder = session_.UserFolder();
+        folder = QFileInfo(userFolder).isDir() ? userFolder : session_.programFolder();
     }
     const QString chosen = hooks_.chooseOpenFile(this, folder);
     if (chosen.isEmpty())
@@ -86,9 +93,7 @@ void MainWindow::OpenFromDialog()
     dialogs_.lastOpened = chosen;
     if (!Save())
         return;
-    QString error;
-    if (!OpenPicture(chosen, &error))
-        guardReport_(error);
+    ShowOutcomeWithReason(session_.Open(chosen));
 }
 
 // The template opened afresh, the colouring one undo away: the ring holds
@@ -97,54 +102,39 @@ void MainWindow::OpenFromDialog()
 // the colouring back and Ctrl+X wipes it again.
 void MainWindow::ReloadUncoloured()
 {
-    if (!SettleLeftPictureOrSay())
+    if (!ShowOutcome(session_.SettleLeftPicture()))
         return;
     gestures_.StopPan();
     if (view_.Zoomed())
         ReturnToFit();
-    OpenPictureThen(
-        QString(), nullptr,
-        [this] {
-            if (gestures_.Touched())
-                RecordUndoPicture();
-        },
-        UndoHistory::kContinued);
+    ShowOutcome(session_.ReloadUncoloured(gestures_.Touched() ? ShownPicture::kUnrecorded
+                                                              : ShownPicture::kRecorded));
 }
 
 bool MainWindow::Save()
 {
-    QString error;
-    if (SaveQuietly(&error))
-        return true;
-    guardReport_(error);
-    return false;
+    return ShowOutcomeWithReason(session_.Save());
 }
 
 bool MainWindow::SaveQuietly(QString* error)
 {
-    // The picture left at a step is on the disk first, or back on the screen
-    // with the reason; a save of it must not land after this one either.
-    if (!SettleLeftPicture(error))
-        return false;
-    FinishBackgroundWrites(QString());
-    SetCursor(Cursor::kBusy);
-    const bool saved = SaveColouredCopy(picture_.raster(), files.currentFile, files.programFolder,
-                                        UserName(), error);
-    SetCursor(Cursor::kNormal);
-    return saved;
+    const SessionOutcome saved = session_.Save();
+    ShowOutcome(saved);
+    *error = saved.reason;
+    return saved.done;
 }
 
 void MainWindow::SaveAs()
 {
-    if (!SettleLeftPictureOrSay())
+    if (!ShowOutcome(session_.SettleLeftPicture()))
         return;
     QString folder = QFileInfo(dialogs_.lastSaved).absolutePath();
     if (dialogs_.lastSaved.isEmpty()) {
-        EnsureUserFolder(files.programFolder, UserName());
-        folder = kol::UserFolder(files.programFolder, UserName());
+        EnsureUserFolder(session_.programFolder(), session_.user().folder);
+        folder = session_.UserFolder();
     }
     const auto answer = hooks_.chooseSaveFile(
-        this, {folder, ProposedSaveName(files.currentFile), dialogs_.lastKind});
+        this, {folder, ProposedSaveName(session_.currentFile()), dialogs_.lastKind});
     if (!answer)
         return;
     const QString path = WithSaveAsExtension(answer->kind, answer->path);
@@ -157,43 +147,18 @@ void MainWindow::SaveAs()
         hooks_.tellUser(refusal);
         return;
     }
-    FinishBackgroundWrites(path);
     SetCursor(Cursor::kBusy);
     Refresh();
-    QString error;
-    const bool written = SaveAsWrite(answer->kind, path, &error);
-    SetCursor(Cursor::kNormal);
-    if (!written)
-        guardReport_(error);
-}
-
-// The monochrome kind is written from the cleared picture, which the undo
-// then takes back whatever the write did.
-bool MainWindow::SaveAsWrite(SaveAsKind kind, const QString& path, QString* error)
-{
-    if (kind == SaveAsKind::Monochrome)
+    // The monochrome kind is written from the cleared picture, which the undo
+    // then takes back whatever the write did.
+    const bool monochrome = answer->kind == SaveAsKind::Monochrome;
+    if (monochrome)
         ClearColours();
-    const SaveAsResult result = SaveAsPicture(picture_.raster(), kind, path, error);
-    if (kind == SaveAsKind::Monochrome)
+    const SessionOutcome written = session_.SaveAs(answer->kind, path);
+    if (monochrome)
         Undo();
-    return result == SaveAsResult::Written;
-}
-
-void MainWindow::OpenListPicture()
-{
-    OpenListPictureThen({});
-}
-
-bool MainWindow::OpenListPictureThen(const std::function<void()>& beforeTaking)
-{
-    if (files.pictureIndex < 0 || files.pictureIndex >= files.pictureList.size())
-        return false;
-    // Whether the coloured copy exists is asked only once a write of it has
-    // ended.
-    const QString& name = files.pictureList.at(files.pictureIndex);
-    FinishBackgroundWrites(ColouredCopyTarget(name, UserFolder(files.programFolder, UserName())));
-    return OpenPictureThen(ListPicturePath(files.programFolder, UserName(), name), nullptr,
-                           beforeTaking);
+    SetCursor(Cursor::kNormal);
+    ShowOutcomeWithReason(written);
 }
 
 void MainWindow::PreviousPicture()
@@ -206,51 +171,31 @@ void MainWindow::NextPicture()
     StepThroughList(NextPictureIndex);
 }
 
-// Previous and next: the picture being left is saved first, and a save that
-// cannot be made stops the step before anything changes. Its coloured copy is
-// written in the background, so that the next picture is on the screen at
-// once, and the window keeps the picture left until the write has reached the
-// disk (see LeftPicture).
+// Previous and next. With no picture in the list they only save the picture
+// shown and leave pencil mode.
 void MainWindow::StepThroughList(int (*step)(int index, int count))
 {
-    QString target;
-    if (!PrepareBackgroundSave(&target))
-        return;
-    const int left = files.pictureIndex;
-    const bool emptyList = files.pictureList.isEmpty();
-    const int next = emptyList ? left : step(left, files.pictureList.size());
-    // With no other picture to go to, or a step back to the picture itself,
-    // the save is made on the spot: nothing else is shown meanwhile, and the
-    // opening would wait for the write anyway.
-    const bool staying =
-        emptyList ||
-        (!target.isEmpty() &&
-         SameFile(target, ColouredCopyTarget(files.pictureList.at(next),
-                                             UserFolder(files.programFolder, UserName()))));
-    // A step back to a picture left earlier reads its coloured copy: that
-    // write ends first, and the step stops when the window went back to it.
-    if (left_ && !emptyList &&
-        SameFile(left_->colouredCopy,
-                 ColouredCopyTarget(files.pictureList.at(next),
-                                    UserFolder(files.programFolder, UserName()))) &&
-        !SettleLeftPictureOrSay())
-        return;
-    if (staying && !Save())
-        return;
-    if (PencilModeOn())
-        TogglePencilMode();
-    if (emptyList)
-        return;
-    files.pictureIndex = next;
-    ForgetSavedOffsets();
-    if (staying || target.isEmpty()) {
-        OpenListPicture();
+    const int count = static_cast<int>(session_.pictureList().size());
+    if (count == 0) {
+        if (Save())
+            modes_.SetPencilMode(PencilMode::kOff);
         return;
     }
-    // When the next picture cannot be opened, the window keeps the one it
-    // has and saves it here.
-    if (!OpenListPictureThen([&] { LeavePicture(target, left); }))
-        Save();
+    GoToPicture(step(session_.pictureIndex(), count));
+}
+
+// The picture shown is saved first, and a save that cannot be made stops the
+// step before anything changes. Once the step goes on, pencil mode ends and
+// the view goes back to fit; the picture left is written on a thread of its
+// own, so that the next one is on the screen at once.
+void MainWindow::GoToPicture(int index)
+{
+    if (index < 0 || index >= session_.pictureList().size())
+        return;
+    ShowOutcomeWithReason(session_.GoToPicture(index, [this] {
+        modes_.SetPencilMode(PencilMode::kOff);
+        ForgetSavedOffsets();
+    }));
 }
 
 // Another picture starts at fit with the saved pan offsets at 0; from a

@@ -55,7 +55,7 @@ void MainWindow::SurfaceMouseDown(QMouseEvent* event)
 {
     Guarded([&] {
         CancelNameEdit();
-        if (!SettleLeftPictureOrSay())
+        if (!ShowOutcome(session_.SettleLeftPicture()))
             return;
         gestures_.Press(ButtonOf(event), KeysOf(event), modes_.pencilMode(), PointOf(event));
     });

@@ -94,7 +94,7 @@ void MainWindow::BuildTopBar()
     topBar.nameCaption->setAlignment(Qt::AlignRight | Qt::AlignTop);
     topBar.nameCaption->setFont(BoldFont(17));
     SetTextColour(topBar.nameCaption, Qt::yellow);
-    topBar.userName = new ClickLabel(kGuestName, topBar.panel);
+    topBar.userName = new ClickLabel(QString(), topBar.panel);
     topBar.userName->setMinimumWidth(kUserNameMinimumWidth);
     topBar.userName->setFont(BoldFont(17));
     SetTextColour(topBar.userName, Qt::white);

@@ -1,6 +1,4 @@
 // Start-up, the first activation, the timers of the start and the closing.
-#include "files/program_folders.h"
-#include "files/template_list.h"
 #include "ui/main_window/main_window.h"
 #include "ui/windows/prompt_panel.h"
 
@@ -9,15 +7,6 @@
 #include <QTimer>
 
 namespace kol {
-
-void MainWindow::ReadProgramFolder()
-{
-    files.programFolder = CurrentProgramFolder();
-    files.currentFile.clear();
-    state_.closing = false;
-    files.pictureIndex = -1;
-    files.pictureList = ScanTemplates(ImgFolder(files.programFolder));
-}
 
 void MainWindow::showEvent(QShowEvent* event)
 {
@@ -46,7 +35,6 @@ void MainWindow::RunFirstActivation()
     if (state_.activated)
         return;
     state_.activated = true;
-    files.pictureIndex = 0;
     SetSelectedColor(kStartColour);
     ReadFirstSettingsAndOpen();
 }
@@ -93,8 +81,7 @@ bool MainWindow::PrepareToClose()
     overPicture.prompt->RestorePromptPosition();
     state_.closing = true;
     WriteSettings();
-    FinishBackgroundWrites();
-    RemoveWorkingCopy(files.programFolder, UserName());
+    ShowOutcome(session_.Close());
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "ui/main_window/main_window.h"
 
+#include "files/program_folders.h"
 #include "ui/main_window/window_design.h"
 #include "ui/palette/colour_indicator.h"
 #include "ui/palette/palette_circle.h"
@@ -58,7 +59,8 @@ Raster InitialPicture()
 
 MainWindow::MainWindow(MainWindowHooks hooks, QWidget* parent)
     : QMainWindow(parent), hooks_(WithDefaults(std::move(hooks), this)),
-      gestures_(picture_, surface_, view_, *this)
+      session_(CurrentProgramFolder(), SessionHooksOfWindow()), picture_(session_.canvas()),
+      undo_(session_.undo()), gestures_(picture_, surface_, view_, *this)
 {
     guardReport_ = [this](const QString& message) {
         SetCursor(Cursor::kNormal);
@@ -74,7 +76,7 @@ MainWindow::MainWindow(MainWindowHooks hooks, QWidget* parent)
     BuildTimers();
     ConnectControls();
     PlaceAtDesignSize();
-    ReadProgramFolder();
+    ShowUserName();
 }
 
 MainWindow::~MainWindow() = default;

@@ -6,8 +6,7 @@
 #include "core/undo_ring.h"
 #include "core/view.h"
 #include "core/window_modes.h"
-#include "files/background_writes.h"
-#include "files/left_picture.h"
+#include "session/picture_session.h"
 #include "ui/main_window/picture_surface.h"
 #include "ui/main_window/window_regions.h"
 #include "ui/widgets/screen_cursor.h"
@@ -59,10 +58,12 @@ struct MainWindowHooks {
     OpenPictureDialog choosePageSource;
 };
 
-// The main window. It owns the program's state and keeps its handlers short:
-// they delegate to the core (the gesture controller, view, undo) and to files
-// (opening, saving, settings). The handlers are split by concern across the
-// files of ui/main_window/, one each.
+// The main window, a view over the picture session (the pictures, their files
+// and the picture being coloured) and the window's modes. Its handlers are
+// short: they turn Qt's events into calls of the session, the core (the
+// gesture controller, view, undo) and files (the settings), and show what
+// came of them. They are split by concern across the files of
+// ui/main_window/, one each.
 class MainWindow : public QMainWindow, private SurfaceEvents, private GestureHost {
     Q_OBJECT
 public:
@@ -82,7 +83,9 @@ public:
     OverPicture overPicture;
     Menus menus;
     Timers timers;
-    Files files;
+
+    // The pictures, the picture being coloured and its files.
+    const PictureSession& session() const { return session_; }
 
     // What the tests and the application filter ask about.
     QString UserName() const;
@@ -91,10 +94,10 @@ public:
     bool settingsApplied() const { return state_.settled; }
     // The window's modes; a change made there is shown at once.
     WindowModes& modes() { return modes_; }
-    const Raster& picture() const { return picture_.raster(); }
-    Colour selectedColour() const { return picture_.brushColour(); }
+    const Raster& picture() const { return session_.picture(); }
+    Colour selectedColour() const { return session_.selectedColour(); }
     const ViewGeometry& view() const { return view_; }
-    const UndoRing& undoRing() const { return undo_; }
+    const UndoRing& undoRing() const { return session_.undo(); }
     const GestureController& gestures() const { return gestures_; }
     const Surface& windowSurface() const { return surface_; }
     // The picture rectangle in screen coordinates.
@@ -111,29 +114,27 @@ public:
     void ClearAndPaintPicture();
     void RecordUndoPicture() override;
     void SetSelectedColor(Colour c);
-    // Replaces the picture (an opening); the selected colour is kept.
-    void SetPicture(Raster raster);
     // The two clean-up commands: every colour to white, or every colour to
     // outline black (edit.cpp).
     void ClearColours();
     void ColoursToBlack();
 
-    // Files (files.cpp).
-    // Opens a picture file, or the template at files.pictureIndex for an empty
+    // Files (files.cpp), handed on to the picture session.
+    // Opens a picture file, or the template at the list place for an empty
     // path. A failure changes nothing and gives false with the reason.
     bool OpenPicture(const QString& path, QString* error = nullptr);
-    // Waits for the background writes of path (of all files when empty), as
-    // a later save, an opening of the same file and closing do, and shows the
-    // failure of any of them in the error box; when the write of the picture
-    // left at a step failed, the window goes back to that picture.
-    void FinishBackgroundWrites(const QString& path = QString());
+    // Goes to the picture at a place of the list, as previous and next do.
+    void GoToPicture(int index);
+    // Waits for every write on a thread of its own, and shows the failures;
+    // when the write of the picture left at a step failed, that picture
+    // comes back.
+    void FinishBackgroundWrites();
     void OpenFromDialog();
     void ReloadUncoloured();
     // The automatic save; a failure is shown and gives false, and the command
     // that asked for the save stops.
     bool Save();
     void SaveAs();
-    void OpenListPicture();
     void PreviousPicture();
     void NextPicture();
 
@@ -223,45 +224,25 @@ private:
     void LoadPromptPicture();
 
     // Files (files.cpp).
+    // What a command of the session did, shown: the picture it opened or
+    // brought back, the undo state, the failures on the way. Gives whether
+    // the command was done; WithReason also shows why it was not.
+    bool ShowOutcome(const SessionOutcome& outcome);
+    bool ShowOutcomeWithReason(const SessionOutcome& outcome);
+    void ShowSessionPicture();
     // The automatic save without its error box; the failure's message in *error.
     bool SaveQuietly(QString* error);
-    // Whether an opening starts the undo history afresh or adds the opened
-    // picture to it, so that an undo gives back the picture shown before.
-    enum class UndoHistory { kFresh, kContinued };
-    bool OpenPictureThen(const QString& path, QString* error,
-                         const std::function<void()>& beforeTaking,
-                         UndoHistory history = UndoHistory::kFresh);
-    bool OpenListPictureThen(const std::function<void()>& beforeTaking);
-    bool SaveAsWrite(SaveAsKind kind, const QString& path, QString* error);
-    void TakeOpenedPicture(OpenedPicture& opened, UndoHistory history);
-    void ShowPicture(Raster picture, const QString& caption, const QString& currentFile);
-    void ForgetSavedOffsets();
     void StepThroughList(int (*step)(int index, int count));
+    void ForgetSavedOffsets();
     std::optional<QImage> ChoosePage(const PageSource& source, std::optional<double>* dotsPerInch);
     void OpenNewTemplate(const QString& path);
-
-    // The writes on threads of their own, and the picture left at a step
-    // (background_saves.cpp). The automatic save of the picture being left
-    // for another one is written on a thread of its own (see
-    // BackgroundWrites), the picture kept in left_ meanwhile. Every command
-    // but a further step that changes the picture or its files settles the
-    // picture left first and stops when the window went back to it.
-    bool PrepareBackgroundSave(QString* target);
-    void StartBackgroundSave(const QString& target, const QString& currentFile,
-                             std::shared_ptr<const Raster> picture);
-    void WriteWorkingCopyInBackground();
-    void StartBackgroundWrite(const QString& path, BackgroundWrites::Write write);
+    SessionHooks SessionHooksOfWindow();
     void ReportEndedWrites();
-    void LeavePicture(const QString& colouredCopy, int pictureIndex);
-    void KeepLeftPicture(const QString& colouredCopy, int pictureIndex);
-    bool SettleLeftPicture(QString* error);
-    bool SettleLeftPictureOrSay();
-    void GoBackToLeftPicture();
 
     // The user name (user.cpp).
     void UnderlineUserName(bool underline);
     void CloseNameEdit();
-    void SetUserName(const QString& name);
+    void ShowUserName();
 
     // Settings (settings.cpp).
     void ReadFirstSettingsAndOpen();
@@ -304,7 +285,6 @@ private:
     void KeepFullScreenInPlace();
 
     // Lifecycle (lifecycle.cpp).
-    void ReadProgramFolder();
     void RestartIndicatorDelay();
     bool PrepareToClose();
     void Settle();
@@ -333,22 +313,19 @@ private:
     PaletteDialog* paletteDialog_ = nullptr;
     HelpWindow* helpWindow_ = nullptr;
 
-    // The picture (its brush colour is the selected colour), the window
-    // surface, the view's boxes and what works on them.
-    Canvas picture_;
+    // The pictures and their files; the picture being coloured (its brush
+    // colour is the selected colour) and its undo ring are the session's.
+    PictureSession session_;
+    Canvas& picture_;
+    UndoRing& undo_;
+    // The window surface, the view's boxes and what works on them.
     Surface surface_;
     ViewGeometry view_;
     GestureController gestures_;
-    UndoRing undo_;
 
     WindowModes modes_;
     FileDialogMemory dialogs_;
     WindowState state_;
-    // The picture left at the last step while its coloured copy is written.
-    std::optional<LeftPicture> left_;
-    // Last, so that it is destroyed first: its destructor waits for every
-    // write, while the window can still take the news of their end.
-    BackgroundWrites backgroundWrites_;
 };
 
 } // namespace kol

@@ -2,7 +2,6 @@
 // in Img, and the program opens it.
 #include "files/file_names.h"
 #include "files/program_folders.h"
-#include "files/template_list.h"
 #include "pages/page_source.h"
 #include "pages/template_writing.h"
 #include "ui/main_window/main_window.h"
@@ -16,7 +15,7 @@ namespace kol {
 
 void MainWindow::AddPicture()
 {
-    if (!SettleLeftPictureOrSay())
+    if (!ShowOutcome(session_.SettleLeftPicture()))
         return;
     const QString folder = dialogs_.lastPageSource.isEmpty()
                                ? QDir::homePath()
@@ -45,7 +44,7 @@ void MainWindow::AddPicture()
     SetCursor(Cursor::kBusy);
     const QImage lineArt = dialog.lineArt();
     const std::optional<QString> written =
-        WriteNewTemplate(lineArt, ImgFolder(files.programFolder), chosen, &error);
+        WriteNewTemplate(lineArt, ImgFolder(session_.programFolder()), chosen, &error);
     SetCursor(Cursor::kNormal);
     if (!written) {
         guardReport_(error);
@@ -87,18 +86,7 @@ std::optional<QImage> MainWindow::ChoosePage(const PageSource& source,
 // opens, the one left when its save fails.
 void MainWindow::OpenNewTemplate(const QString& path)
 {
-    const QString placeLeft = files.pictureList.value(files.pictureIndex);
-    files.pictureList = ScanTemplates(ImgFolder(files.programFolder));
-    const bool saved = Save();
-    const qsizetype index = files.pictureList.indexOf(saved ? FileNameOf(path) : placeLeft);
-    if (index >= 0)
-        files.pictureIndex = static_cast<int>(index);
-    if (!saved)
-        return;
-    ForgetSavedOffsets();
-    QString error;
-    if (!OpenPicture(path, &error))
-        guardReport_(error);
+    ShowOutcomeWithReason(session_.AddTemplate(path, [this] { ForgetSavedOffsets(); }));
 }
 
 } // namespace kol

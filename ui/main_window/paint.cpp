@@ -79,14 +79,6 @@ void MainWindow::SurfaceResized()
     Relayout();
 }
 
-void MainWindow::SetPicture(Raster raster)
-{
-    // A stroke does not go on into another picture, nor is anything it drew
-    // recorded there.
-    gestures_.PictureReplaced();
-    picture_.raster() = std::move(raster);
-}
-
 void MainWindow::SetSelectedColor(Colour c)
 {
     kol::SetSelectedColor(picture_, surface_, *this, c);

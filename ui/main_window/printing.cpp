@@ -13,7 +13,7 @@ void MainWindow::Print()
 {
     const Raster& raster = picture_.raster();
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(FileNameOf(files.currentFile));
+    printer.setDocName(FileNameOf(session_.currentFile()));
     printer.setPageOrientation(PrintOrientation({raster.width(), raster.height()}));
     QPrintPreviewDialog preview(&printer, this);
     preview.setObjectName(QStringLiteral("printPreview"));

@@ -1,5 +1,4 @@
 // The colouring prompt panel as the main window uses it.
-#include "files/prompt_sample.h"
 #include "ui/main_window/main_window.h"
 #include "ui/windows/prompt_panel.h"
 
@@ -32,8 +31,7 @@ void MainWindow::TogglePrompt()
         return;
     const Rect area = view_.PictureArea();
     overPicture.prompt->setPromptPosition({area.left, area.top});
-    const PromptLoadResult loaded = overPicture.prompt->LoadPromptPicture(
-        PromptSamplePath(files.currentFile, files.programFolder));
+    const PromptLoadResult loaded = overPicture.prompt->LoadPromptPicture(session_.PromptSample());
     if (!loaded.ok)
         guardReport_(loaded.message);
 }
@@ -41,7 +39,7 @@ void MainWindow::TogglePrompt()
 // Every opening reloads the sample, shown or not; a failure stays quiet there.
 void MainWindow::LoadPromptPicture()
 {
-    overPicture.prompt->LoadPromptPicture(PromptSamplePath(files.currentFile, files.programFolder));
+    overPicture.prompt->LoadPromptPicture(session_.PromptSample());
 }
 
 void MainWindow::PromptEnlarge()

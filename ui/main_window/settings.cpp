@@ -53,29 +53,17 @@ void MainWindow::ReportAll(const QStringList& messages)
 void MainWindow::ReadFirstSettingsAndOpen()
 {
     QStringList errors;
-    const std::optional<IniFile> ini = LoadSettings(files.programFolder, errors);
+    const std::optional<IniFile> ini = LoadSettings(session_.programFolder(), errors);
     if (!ini) {
         ReportAll(errors);
         OpenFirstStartPicture();
         return;
     }
-    const FirstReadSettings settings = ReadFirstSettings(*ini, files.pictureList.size(), &errors);
+    const FirstReadSettings settings =
+        ReadFirstSettings(*ini, session_.pictureList().size(), &errors);
     ReportAll(errors);
     ApplyFirstSettings(settings);
-    const QString templateName = files.pictureList.value(files.pictureIndex);
-    const QString path =
-        StartPicturePath(files.programFolder, UserName(), files.currentFile, templateName);
-    if (path.isEmpty() || OpenPicture(path))
-        return;
-    // The stored picture could not be opened: nothing may stay pointing at
-    // it, or the next save would replace it with whatever is on screen.
-    files.currentFile.clear();
-    const QString listPicture = ListPicturePath(files.programFolder, UserName(), templateName);
-    if (listPicture != path && OpenPicture(listPicture))
-        return;
-    const QString templatePath = TemplatePath(files.programFolder, templateName);
-    if (templatePath != path && templatePath != listPicture)
-        OpenPicture(templatePath);
+    ShowOutcome(session_.OpenAtStart());
 }
 
 void MainWindow::ApplyFirstSettings(const FirstReadSettings& settings)
@@ -87,9 +75,9 @@ void MainWindow::ApplyFirstSettings(const FirstReadSettings& settings)
     modes_.SetPencilWidthIndex(settings.pencilWidthPosition - 1);
     modes_.SetEraserWidthIndex(settings.rubberWidthPosition - 1);
     modes_.SetColourHint(settings.colourIndicator);
-    files.currentFile = settings.currentFile;
-    files.pictureIndex = settings.pictureIndex;
-    SetUserName(settings.userName);
+    session_.RestoreStored(settings.currentFile, settings.pictureIndex,
+                           StoredUser(settings.userName));
+    ShowUserName();
     if (settings.windowState == 1)
         setWindowState(windowState() | Qt::WindowMinimized);
     else if (settings.windowState == 2)
@@ -98,17 +86,13 @@ void MainWindow::ApplyFirstSettings(const FirstReadSettings& settings)
 
 void MainWindow::OpenFirstStartPicture()
 {
-    files.pictureIndex = 0;
-    const QString path = FirstStartPicturePath(files.programFolder, UserName(),
-                                               files.pictureList.value(files.pictureIndex));
-    if (!path.isEmpty())
-        OpenPicture(path);
+    ShowOutcome(session_.OpenAtFirstStart());
 }
 
 void MainWindow::ReadSecondSettings()
 {
     QStringList errors;
-    const std::optional<IniFile> ini = LoadSettings(files.programFolder, errors);
+    const std::optional<IniFile> ini = LoadSettings(session_.programFolder(), errors);
     if (ini)
         ApplySecondSettings(kol::ReadSecondSettings(*ini, &errors));
     ReportAll(errors);
@@ -152,9 +136,9 @@ AllSettings MainWindow::CollectSettings() const
     first.pencilWidthPosition = modes_.pencilWidthIndex() + 1;
     first.rubberWidthPosition = modes_.eraserWidthIndex() + 1;
     first.colourIndicator = modes_.colourHint();
-    first.currentFile = files.currentFile;
-    first.pictureIndex = files.pictureIndex;
-    first.userName = UserName();
+    first.currentFile = session_.currentFile();
+    first.pictureIndex = session_.pictureIndex();
+    first.userName = session_.user().folder;
     first.windowState = StoredWindowState(windowState());
     SecondReadSettings& second = all.second;
     second.promptVisible = PromptShown();
@@ -168,9 +152,10 @@ AllSettings MainWindow::CollectSettings() const
 void MainWindow::WriteSettings()
 {
     QStringList errors;
-    const QString path = SettingsFilePath(files.programFolder);
+    const QString& programFolder = session_.programFolder();
+    const QString path = SettingsFilePath(programFolder);
     QString error;
-    if (MayWriteInto(files.programFolder, ImgFolder(files.programFolder), path, &error))
+    if (MayWriteInto(programFolder, ImgFolder(programFolder), path, &error))
         WriteSettingsFile(path, CollectSettings(), &errors);
     else
         errors << error;

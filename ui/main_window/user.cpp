@@ -1,5 +1,4 @@
 // The user name: its label, the edit box and the change of user.
-#include "files/program_folders.h"
 #include "files/user_name.h"
 #include "ui/main_window/main_window.h"
 #include "ui/widgets/click_label.h"
@@ -11,12 +10,13 @@ namespace kol {
 
 QString MainWindow::UserName() const
 {
-    return topBar.userName->text();
+    return session_.user().shownName;
 }
 
-void MainWindow::SetUserName(const QString& name)
+// The label shows the session's user; it holds no name of its own.
+void MainWindow::ShowUserName()
 {
-    topBar.userName->setText(name);
+    topBar.userName->setText(session_.user().shownName);
     PlaceUserNameAndButtons();
 }
 
@@ -35,7 +35,7 @@ void MainWindow::StartNameEdit()
 {
     if (modes_.menuLocked())
         return;
-    topBar.nameEdit->setText(UserName());
+    topBar.nameEdit->setText(session_.user().shownName);
     topBar.nameEdit->show();
     topBar.userName->hide();
     topBar.nameEdit->setFocus();
@@ -48,7 +48,8 @@ void MainWindow::StartNameEdit()
 // after the rename can work.
 void MainWindow::AcceptNameEdit()
 {
-    const UserNameChoice choice = ChooseNewUserName(files.programFolder, topBar.nameEdit->text());
+    const UserNameChoice choice =
+        ChooseNewUserName(session_.programFolder(), topBar.nameEdit->text());
     if (!choice.accepted) {
         CancelNameEdit();
         hooks_.tellUser(choice.reason);
@@ -57,18 +58,10 @@ void MainWindow::AcceptNameEdit()
     topBar.nameEdit->setText(choice.name);
     if (!Save())
         return;
-    const QString oldName = UserName();
-    SetUserName(choice.name);
+    const SessionOutcome changed = session_.ChangeUser(NamedUser(choice.name));
+    ShowUserName();
     CloseNameEdit();
-    // The opening writes a working copy into the new user's folder; the old
-    // user's one would stay behind after closing, which deletes only the
-    // current user's.
-    if (OpenPicture(RenamedUserPicturePath(files.programFolder, choice.name, files.currentFile)) &&
-        kol::UserFolder(files.programFolder, oldName) !=
-            kol::UserFolder(files.programFolder, choice.name)) {
-        FinishBackgroundWrites(WorkingCopyPath(files.programFolder, oldName));
-        RemoveWorkingCopy(files.programFolder, oldName);
-    }
+    ShowOutcome(changed);
 }
 
 void MainWindow::CancelNameEdit()

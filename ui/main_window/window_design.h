@@ -17,7 +17,6 @@ inline QString DesignCaption()
     return QCoreApplication::translate("kol::Program", "Колорашка v%1")
         .arg(QString::fromLatin1(kProgramVersion));
 }
-inline const QString kGuestName = QStringLiteral("Гость");
 
 // The user name label is never narrower than this, so that an empty name can
 // still be clicked.

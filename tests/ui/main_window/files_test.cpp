@@ -57,10 +57,10 @@ private:
     void NextAndBackAgain()
     {
         ClickOn(main().topBar.next);
-        QCOMPARE(main().files.pictureIndex, 1);
+        QCOMPARE(main().session().pictureIndex(), 1);
         QCOMPARE(Pixel(kInA), kWhite);
         ClickOn(main().topBar.previous);
-        QCOMPARE(main().files.pictureIndex, 0);
+        QCOMPARE(main().session().pictureIndex(), 0);
     }
     void TypeUserName(const QString& text)
     {
@@ -80,11 +80,12 @@ private slots:
         Start();
         QCOMPARE(main().windowTitle(),
                  QStringLiteral("Колорашка v1.2   -   файл:  areas.gif   (90 x 60)"));
-        QCOMPARE(main().files.currentFile, folder().file(kGuest + QStringLiteral("/areas.gif")));
+        QCOMPARE(main().session().currentFile(),
+                 folder().file(kGuest + QStringLiteral("/areas.gif")));
         main().FinishBackgroundWrites();
         QVERIFY(folder().Exists(kGuest + QStringLiteral("/TempFile.bmp")));
         QCOMPARE(main().UserName(), kGuest);
-        QCOMPARE(main().files.pictureIndex, 0);
+        QCOMPARE(main().session().pictureIndex(), 0);
         QVERIFY(program().errors.isEmpty());
     }
 
@@ -136,7 +137,7 @@ private slots:
         main().modes().TogglePencilMode();
         main().NextPicture();
         QVERIFY(!main().modes().PencilOn());
-        QCOMPARE(main().files.pictureIndex, 1);
+        QCOMPARE(main().session().pictureIndex(), 1);
         QCOMPARE(main().picture().width(), 60);
         QVERIFY(OnlyBlackAndWhite(main().picture()));
         // The coloured copy of the picture left is written in the background.
@@ -144,12 +145,12 @@ private slots:
         QCOMPARE(PixelInFile(folder().file(kGuest + QStringLiteral("/areas.gif")), kInA), kRed);
 
         main().NextPicture();
-        QCOMPARE(main().files.pictureIndex, 0);
+        QCOMPARE(main().session().pictureIndex(), 0);
         QCOMPARE(Pixel(kInA), kRed);
         main().PreviousPicture();
-        QCOMPARE(main().files.pictureIndex, 1);
+        QCOMPARE(main().session().pictureIndex(), 1);
         main().PreviousPicture();
-        QCOMPARE(main().files.pictureIndex, 0);
+        QCOMPARE(main().session().pictureIndex(), 0);
         QCOMPARE(main().undoRing().UndoIndex(), 0);
     }
 
@@ -168,7 +169,8 @@ private slots:
         NextAndBackAgain();
         QVERIFY(program().errors.isEmpty());
         QVERIFY(folder().Exists(kGuest + QStringLiteral("/CAR.gif")));
-        QCOMPARE(main().files.currentFile, folder().file(kGuest + QStringLiteral("/CAR.gif")));
+        QCOMPARE(main().session().currentFile(),
+                 folder().file(kGuest + QStringLiteral("/CAR.gif")));
         QCOMPARE(Pixel(kInA), kRed);
     }
 
@@ -183,7 +185,7 @@ private slots:
         NextAndBackAgain();
         QVERIFY(program().errors.isEmpty());
         QVERIFY(folder().Exists(QStringLiteral("a.bmp/areas.gif")));
-        QCOMPARE(main().files.currentFile, folder().file(QStringLiteral("a.bmp/areas.gif")));
+        QCOMPARE(main().session().currentFile(), folder().file(QStringLiteral("a.bmp/areas.gif")));
         QCOMPARE(Pixel(kInA), kRed);
         QVERIFY(main().overPicture.prompt->pictureShown());
     }
@@ -197,7 +199,7 @@ private slots:
         Start();
         FillRed(kInA);
         main().NextPicture();
-        QCOMPARE(main().files.pictureIndex, 0);
+        QCOMPARE(main().session().pictureIndex(), 0);
         // The one picture, reopened from its coloured copy.
         QCOMPARE(Pixel(kInA), kRed);
         FillRed(kInC);
@@ -234,7 +236,7 @@ private slots:
         main().NextPicture();
         QCOMPARE(program().errors.size(), 1);
         QVERIFY(program().errors.first().contains(QStringLiteral("areas.gif")));
-        QCOMPARE(main().files.pictureIndex, 0);
+        QCOMPARE(main().session().pictureIndex(), 0);
         QCOMPARE(Pixel(kInA), kRed);
     }
 
@@ -244,14 +246,14 @@ private slots:
         FillRed(kInA);
         folder().AddText(QStringLiteral("broken.bmp"), "BM this is not a picture");
         const QString caption = main().windowTitle();
-        const QString current = main().files.currentFile;
+        const QString current = main().session().currentFile();
         program().openAnswer = folder().file(QStringLiteral("broken.bmp"));
         main().menus.open->trigger();
         QCOMPARE(program().lastOpenFolder, folder().file(kGuest));
         QCOMPARE(program().errors.size(), 1);
         QVERIFY(program().errors.first().contains(QStringLiteral("broken.bmp")));
         QCOMPARE(main().windowTitle(), caption);
-        QCOMPARE(main().files.currentFile, current);
+        QCOMPARE(main().session().currentFile(), current);
         QCOMPARE(Pixel(kInA), kRed);
         QCOMPARE(main().undoRing().UndoIndex(), 1);
     }
@@ -265,9 +267,10 @@ private slots:
         main().menus.open->trigger();
         QVERIFY(program().errors.isEmpty());
         QVERIFY(folder().Exists(kGuest + QStringLiteral("/areas.gif")));
-        QCOMPARE(main().files.currentFile, folder().file(kGuest + QStringLiteral("/ring.gif")));
+        QCOMPARE(main().session().currentFile(),
+                 folder().file(kGuest + QStringLiteral("/ring.gif")));
         QVERIFY(!OnlyBlackAndWhite(main().picture()));
-        QCOMPARE(main().files.pictureIndex, 0);
+        QCOMPARE(main().session().pictureIndex(), 0);
 
         program().openAnswer.clear();
         main().menus.open->trigger();
@@ -310,7 +313,7 @@ private slots:
         QCOMPARE(program().errors, QStringList());
         QCOMPARE(main().windowTitle(),
                  QStringLiteral("Колорашка v1.2   -   файл:  %1   (90 x 60)").arg(copy));
-        QCOMPARE(main().files.currentFile, folder().file(kGuest + "/" + copy));
+        QCOMPARE(main().session().currentFile(), folder().file(kGuest + "/" + copy));
         FillRed(kInA);
         program().Key(Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(program().errors, QStringList());
@@ -469,7 +472,7 @@ private slots:
         TypeUserName(QStringLiteral("  Img "));
         QCOMPARE(main().UserName(), QStringLiteral("Img2"));
         QVERIFY(folder().Exists(kGuest + QStringLiteral("/areas.gif")));
-        QCOMPARE(main().files.currentFile, folder().file(QStringLiteral("Img2/areas.gif")));
+        QCOMPARE(main().session().currentFile(), folder().file(QStringLiteral("Img2/areas.gif")));
         QCOMPARE(Pixel(kInA), kRed);
         main().menus.save->trigger();
         QVERIFY(folder().Exists(QStringLiteral("Img2/areas.gif")));
@@ -506,7 +509,7 @@ private slots:
         Start();
         TypeUserName(QStringLiteral("маша"));
         QCOMPARE(main().UserName(), QStringLiteral("Маша"));
-        QCOMPARE(main().files.currentFile, folder().file(QStringLiteral("Маша/areas.gif")));
+        QCOMPARE(main().session().currentFile(), folder().file(QStringLiteral("Маша/areas.gif")));
         QCOMPARE(Pixel(kInC), kRed);
         QVERIFY(!QFileInfo::exists(folder().file(QStringLiteral("маша"))));
         QVERIFY(program().Close());

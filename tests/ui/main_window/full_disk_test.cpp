@@ -110,8 +110,9 @@ private:
     void VerifyColouredPictureBack()
     {
         QCOMPARE(main().windowTitle(), kFirstCaption);
-        QCOMPARE(main().files.currentFile, folder().file(kGuest + QStringLiteral("/areas.gif")));
-        QCOMPARE(main().files.pictureIndex, 0);
+        QCOMPARE(main().session().currentFile(),
+                 folder().file(kGuest + QStringLiteral("/areas.gif")));
+        QCOMPARE(main().session().pictureIndex(), 0);
         QCOMPARE(main().picture().width(), 90);
         QCOMPARE(Pixel(kInA), kRed);
         QCOMPARE(Pixel(kInC), second_);
@@ -151,7 +152,7 @@ private slots:
         ClickOn(main().topBar.next);
         main().FinishBackgroundWrites();
         QCOMPARE(program().errors.size(), 1);
-        QCOMPARE(main().files.pictureIndex, 1);
+        QCOMPARE(main().session().pictureIndex(), 1);
         QCOMPARE(main().picture().width(), 60);
         const QString saved = folder().file(kGuest + QStringLiteral("/areas.gif"));
         QCOMPARE(PixelInFile(saved, kInA), kRed);
@@ -217,7 +218,7 @@ private slots:
         ClickOn(main().topBar.next);
         main().FinishBackgroundWrites();
         QCOMPARE(program().errors.size(), 1);
-        QCOMPARE(main().files.pictureIndex, 1);
+        QCOMPARE(main().session().pictureIndex(), 1);
         QCOMPARE(PixelInFile(folder().file(kGuest + QStringLiteral("/areas.gif")), kInA), kRed);
     }
 
@@ -242,7 +243,7 @@ private slots:
         ClickOn(main().topBar.previous);
         main().FinishBackgroundWrites();
         QCOMPARE(program().errors.size(), 1);
-        QCOMPARE(main().files.pictureIndex, 0);
+        QCOMPARE(main().session().pictureIndex(), 0);
         QCOMPARE(Pixel(kInA), kRed);
     }
 

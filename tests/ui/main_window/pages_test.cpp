@@ -111,9 +111,9 @@ private slots:
         QVERIFY(folder().Exists(kGuest + QStringLiteral("/areas.gif")));
         QCOMPARE(main().windowTitle(),
                  QStringLiteral("Колорашка v1.2   -   файл:  shapes.gif   (800 x 600)"));
-        QCOMPARE(main().files.pictureList,
+        QCOMPARE(main().session().pictureList(),
                  (QStringList{QStringLiteral("areas.bmp"), QStringLiteral("shapes.bmp")}));
-        QCOMPARE(main().files.pictureIndex, 1);
+        QCOMPARE(main().session().pictureIndex(), 1);
 
         // A click in the circle fills the circle and nothing outside it.
         FillWith(0, {150, 150});
@@ -311,10 +311,10 @@ private slots:
         QCOMPARE(program().errors.size(), 1);
         QCOMPARE(ImgFiles(),
                  (QStringList{QStringLiteral("areas.bmp"), QStringLiteral("shapes.bmp")}));
-        QCOMPARE(main().files.pictureList,
+        QCOMPARE(main().session().pictureList(),
                  (QStringList{QStringLiteral("areas.bmp"), QStringLiteral("shapes.bmp")}));
         QVERIFY(main().windowTitle().contains(QStringLiteral("areas.gif")));
-        QCOMPARE(main().files.pictureIndex, 0);
+        QCOMPARE(main().session().pictureIndex(), 0);
         QCOMPARE(Pixel(kInA), kRed);
     }
 

@@ -105,8 +105,8 @@ private slots:
         QCOMPARE(main().topBar.eraserWidths->currentText(), QStringLiteral("3"));
         QVERIFY(!main().menus.colourHint->isChecked());
         QCOMPARE(main().UserName(), QStringLiteral("Маша"));
-        QCOMPARE(main().files.pictureIndex, 1);
-        QCOMPARE(main().files.currentFile, folder().file(QStringLiteral("Маша/ring.gif")));
+        QCOMPARE(main().session().pictureIndex(), 1);
+        QCOMPARE(main().session().currentFile(), folder().file(QStringLiteral("Маша/ring.gif")));
         QVERIFY(main().PromptShown());
         QVERIFY(main().menus.prompt->isChecked());
         QVERIFY(WaitFor([&] { return !main().timers.promptHold->isActive(); }));
@@ -220,7 +220,8 @@ private slots:
         Start();
         QCOMPARE(main().UserName(), masha);
         QCOMPARE(Pixel(kInA), painted);
-        QCOMPARE(main().files.currentFile, folder().file(masha + QStringLiteral("/areas.gif")));
+        QCOMPARE(main().session().currentFile(),
+                 folder().file(masha + QStringLiteral("/areas.gif")));
         main().NextPicture();
         main().PreviousPicture();
         QCOMPARE(Pixel(kInA), painted);
@@ -238,7 +239,8 @@ private slots:
         WriteSettings(QStringLiteral("[FILE]\r\nFile=") + copy + QStringLiteral("\r\nNfile=1\r\n"));
         Start();
         QCOMPARE(main().picture().width(), 60);
-        QCOMPARE(main().files.currentFile, folder().file(kGuest + QStringLiteral("/ring.gif")));
+        QCOMPARE(main().session().currentFile(),
+                 folder().file(kGuest + QStringLiteral("/ring.gif")));
         QVERIFY(program().Close());
         QCOMPARE(folder().Read(kGuest + QStringLiteral("/areas.gif")), QByteArray("GIF89a broken"));
     }
@@ -250,10 +252,10 @@ private slots:
         Start();
         QCOMPARE(main().windowTitle(), QStringLiteral("Колорашка v1.2"));
         QCOMPARE(main().picture().width(), 100);
-        QVERIFY(main().files.currentFile.isEmpty());
+        QVERIFY(main().session().currentFile().isEmpty());
         main().NextPicture();
         main().PreviousPicture();
-        QCOMPARE(main().files.pictureIndex, 0);
+        QCOMPARE(main().session().pictureIndex(), 0);
         QVERIFY(program().errors.isEmpty());
     }
 

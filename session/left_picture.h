@@ -8,17 +8,16 @@
 
 #include <memory>
 
-// The picture the window leaves at a step to another one, kept until its
+// The picture the session leaves at a step to another one, kept until its
 // coloured copy, written on a thread of its own, has reached the disk: when
-// that write fails, the window goes back to it with all it had, so that no
+// that write fails, the session goes back to it with all it had, so that no
 // colouring is lost. The raster is the one the write reads, not a copy, and
 // the write alone holds it: a write that succeeds lets it go on its own
 // thread, one that fails hands it back here.
 //
-// Until then every change of the picture shown waits for that write, so the
-// pictures a child steps over meanwhile are unchanged; their saves are
-// written without keeping them, and are of no account once the window goes
-// back.
+// Until then the pictures a child steps over meanwhile are unchanged; their
+// saves are written without keeping them, and are of no account once the
+// session goes back.
 namespace kol {
 
 struct LeftPicture {
@@ -29,7 +28,6 @@ struct LeftPicture {
     UndoRing undo;
     QString currentFile;
     int pictureIndex = -1;
-    QString caption;
     // The coloured copies of the pictures stepped over since.
     QStringList passedOver;
 };
