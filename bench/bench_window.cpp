@@ -21,6 +21,7 @@
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 #include <cstdint>
 #include <cstdio>
@@ -91,7 +92,8 @@ public:
         MainWindow& main = windows_->main;
         main.resize(kClient.width(), kClient.height() + main.menuBar()->sizeHint().height());
         main.show();
-        while (!main.activated() || !main.settingsApplied() || main.clientArea->size() != kClient)
+        while (!main.activated() || !main.settingsApplied() ||
+               main.regions().clientArea->size() != kClient)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         // The windows and the folder go before Qt's own statics do. The
         // application object is left to the end of the process: destroying it
@@ -119,10 +121,8 @@ public:
     {
         ShowAtFit();
         main().ZoomIn();
-        for (int level = 0; level < 3; ++level) {
+        for (int level = 0; level < 3; ++level)
             main().ZoomStep(1);
-            main().SetZoomLevel(level + 1);
-        }
     }
 
     // One mouse event through the client area's event handling, then the
@@ -130,7 +130,7 @@ public:
     void Send(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held,
               Qt::KeyboardModifiers keys = Qt::NoModifier)
     {
-        QWidget* client = main().clientArea;
+        QWidget* client = main().regions().clientArea;
         QMouseEvent event(type, QPointF(at), QPointF(client->mapToGlobal(at)), button, held, keys);
         QApplication::sendEvent(client, &event);
         QCoreApplication::processEvents();
@@ -146,7 +146,8 @@ public:
     // each width list does.
     void ChooseWidestPencilAndEraser()
     {
-        for (QComboBox* list : {main().topBar.pencilWidths, main().topBar.eraserWidths}) {
+        for (QComboBox* list :
+             {main().regions().topBar.pencilWidths, main().regions().topBar.eraserWidths}) {
             const int last = list->count() - 1;
             list->setCurrentIndex(last);
             emit list->activated(last);
@@ -174,7 +175,7 @@ public:
     QPoint WhitePointNearCentre()
     {
         const Rect rect = main().view().PictureRect();
-        const Raster& picture = main().picture();
+        const Raster& picture = main().session().picture();
         const QPoint centre = Centre();
         for (int r = 0; r < 200; ++r)
             for (int dy = -r; dy <= r; ++dy)
@@ -194,7 +195,7 @@ public:
     QPoint LargestAreaPoint()
     {
         const Rect rect = main().view().PictureRect();
-        Raster copy = main().picture();
+        Raster copy = main().session().picture();
         FillScratch scratch;
         QPoint best = Centre();
         std::size_t bestPixels = 0;
@@ -327,7 +328,7 @@ void Clicks(benchmark::State& state, const QString& name, ClickPlace place)
         place == ClickPlace::kLargestArea ? bench.LargestAreaPoint() : bench.WhitePointNearCentre();
     bench.MoveTo(at);
     const Rect rect = bench.main().view().PictureRect();
-    const Raster& picture = bench.main().picture();
+    const Raster& picture = bench.main().session().picture();
     const Point pixel = MapToPicture({at.x(), at.y()}, rect, {picture.width(), picture.height()});
     if (picture.pixel(pixel.x, pixel.y) != kWhite)
         state.SkipWithError("no white pixel to click on near the centre");
@@ -369,7 +370,7 @@ void UndoRedoBigFill(benchmark::State& state, Step timed)
     for (auto _ : state) {
         key(timed);
         state.PauseTiming();
-        if (main.undoRing().UndoIndex() != expected)
+        if (main.session().undo().UndoIndex() != expected)
             state.SkipWithError("the key did not step through the undo ring");
         key(timed == Step::kUndo ? Step::kRedo : Step::kUndo);
         state.ResumeTiming();
@@ -399,13 +400,13 @@ void NextPicture(benchmark::State& state)
     QFile::remove(colouredCopy);
     colour();
     for (auto _ : state) {
-        main.NextPicture();
+        main.regions().topBar.next->click();
         QCoreApplication::processEvents();
         // The writes the step left to the background end while the clock
         // stands, and so do those of the way back.
         state.PauseTiming();
         main.FinishBackgroundWrites();
-        main.PreviousPicture();
+        main.regions().topBar.previous->click();
         main.FinishBackgroundWrites();
         QFile::remove(colouredCopy);
         colour();
@@ -440,9 +441,9 @@ void NextPictureTwice(benchmark::State& state)
     // big.bmp, first in the list, then lineart.bmp and maze.bmp.
     backToBig();
     for (auto _ : state) {
-        main.NextPicture();
+        main.regions().topBar.next->click();
         QCoreApplication::processEvents();
-        main.NextPicture();
+        main.regions().topBar.next->click();
         QCoreApplication::processEvents();
         state.PauseTiming();
         if (main.session().pictureIndex() != 2)
@@ -475,7 +476,7 @@ double SessionPeakMemory()
         const QPoint at = bench.WhitePointNearCentre();
         bench.Send(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
         bench.Send(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
-        main.NextPicture();
+        main.regions().topBar.next->click();
         QCoreApplication::processEvents();
     }
     main.FinishBackgroundWrites();

@@ -5,6 +5,7 @@
 #include "ui/palette/palette_dialog.h"
 #include "ui/windows/about_window.h"
 #include "ui/windows/help_window.h"
+#include "ui/windows/prompt_panel.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -67,7 +68,7 @@ bool AppMessageFilter::eventFilter(QObject* watched, QEvent* event)
         // the picture; the desktop's leave hides the indicator instead of
         // leaving it standing over the picture.
         if (watched == &main_)
-            main_.overPicture.indicator->HideAndStop();
+            main_.regions().overPicture.indicator->HideAndStop();
         break;
     default:
         break;
@@ -81,11 +82,12 @@ void AppMessageFilter::MouseMove(const QMouseEvent& event)
 {
     const QPoint cursor = event.globalPosition().toPoint();
     const QRect picture = main_.PictureRectOnScreen();
+    ColourIndicator& indicator = *main_.regions().overPicture.indicator;
     if (cursor.x() < picture.left() || cursor.y() < picture.top() ||
         cursor.y() >= picture.top() + picture.height())
-        main_.overPicture.indicator->HideAndStop();
+        indicator.HideAndStop();
     else
-        main_.overPicture.indicator->FollowCursor(cursor, cursor != lastCursor_);
+        indicator.FollowCursor(cursor, cursor != lastCursor_);
     lastCursor_ = cursor;
 }
 
@@ -152,7 +154,7 @@ void AppMessageFilter::Wheel(QObject* watched, const QWheelEvent& event)
     const int turn = event.angleDelta().y();
     if (turn != kNotch && turn != -kNotch)
         return;
-    if (!main_.PromptShown())
+    if (main_.regions().overPicture.prompt->isHidden())
         main_.modes().SetCursorOverPrompt(false);
     if (turn == kNotch)
         ForwardNotch();
@@ -164,16 +166,15 @@ void AppMessageFilter::ForwardNotch()
 {
     const WindowModes& modes = main_.modes();
     if (modes.cursorOverPrompt()) {
-        if (main_.PromptEnlargeShown())
-            main_.PromptEnlarge();
+        PromptPanel& prompt = *main_.regions().overPicture.prompt;
+        if (prompt.sizeMode() == PromptSizeMode::Normal)
+            prompt.Enlarge();
         return;
     }
     const bool pencil = modes.PencilOn();
-    if (main_.view().Zoomed() && main_.ZoomLevel() < kMaxZoomLevel &&
-        (pencil || modes.keys().ctrl)) {
+    if (main_.view().Zoomed() && main_.view().ZoomLevel() < kMaxZoomLevel &&
+        (pencil || modes.keys().ctrl))
         main_.ZoomStep(1);
-        main_.SetZoomLevel(main_.ZoomLevel() + 1);
-    }
     if (!main_.view().Zoomed()) {
         main_.SetZoomAtCursor(true);
         main_.ZoomIn();
@@ -186,23 +187,22 @@ void AppMessageFilter::BackNotch(bool ctrl)
 {
     const WindowModes& modes = main_.modes();
     if (modes.cursorOverPrompt()) {
-        if (main_.PromptReduceShown())
-            main_.PromptReduce();
+        PromptPanel& prompt = *main_.regions().overPicture.prompt;
+        if (prompt.sizeMode() == PromptSizeMode::Enlarged)
+            prompt.Reduce();
         return;
     }
     const bool pencil = modes.PencilOn();
     const bool zoomed = main_.view().Zoomed();
     const bool straightToFit = !ctrl && !modes.keys().ctrl && !pencil;
-    if (zoomed && (main_.ZoomLevel() == 0 || straightToFit)) {
+    const int level = main_.view().ZoomLevel();
+    if (zoomed && (level == 0 || straightToFit)) {
         main_.SetZoomAtCursor(true);
         main_.ReturnToFit();
         return;
     }
-    const int level = main_.ZoomLevel();
-    if (level > 0 && level <= kMaxZoomLevel && (pencil || modes.keys().ctrl)) {
+    if (level > 0 && level <= kMaxZoomLevel && (pencil || modes.keys().ctrl))
         main_.ZoomStep(0);
-        main_.SetZoomLevel(level - 1);
-    }
 }
 
 } // namespace kol

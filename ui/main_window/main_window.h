@@ -72,54 +72,26 @@ public:
 
     // The secondary windows, created after this one; each may be missing.
     void SetSecondaryWindows(AboutWindow* about, PaletteDialog* palette, HelpWindow* help);
-    PaletteDialog* paletteDialog() const { return paletteDialog_; }
-    HelpWindow* helpWindow() const { return helpWindow_; }
 
-    // The window's regions (window_regions.h). The client area carries all
-    // the others; "window client coordinates" are its coordinates.
-    PictureSurface* clientArea = nullptr;
-    TopBar topBar;
-    Bars bars;
-    OverPicture overPicture;
-    Menus menus;
-    Timers timers;
-
-    // The pictures, the picture being coloured and its files.
+    // The window's widgets, region by region, for the application filter and
+    // the tests, which give them their input as the desktop does.
+    WindowRegions regions() const { return {clientArea, topBar, bars, overPicture, menus, timers}; }
+    // The pictures, the picture being coloured and its undo ring, the user.
     const PictureSession& session() const { return session_; }
-
-    // What the tests and the application filter ask about.
-    QString UserName() const;
-    bool activated() const { return state_.activated; }
-    bool closing() const { return state_.closing; }
-    bool settingsApplied() const { return state_.settled; }
     // The window's modes; a change made there is shown at once.
     WindowModes& modes() { return modes_; }
-    const Raster& picture() const { return session_.picture(); }
-    Colour selectedColour() const { return session_.selectedColour(); }
     const ViewGeometry& view() const { return view_; }
-    const UndoRing& undoRing() const { return session_.undo(); }
     const GestureController& gestures() const { return gestures_; }
     const Surface& windowSurface() const { return surface_; }
     // The picture rectangle in screen coordinates.
     QRect PictureRectOnScreen() const;
 
-    // Commands that other parts of the program call.
-    void RunFirstActivation();
-    void Exit();
-    void Undo();
-    void Redo();
-    void EndGesture();
-    void HideEraserOutline();
-    void PaintPicture() override;
-    void ClearAndPaintPicture();
-    void RecordUndoPicture() override;
-    void SetSelectedColor(Colour c);
-    // The two clean-up commands: every colour to white, or every colour to
-    // outline black (edit.cpp).
-    void ClearColours();
-    void ColoursToBlack();
+    // Where the window is in its start: the first activation has run, and
+    // the settle timer's one-time part.
+    bool activated() const { return state_.activated; }
+    bool settingsApplied() const { return state_.settled; }
 
-    // Files (files.cpp), handed on to the picture session.
+    // Commands of the window that its widgets and keys do not give alone.
     // Opens a picture file, or the template at the list place for an empty
     // path. A failure changes nothing and gives false with the reason.
     bool OpenPicture(const QString& path, QString* error = nullptr);
@@ -129,52 +101,16 @@ public:
     // when the write of the picture left at a step failed, that picture
     // comes back.
     void FinishBackgroundWrites();
-    void OpenFromDialog();
-    void ReloadUncoloured();
-    // The automatic save; a failure is shown and gives false, and the command
-    // that asked for the save stops.
-    bool Save();
-    void SaveAs();
-    void PreviousPicture();
-    void NextPicture();
-
-    // A colouring page found elsewhere made a template, and the picture
-    // printed (pages.cpp, printing.cpp).
-    void AddPicture();
-    void Print();
-
-    // The user name (user.cpp).
-    void StartNameEdit();
-    void AcceptNameEdit();
-    void CancelNameEdit();
-
-    // The view (view.cpp).
+    void SetSelectedColor(Colour c);
+    // Shift let go: the eraser outline goes.
+    void HideEraserOutline();
+    // The zoom of the buttons and the wheel (view.cpp): in from fit, one
+    // step further in (direction 1) or out (0) while zoomed, back to fit;
+    // at the cursor when the wheel asks for it.
     void ZoomIn();
-    void ReturnToFit();
     void ZoomStep(int direction);
-    void Relayout();
-    int ZoomLevel() const { return view_.ZoomLevel(); }
-    void SetZoomLevel(int level) { view_.SetZoomLevel(level); }
+    void ReturnToFit();
     void SetZoomAtCursor(bool atCursor) { view_.SetZoomAtCursor(atCursor); }
-
-    // The palette (palette.cpp).
-    void SelectSquare(PaletteSquare* square);
-    void ChooseCircle(PaletteCircle* circle, Qt::MouseButton button, Qt::KeyboardModifiers keys);
-
-    // The prompt (prompt.cpp).
-    void TogglePrompt();
-    void PromptEnlarge();
-    void PromptReduce();
-    bool PromptEnlargeShown() const;
-    bool PromptReduceShown() const;
-    bool PromptShown() const;
-
-    // The hidden menu items (screen.cpp).
-    void PrepareFileMenu();
-
-    // Help and About (menu.cpp).
-    void ShowHelp();
-    void ShowAbout();
 
 protected:
     bool event(QEvent* event) override;
@@ -196,6 +132,60 @@ private:
     void PlaceBars();
     void PlaceUserNameAndButtons();
     void PlaceAtDesignSize();
+
+    // The commands of the menus, the buttons and the keys.
+    void Exit();
+    void Undo();
+    void Redo();
+    // The two clean-up commands: every colour to white, or every colour to
+    // outline black (edit.cpp).
+    void ClearColours();
+    void ColoursToBlack();
+    // Files (files.cpp).
+    void OpenFromDialog();
+    void ReloadUncoloured();
+    // The automatic save; a failure is shown and gives false, and the command
+    // that asked for the save stops.
+    bool Save();
+    void SaveAs();
+    void PreviousPicture();
+    void NextPicture();
+    // A colouring page found elsewhere made a template, and the picture
+    // printed (pages.cpp, printing.cpp).
+    void AddPicture();
+    void Print();
+    // The user name (user.cpp).
+    void StartNameEdit();
+    void AcceptNameEdit();
+    void CancelNameEdit();
+    // The palette (palette.cpp).
+    void SelectSquare(PaletteSquare* square);
+    void ChooseCircle(PaletteCircle* circle, Qt::MouseButton button, Qt::KeyboardModifiers keys);
+    // The prompt (prompt.cpp).
+    void TogglePrompt();
+    bool PromptShown() const;
+    // The hidden menu items (screen.cpp).
+    void PrepareFileMenu();
+    // Help and About (menu.cpp).
+    void ShowHelp();
+    void ShowAbout();
+
+    // The window's regions (window_regions.h), named as a table of contents.
+    // The client area carries all the others; "window client coordinates"
+    // are its coordinates.
+    PictureSurface* clientArea = nullptr;
+    TopBar topBar;
+    Bars bars;
+    OverPicture overPicture;
+    Menus menus;
+    Timers timers;
+
+    // Painting (paint.cpp).
+    void PaintPicture() override;
+    void ClearAndPaintPicture();
+    void RecordUndoPicture() override;
+    void EndGesture();
+    void Relayout();
 
     // SurfaceEvents: the client area's mouse.
     void SurfaceMouseDown(QMouseEvent* event) override;
@@ -285,6 +275,7 @@ private:
     void KeepFullScreenInPlace();
 
     // Lifecycle (lifecycle.cpp).
+    void RunFirstActivation();
     void RestartIndicatorDelay();
     bool PrepareToClose();
     void Settle();

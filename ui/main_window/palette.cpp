@@ -31,7 +31,8 @@ void MainWindow::ChooseCircle(PaletteCircle* circle, Qt::MouseButton button,
             return;
         const bool startFromSelection =
             circle->colour() == kWhite || keys.testFlag(Qt::ShiftModifier);
-        paletteDialog_->SetSliders(startFromSelection ? selectedColour() : circle->colour());
+        paletteDialog_->SetSliders(startFromSelection ? session_.selectedColour()
+                                                      : circle->colour());
         if (RunModal(*paletteDialog_) != QDialog::Accepted)
             return;
         circle->setColour(paletteDialog_->currentColour());
@@ -61,7 +62,7 @@ void MainWindow::RaiseIndicator()
 void MainWindow::PaintIndicatorAfterShow()
 {
     timers.indicatorDelay->stop();
-    ShowIndicatorColor(selectedColour());
+    ShowIndicatorColor(session_.selectedColour());
 }
 
 } // namespace kol

@@ -11,16 +11,6 @@ bool MainWindow::PromptShown() const
     return !overPicture.prompt->isHidden();
 }
 
-bool MainWindow::PromptEnlargeShown() const
-{
-    return overPicture.prompt->sizeMode() == PromptSizeMode::Normal;
-}
-
-bool MainWindow::PromptReduceShown() const
-{
-    return overPicture.prompt->sizeMode() == PromptSizeMode::Enlarged;
-}
-
 // F2: shows the prompt at the picture area's corner, or hides it.
 void MainWindow::TogglePrompt()
 {
@@ -40,16 +30,6 @@ void MainWindow::TogglePrompt()
 void MainWindow::LoadPromptPicture()
 {
     overPicture.prompt->LoadPromptPicture(session_.PromptSample());
-}
-
-void MainWindow::PromptEnlarge()
-{
-    overPicture.prompt->Enlarge();
-}
-
-void MainWindow::PromptReduce()
-{
-    overPicture.prompt->Reduce();
 }
 
 bool MainWindow::IsPromptControl(const QWidget* control) const

@@ -8,11 +8,6 @@
 
 namespace kol {
 
-QString MainWindow::UserName() const
-{
-    return session_.user().shownName;
-}
-
 // The label shows the session's user; it holds no name of its own.
 void MainWindow::ShowUserName()
 {

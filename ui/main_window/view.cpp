@@ -48,11 +48,14 @@ void MainWindow::ReturnToFit()
     ClearAndPaintPicture();
 }
 
+// A step changes the zoom level too: up for a step in, down for one out.
 void MainWindow::ZoomStep(int direction)
 {
     if (!view_.Zoomed())
         return;
+    const int level = view_.ZoomLevel();
     view_.ZoomStep(direction, LastMouse(), BitmapSize());
+    view_.SetZoomLevel(direction != 0 ? level + 1 : level - 1);
     ClearAndPaintPicture();
 }
 

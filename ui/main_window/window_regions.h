@@ -20,6 +20,7 @@ class BarPanel;
 class ClickLabel;
 class ColourIndicator;
 class PalettePanel;
+class PictureSurface;
 class PromptPanel;
 
 // The main window's parts, region by region. The window builds them and keeps
@@ -121,6 +122,16 @@ struct Files {
     QString currentFile;
     QStringList pictureList;
     int pictureIndex = -1;
+};
+
+// The regions as others reach them (MainWindow::regions()).
+struct WindowRegions {
+    PictureSurface* clientArea;
+    const TopBar& topBar;
+    const Bars& bars;
+    const OverPicture& overPicture;
+    const Menus& menus;
+    const Timers& timers;
 };
 
 // The open and save dialogs remember their last file within one run.

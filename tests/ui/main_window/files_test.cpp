@@ -56,15 +56,15 @@ private:
     // The child goes on to the next picture and comes back with the buttons.
     void NextAndBackAgain()
     {
-        ClickOn(main().topBar.next);
+        ClickOn(main().regions().topBar.next);
         QCOMPARE(main().session().pictureIndex(), 1);
         QCOMPARE(Pixel(kInA), kWhite);
-        ClickOn(main().topBar.previous);
+        ClickOn(main().regions().topBar.previous);
         QCOMPARE(main().session().pictureIndex(), 0);
     }
     void TypeUserName(const QString& text)
     {
-        ClickOn(main().topBar.userName);
+        ClickOn(main().regions().topBar.userName);
         program().Key(Qt::Key_A, Qt::ControlModifier);
         program().Type(text);
         program().Key(Qt::Key_Return);
@@ -84,7 +84,7 @@ private slots:
                  folder().file(kGuest + QStringLiteral("/areas.gif")));
         main().FinishBackgroundWrites();
         QVERIFY(folder().Exists(kGuest + QStringLiteral("/TempFile.bmp")));
-        QCOMPARE(main().UserName(), kGuest);
+        QCOMPARE(main().session().user().shownName, kGuest);
         QCOMPARE(main().session().pictureIndex(), 0);
         QVERIFY(program().errors.isEmpty());
     }
@@ -94,7 +94,7 @@ private slots:
     void theWorkingCopyIsThePictureAsOpened()
     {
         Start();
-        ClickOn(main().topBar.next);
+        ClickOn(main().regions().topBar.next);
         FillRed(QPoint(30, 20));
         QVERIFY(program().errors.isEmpty());
         main().FinishBackgroundWrites();
@@ -114,7 +114,7 @@ private slots:
     {
         Start();
         FillRed(kInA);
-        main().menus.save->trigger();
+        main().regions().menus.save->trigger();
         main().FinishBackgroundWrites();
         QVERIFY(folder().Exists(kGuest + QStringLiteral("/TempFile.bmp")));
         program().openDialog = ShowOpenPictureDialog;
@@ -126,7 +126,7 @@ private slots:
             listed = ListedNames(dialog);
             dialog->reject();
         });
-        main().menus.open->trigger();
+        main().regions().menus.open->trigger();
         QCOMPARE(listed, QStringList{QStringLiteral("areas.gif")});
     }
 
@@ -135,23 +135,23 @@ private slots:
         Start();
         FillRed(kInA);
         main().modes().TogglePencilMode();
-        main().NextPicture();
+        ClickOn(main().regions().topBar.next);
         QVERIFY(!main().modes().PencilOn());
         QCOMPARE(main().session().pictureIndex(), 1);
-        QCOMPARE(main().picture().width(), 60);
-        QVERIFY(OnlyBlackAndWhite(main().picture()));
+        QCOMPARE(main().session().picture().width(), 60);
+        QVERIFY(OnlyBlackAndWhite(main().session().picture()));
         // The coloured copy of the picture left is written in the background.
         main().FinishBackgroundWrites();
         QCOMPARE(PixelInFile(folder().file(kGuest + QStringLiteral("/areas.gif")), kInA), kRed);
 
-        main().NextPicture();
+        ClickOn(main().regions().topBar.next);
         QCOMPARE(main().session().pictureIndex(), 0);
         QCOMPARE(Pixel(kInA), kRed);
-        main().PreviousPicture();
+        ClickOn(main().regions().topBar.previous);
         QCOMPARE(main().session().pictureIndex(), 1);
-        main().PreviousPicture();
+        ClickOn(main().regions().topBar.previous);
         QCOMPARE(main().session().pictureIndex(), 0);
-        QCOMPARE(main().undoRing().UndoIndex(), 0);
+        QCOMPARE(main().session().undo().UndoIndex(), 0);
     }
 
     // A template copied from Windows as CAR.BMP is listed first (capitals
@@ -164,7 +164,7 @@ private slots:
         Start();
         QCOMPARE(main().windowTitle(),
                  QStringLiteral("Колорашка v1.2   -   файл:  CAR.gif   (90 x 60)"));
-        QVERIFY(main().overPicture.prompt->pictureShown());
+        QVERIFY(main().regions().overPicture.prompt->pictureShown());
         FillRed(kInA);
         NextAndBackAgain();
         QVERIFY(program().errors.isEmpty());
@@ -180,14 +180,14 @@ private slots:
     {
         Start();
         TypeUserName(QStringLiteral("a.bmp"));
-        QCOMPARE(main().UserName(), QStringLiteral("a.bmp"));
+        QCOMPARE(main().session().user().shownName, QStringLiteral("a.bmp"));
         FillRed(kInA);
         NextAndBackAgain();
         QVERIFY(program().errors.isEmpty());
         QVERIFY(folder().Exists(QStringLiteral("a.bmp/areas.gif")));
         QCOMPARE(main().session().currentFile(), folder().file(QStringLiteral("a.bmp/areas.gif")));
         QCOMPARE(Pixel(kInA), kRed);
-        QVERIFY(main().overPicture.prompt->pictureShown());
+        QVERIFY(main().regions().overPicture.prompt->pictureShown());
     }
 
     // The coloured copy of the picture left is written in the background; an
@@ -198,12 +198,12 @@ private slots:
         QVERIFY(QFile::remove(folder().file(QStringLiteral("Img/ring.gif"))));
         Start();
         FillRed(kInA);
-        main().NextPicture();
+        ClickOn(main().regions().topBar.next);
         QCOMPARE(main().session().pictureIndex(), 0);
         // The one picture, reopened from its coloured copy.
         QCOMPARE(Pixel(kInA), kRed);
         FillRed(kInC);
-        main().NextPicture();
+        ClickOn(main().regions().topBar.next);
         QCOMPARE(Pixel(kInC), kRed);
         QVERIFY(program().Close());
         QCOMPARE(program().errors, QStringList());
@@ -221,7 +221,7 @@ private slots:
         folder().AddText(QStringLiteral("Img/ring.gif"), QByteArray("not a picture"));
         Start();
         FillRed(kInA);
-        main().NextPicture();
+        ClickOn(main().regions().topBar.next);
         QCOMPARE(Pixel(kInA), kRed);
         main().FinishBackgroundWrites();
         QCOMPARE(program().errors, QStringList());
@@ -233,7 +233,7 @@ private slots:
         Start();
         FillRed(kInA);
         QDir().mkpath(folder().file(kGuest + QStringLiteral("/areas.gif")));
-        main().NextPicture();
+        ClickOn(main().regions().topBar.next);
         QCOMPARE(program().errors.size(), 1);
         QVERIFY(program().errors.first().contains(QStringLiteral("areas.gif")));
         QCOMPARE(main().session().pictureIndex(), 0);
@@ -248,14 +248,14 @@ private slots:
         const QString caption = main().windowTitle();
         const QString current = main().session().currentFile();
         program().openAnswer = folder().file(QStringLiteral("broken.bmp"));
-        main().menus.open->trigger();
+        main().regions().menus.open->trigger();
         QCOMPARE(program().lastOpenFolder, folder().file(kGuest));
         QCOMPARE(program().errors.size(), 1);
         QVERIFY(program().errors.first().contains(QStringLiteral("broken.bmp")));
         QCOMPARE(main().windowTitle(), caption);
         QCOMPARE(main().session().currentFile(), current);
         QCOMPARE(Pixel(kInA), kRed);
-        QCOMPARE(main().undoRing().UndoIndex(), 1);
+        QCOMPARE(main().session().undo().UndoIndex(), 1);
     }
 
     void theDialogOpensAPictureFromElsewhereUnchanged()
@@ -264,16 +264,16 @@ private slots:
         FillRed(kInA);
         folder().AddFixture(QStringLiteral("ring.gif"), QStringLiteral("elsewhere/ring.gif"));
         program().openAnswer = folder().file(QStringLiteral("elsewhere/ring.gif"));
-        main().menus.open->trigger();
+        main().regions().menus.open->trigger();
         QVERIFY(program().errors.isEmpty());
         QVERIFY(folder().Exists(kGuest + QStringLiteral("/areas.gif")));
         QCOMPARE(main().session().currentFile(),
                  folder().file(kGuest + QStringLiteral("/ring.gif")));
-        QVERIFY(!OnlyBlackAndWhite(main().picture()));
+        QVERIFY(!OnlyBlackAndWhite(main().session().picture()));
         QCOMPARE(main().session().pictureIndex(), 0);
 
         program().openAnswer.clear();
-        main().menus.open->trigger();
+        main().regions().menus.open->trigger();
         QCOMPARE(program().lastOpenFolder, folder().file(QStringLiteral("elsewhere")));
     }
 
@@ -367,17 +367,17 @@ private slots:
         FillRed(kInA);
         FillWith(1, kInB);
         const Colour inB = Pixel(kInB);
-        main().menus.reloadUncoloured->trigger();
+        main().regions().menus.reloadUncoloured->trigger();
         QCOMPARE(Pixel(kInA), kWhite);
         QCOMPARE(Pixel(kInB), kWhite);
         QVERIFY(!folder().Exists(kGuest + QStringLiteral("/areas.gif")));
-        QVERIFY(main().menus.undo->isEnabled());
-        QVERIFY(!main().menus.redo->isEnabled());
+        QVERIFY(main().regions().menus.undo->isEnabled());
+        QVERIFY(!main().regions().menus.redo->isEnabled());
 
         program().Key(Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(Pixel(kInA), kRed);
         QCOMPARE(Pixel(kInB), inB);
-        QVERIFY(main().menus.redo->isEnabled());
+        QVERIFY(main().regions().menus.redo->isEnabled());
         program().Key(Qt::Key_X, Qt::ControlModifier);
         QCOMPARE(Pixel(kInA), kWhite);
         QCOMPARE(Pixel(kInB), kWhite);
@@ -395,15 +395,15 @@ private slots:
         Start();
         for (int i = 0; i < 25; ++i)
             FillWith(i % 2, kInA);
-        QCOMPARE(main().undoRing().UndoIndex(), 19);
-        main().menus.reloadUncoloured->trigger();
-        QCOMPARE(main().undoRing().UndoIndex(), 19);
+        QCOMPARE(main().session().undo().UndoIndex(), 19);
+        main().regions().menus.reloadUncoloured->trigger();
+        QCOMPARE(main().session().undo().UndoIndex(), 19);
         QCOMPARE(Pixel(kInA), kWhite);
         program().Key(Qt::Key_Z, Qt::ControlModifier);
         const Colour last = Pixel(kInA);
         QVERIFY(last != kWhite);
         int undone = 1;
-        while (main().menus.undo->isEnabled() && undone < 25) {
+        while (main().regions().menus.undo->isEnabled() && undone < 25) {
             program().Key(Qt::Key_Z, Qt::ControlModifier);
             ++undone;
         }
@@ -423,13 +423,13 @@ private slots:
         folder().AddBmp(QStringLiteral("elsewhere/tall.bmp"), tall);
         Start();
         program().openAnswer = folder().file(QStringLiteral("elsewhere/tall.bmp"));
-        main().menus.open->trigger();
+        main().regions().menus.open->trigger();
         FillRed(QPoint(20, 40));
-        main().menus.reloadUncoloured->trigger();
-        QCOMPARE(main().picture().width(), 90);
+        main().regions().menus.reloadUncoloured->trigger();
+        QCOMPARE(main().session().picture().width(), 90);
         program().Key(Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(main().picture().width(), 40);
-        QCOMPARE(main().picture().height(), 80);
+        QCOMPARE(main().session().picture().width(), 40);
+        QCOMPARE(main().session().picture().height(), 80);
         const Rect shown = main().view().PictureRect();
         QVERIFY2(std::abs(shown.height - 2 * shown.width) <= 2,
                  qPrintable(QStringLiteral("%1 x %2").arg(shown.width).arg(shown.height)));
@@ -437,7 +437,7 @@ private slots:
                  qPrintable(main().windowTitle()));
         QCOMPARE(Pixel(QPoint(20, 40)), kRed);
         program().Key(Qt::Key_X, Qt::ControlModifier);
-        QCOMPARE(main().picture().width(), 90);
+        QCOMPARE(main().session().picture().width(), 90);
         QVERIFY(main().windowTitle().endsWith(QStringLiteral("(90 x 60)")));
     }
 
@@ -458,9 +458,9 @@ private slots:
         FillRed(kInA);
         TypeUserName(name);
         QCOMPARE(program().notices.size(), 1);
-        QCOMPARE(main().UserName(), kGuest);
-        QVERIFY(main().topBar.nameEdit->isHidden());
-        QVERIFY(!main().topBar.userName->isHidden());
+        QCOMPARE(main().session().user().shownName, kGuest);
+        QVERIFY(main().regions().topBar.nameEdit->isHidden());
+        QVERIFY(!main().regions().topBar.userName->isHidden());
         QCOMPARE(Pixel(kInA), kRed);
         QVERIFY(!folder().Exists(kGuest + QStringLiteral("/areas.gif")));
     }
@@ -470,11 +470,11 @@ private slots:
         Start();
         FillRed(kInA);
         TypeUserName(QStringLiteral("  Img "));
-        QCOMPARE(main().UserName(), QStringLiteral("Img2"));
+        QCOMPARE(main().session().user().shownName, QStringLiteral("Img2"));
         QVERIFY(folder().Exists(kGuest + QStringLiteral("/areas.gif")));
         QCOMPARE(main().session().currentFile(), folder().file(QStringLiteral("Img2/areas.gif")));
         QCOMPARE(Pixel(kInA), kRed);
-        main().menus.save->trigger();
+        main().regions().menus.save->trigger();
         QVERIFY(folder().Exists(QStringLiteral("Img2/areas.gif")));
     }
 
@@ -488,7 +488,7 @@ private slots:
         QVERIFY(WriteGifFile(folder().file(QStringLiteral("Маша/areas.gif")), theirs));
         Start();
         TypeUserName(QStringLiteral("Маша"));
-        QCOMPARE(main().UserName(), QStringLiteral("Маша"));
+        QCOMPARE(main().session().user().shownName, QStringLiteral("Маша"));
         QCOMPARE(Pixel(kInC), kRed);
         QCOMPARE(Pixel(kInA), kWhite);
         main().FinishBackgroundWrites();
@@ -508,7 +508,7 @@ private slots:
         QVERIFY(WriteGifFile(folder().file(QStringLiteral("Маша/areas.gif")), theirs));
         Start();
         TypeUserName(QStringLiteral("маша"));
-        QCOMPARE(main().UserName(), QStringLiteral("Маша"));
+        QCOMPARE(main().session().user().shownName, QStringLiteral("Маша"));
         QCOMPARE(main().session().currentFile(), folder().file(QStringLiteral("Маша/areas.gif")));
         QCOMPARE(Pixel(kInC), kRed);
         QVERIFY(!QFileInfo::exists(folder().file(QStringLiteral("маша"))));
@@ -527,13 +527,13 @@ private slots:
         const QString target = folder().file(QStringLiteral("out/template.bmp"));
         QDir().mkpath(folder().file(QStringLiteral("out")));
         program().saveAnswer = SaveDialogAnswer{target, SaveAsKind::Monochrome};
-        main().menus.saveAs->trigger();
+        main().regions().menus.saveAs->trigger();
         QCOMPARE(program().lastSaveRequest->proposedName, QStringLiteral("areas"));
         QCOMPARE(program().lastSaveRequest->folder, folder().file(kGuest));
         QCOMPARE(QImageReader(target).imageFormat(), QImage::Format_Mono);
         QCOMPARE(PixelInFile(target, kInA), kWhite);
         QCOMPARE(Pixel(kInA), kRed);
-        QVERIFY(main().menus.redo->isEnabled());
+        QVERIFY(main().regions().menus.redo->isEnabled());
         QVERIFY(program().errors.isEmpty());
     }
 
@@ -574,7 +574,7 @@ private slots:
         FillRed(kInA);
         QDir().mkpath(folder().file(QStringLiteral("out")));
         program().saveAnswer = SaveDialogAnswer{folder().file("out/" + typed), kind};
-        main().menus.saveAs->trigger();
+        main().regions().menus.saveAs->trigger();
         QCOMPARE(program().errors, QStringList());
         QCOMPARE(program().notices, QStringList());
         const QString path = folder().file("out/" + written);
@@ -613,10 +613,10 @@ private slots:
         QFETCH(QString, named);
         Start();
         FillRed(kInA);
-        const int undoIndex = main().undoRing().UndoIndex();
+        const int undoIndex = main().session().undo().UndoIndex();
         QDir().mkpath(folder().file(QStringLiteral("out")));
         program().saveAnswer = SaveDialogAnswer{folder().file("out/" + typed), kind};
-        main().menus.saveAs->trigger();
+        main().regions().menus.saveAs->trigger();
         QCOMPARE(program().notices.size(), 1);
         QVERIFY2(program().notices[0].contains(typed) && program().notices[0].contains(named),
                  qPrintable(program().notices[0]));
@@ -625,9 +625,9 @@ private slots:
                      .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
                  QStringList());
         QCOMPARE(Pixel(kInA), kRed);
-        QCOMPARE(main().undoRing().UndoIndex(), undoIndex);
-        QCOMPARE(main().undoRing().RedoLimit(), undoIndex);
-        QVERIFY(!main().menus.redo->isEnabled());
+        QCOMPARE(main().session().undo().UndoIndex(), undoIndex);
+        QCOMPARE(main().session().undo().RedoLimit(), undoIndex);
+        QVERIFY(!main().regions().menus.redo->isEnabled());
     }
 
     // The real dialog: a name typed without an extension after choosing the
@@ -654,14 +654,14 @@ private slots:
             });
             return ShowSavePictureDialog(parent, request);
         };
-        main().menus.saveAs->trigger();
+        main().regions().menus.saveAs->trigger();
         QVERIFY(typed);
         QCOMPARE(program().errors, QStringList());
         const QString path = folder().file(kGuest + QStringLiteral("/кот.png"));
         QVERIFY(QFileInfo::exists(path));
         QCOMPARE(QImageReader(path).format(), QByteArray("png"));
         QCOMPARE(PixelInFile(path, kInA), kRed);
-        QCOMPARE(main().undoRing().UndoIndex(), 1);
+        QCOMPARE(main().session().undo().UndoIndex(), 1);
     }
 
     void saveAsWritesAJpegForAJpgName()
@@ -669,11 +669,11 @@ private slots:
         Start();
         const QString target = folder().file(QStringLiteral("picture.jpg"));
         program().saveAnswer = SaveDialogAnswer{target, SaveAsKind::ColourGif};
-        main().menus.saveAs->trigger();
+        main().regions().menus.saveAs->trigger();
         QCOMPARE(QImageReader(target).format(), QByteArray("jpeg"));
         QCOMPARE(program().lastSaveRequest->kind, SaveAsKind::ColourGif);
         program().saveAnswer.reset();
-        main().menus.saveAs->trigger();
+        main().regions().menus.saveAs->trigger();
         QCOMPARE(program().lastSaveRequest->folder, folder().path());
     }
 };

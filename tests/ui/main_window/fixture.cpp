@@ -176,7 +176,7 @@ bool RunningProgram::Close()
 QPoint RunningProgram::PointOfPixel(int px, int py)
 {
     const Rect r = main().view().PictureRect();
-    const Raster& picture = main().picture();
+    const Raster& picture = main().session().picture();
     const double x = r.left + (px + 0.5) * r.width / picture.width();
     const double y = r.top + (py + 0.5) * r.height / picture.height();
     return {static_cast<int>(std::floor(x)), static_cast<int>(std::floor(y))};
@@ -192,7 +192,8 @@ void SendMouse(MainWindow& main, QTest::MouseAction action, QPoint at, Qt::Mouse
 {
     if (action == QTest::MouseMove)
         QTestPrivate::qtestMouseButtons = held;
-    QTest::mouseEvent(action, main.windowHandle(), button, keys, main.clientArea->mapTo(&main, at));
+    QTest::mouseEvent(action, main.windowHandle(), button, keys,
+                      main.regions().clientArea->mapTo(&main, at));
 }
 
 // Keys go where the desktop sends them: to an open popup menu, which holds
@@ -233,7 +234,7 @@ void RunningProgram::Click(QPoint at, Qt::MouseButton button, Qt::KeyboardModifi
 
 void RunningProgram::Wheel(QPoint at, int delta, Qt::KeyboardModifiers keys, Qt::MouseButtons held)
 {
-    WheelOver(main().clientArea, at, delta, keys, held);
+    WheelOver(main().regions().clientArea, at, delta, keys, held);
 }
 
 void WheelOver(QWidget* widget, QPoint at, int delta, Qt::KeyboardModifiers keys,
@@ -249,10 +250,10 @@ void WheelOver(QWidget* widget, QPoint at, int delta, Qt::KeyboardModifiers keys
     qApp->notify(window->windowHandle(), &event);
 }
 
-void ClickOn(QWidget* control, Qt::MouseButton button)
+void ClickOn(QWidget* control, Qt::MouseButton button, Qt::KeyboardModifiers keys)
 {
     QWidget* window = control->window();
-    QTest::mouseClick(window->windowHandle(), button, {},
+    QTest::mouseClick(window->windowHandle(), button, keys,
                       control->mapTo(window, control->rect().center()));
 }
 
@@ -325,7 +326,7 @@ void RunningProgram::KeyUp(int key, Qt::KeyboardModifiers keys)
 
 void MainWindowTestCase::Select(int square)
 {
-    main().SelectSquare(main().bars.palette->square(square));
+    ClickOn(main().regions().bars.palette->square(square));
 }
 
 } // namespace kol::test

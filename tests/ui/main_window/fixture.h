@@ -113,7 +113,7 @@ public:
 
     // The window client point that shows the picture pixel (px, py).
     QPoint PointOfPixel(int px, int py);
-    Colour PixelAt(int px, int py) { return main().picture().pixel(px, py); }
+    Colour PixelAt(int px, int py) { return main().session().picture().pixel(px, py); }
 
     // Mouse events on the client area, as the desktop delivers them.
     void Press(QPoint at, Qt::MouseButton button, Qt::KeyboardModifiers keys = Qt::NoModifier);
@@ -149,7 +149,8 @@ void WheelOver(QWidget* widget, QPoint at, int delta, Qt::KeyboardModifiers keys
 
 // A click at the middle of a control of any window, given to its top-level
 // window so that Qt picks the control under the cursor.
-void ClickOn(QWidget* control, Qt::MouseButton button = Qt::LeftButton);
+void ClickOn(QWidget* control, Qt::MouseButton button = Qt::LeftButton,
+             Qt::KeyboardModifiers keys = Qt::NoModifier);
 
 // Chooses the item with this text in a drop-down list as a user does: a
 // click opens the list, a click on the item takes it.

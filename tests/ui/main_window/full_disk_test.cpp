@@ -93,9 +93,9 @@ private:
         QCOMPARE(program().errors, QStringList());
         FillWith(0, kInA);
         Select(1);
-        second_ = main().selectedColour();
+        second_ = main().session().selectedColour();
         program().Click(At(kInC), Qt::LeftButton);
-        QCOMPARE(main().undoRing().UndoIndex(), 2);
+        QCOMPARE(main().session().undo().UndoIndex(), 2);
         QVERIFY(disk_->Fill());
     }
     // The one message: the coloured copy could not be written for want of room.
@@ -113,11 +113,11 @@ private:
         QCOMPARE(main().session().currentFile(),
                  folder().file(kGuest + QStringLiteral("/areas.gif")));
         QCOMPARE(main().session().pictureIndex(), 0);
-        QCOMPARE(main().picture().width(), 90);
+        QCOMPARE(main().session().picture().width(), 90);
         QCOMPARE(Pixel(kInA), kRed);
         QCOMPARE(Pixel(kInC), second_);
-        QCOMPARE(main().undoRing().UndoIndex(), 2);
-        QVERIFY(main().menus.undo->isEnabled());
+        QCOMPARE(main().session().undo().UndoIndex(), 2);
+        QVERIFY(main().regions().menus.undo->isEnabled());
     }
 
 private slots:
@@ -138,7 +138,7 @@ private slots:
     {
         MountGuestFolder();
         ColourTwoAreasAndFillTheDisk();
-        ClickOn(main().topBar.next);
+        ClickOn(main().regions().topBar.next);
         QVERIFY(WaitFor([this] { return !program().errors.isEmpty(); }));
         main().FinishBackgroundWrites();
         VerifyToldOnce(program().errors);
@@ -149,11 +149,11 @@ private slots:
         QCOMPARE(Pixel(kInC), second_);
 
         disk_->Free();
-        ClickOn(main().topBar.next);
+        ClickOn(main().regions().topBar.next);
         main().FinishBackgroundWrites();
         QCOMPARE(program().errors.size(), 1);
         QCOMPARE(main().session().pictureIndex(), 1);
-        QCOMPARE(main().picture().width(), 60);
+        QCOMPARE(main().session().picture().width(), 60);
         const QString saved = folder().file(kGuest + QStringLiteral("/areas.gif"));
         QCOMPARE(PixelInFile(saved, kInA), kRed);
         QCOMPARE(PixelInFile(saved, kInC), second_);
@@ -179,15 +179,17 @@ private slots:
         ColourTwoAreasAndFillTheDisk();
         folder().AddFixture(QStringLiteral("ring.gif"), QStringLiteral("elsewhere.gif"));
         program().openAnswer = folder().file(QStringLiteral("elsewhere.gif"));
-        main().NextPicture();
+        // The step and what follows it run before the window takes any news
+        // of the write: a click would let the news in between.
+        main().GoToPicture(1);
         if (what == QStringLiteral("next")) {
-            main().NextPicture();
+            main().GoToPicture(0);
         } else if (what == QStringLiteral("click")) {
             program().Click(At(QPoint(30, 5)), Qt::LeftButton);
         } else if (what == QStringLiteral("save")) {
             program().Key(Qt::Key_S, Qt::ControlModifier);
         } else if (what == QStringLiteral("open")) {
-            main().menus.open->trigger();
+            main().regions().menus.open->trigger();
         } else {
             program().closeWithoutSavingAnswer = false;
             QVERIFY(!program().Close());
@@ -207,15 +209,15 @@ private slots:
         folder().AddFixture(QStringLiteral("areas.bmp"), QStringLiteral("Img/areas2.bmp"));
         MountGuestFolder();
         ColourTwoAreasAndFillTheDisk();
-        main().NextPicture();
-        main().NextPicture();
+        main().GoToPicture(1);
+        main().GoToPicture(2);
         QVERIFY(WaitFor([this] { return !program().errors.isEmpty(); }));
         main().FinishBackgroundWrites();
         VerifyToldOnce(program().errors);
         VerifyColouredPictureBack();
 
         disk_->Free();
-        ClickOn(main().topBar.next);
+        ClickOn(main().regions().topBar.next);
         main().FinishBackgroundWrites();
         QCOMPARE(program().errors.size(), 1);
         QCOMPARE(main().session().pictureIndex(), 1);
@@ -239,8 +241,8 @@ private slots:
         QCOMPARE(Pixel(kInA), kRed);
 
         disk_->Free();
-        ClickOn(main().topBar.next);
-        ClickOn(main().topBar.previous);
+        ClickOn(main().regions().topBar.next);
+        ClickOn(main().regions().topBar.previous);
         main().FinishBackgroundWrites();
         QCOMPARE(program().errors.size(), 1);
         QCOMPARE(main().session().pictureIndex(), 0);

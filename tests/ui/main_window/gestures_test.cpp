@@ -46,18 +46,19 @@ class MainWindowGesturesTest : public MainWindowTestCase {
     // A client point over one of the controls around the picture.
     QPoint PointOver(const QString& control)
     {
-        const TopBar& top = main().topBar;
+        const TopBar& top = main().regions().topBar;
         auto centre = [this](QWidget* widget) {
-            return widget->mapTo(main().clientArea, widget->rect().center());
+            return widget->mapTo(main().regions().clientArea, widget->rect().center());
         };
         if (control == "bottom bar")
-            return centre(main().bars.bottom);
+            return centre(main().regions().bars.bottom);
         if (control == "left bar")
-            return centre(main().bars.left);
+            return centre(main().regions().bars.left);
         if (control == "top bar")
-            return top.previous->mapTo(main().clientArea, QPoint(-4, 4));
+            return top.previous->mapTo(main().regions().clientArea, QPoint(-4, 4));
         if (control == "palette background")
-            return main().bars.palette->mapTo(main().clientArea, QPoint(5, 630));
+            return main().regions().bars.palette->mapTo(main().regions().clientArea,
+                                                        QPoint(5, 630));
         const std::pair<const char*, QWidget*> named[] = {
             {"previous", top.previous},
             {"next", top.next},
@@ -86,26 +87,26 @@ private slots:
     {
         NewFolder({Fixture::kAreas});
         Start();
-        QCOMPARE(main().picture().width(), 90);
+        QCOMPARE(main().session().picture().width(), 90);
     }
 
     void cleanup() { Stop(); }
 
     void aClickFillsTheAreaAndUndoTakesItBack()
     {
-        QCOMPARE(main().selectedColour(), kStartColour);
+        QCOMPARE(main().session().selectedColour(), kStartColour);
         program().Click(At(kInA), Qt::LeftButton);
         QCOMPARE(Pixel(kInA), kStartColour);
         QCOMPARE(Pixel({3, 3}), kStartColour);
         QCOMPARE(Pixel(kInB), kWhite);
         QCOMPARE(Pixel(kOnOutline), kOutlineBlack);
-        QCOMPARE(main().undoRing().UndoIndex(), 1);
-        QVERIFY(main().menus.undo->isEnabled());
+        QCOMPARE(main().session().undo().UndoIndex(), 1);
+        QVERIFY(main().regions().menus.undo->isEnabled());
 
-        main().menus.undo->trigger();
+        main().regions().menus.undo->trigger();
         QCOMPARE(Pixel(kInA), kWhite);
-        QVERIFY(!main().menus.undo->isEnabled());
-        QVERIFY(main().menus.redo->isEnabled());
+        QVERIFY(!main().regions().menus.undo->isEnabled());
+        QVERIFY(main().regions().menus.redo->isEnabled());
     }
 
     void aShiftClickRecoloursEveryAreaOfTheOldColour()
@@ -122,15 +123,15 @@ private slots:
     {
         FillWith(0, kInA);
         Select(3);
-        const int before = main().undoRing().UndoIndex();
+        const int before = main().session().undo().UndoIndex();
         program().Press(At(kInA), Qt::LeftButton, Qt::ControlModifier);
         QCOMPARE(main().gestures().CopiedColor(), kRed);
         program().Move(At(kInB), Qt::LeftButton, Qt::ControlModifier);
         program().Release(At(kInC), Qt::LeftButton, Qt::ControlModifier);
         QCOMPARE(Pixel(kInC), kRed);
         QCOMPARE(Pixel(kInB), kWhite);
-        QCOMPARE(main().selectedColour(), kStartColour);
-        QCOMPARE(main().undoRing().UndoIndex(), before + 1);
+        QCOMPARE(main().session().selectedColour(), kStartColour);
+        QCOMPARE(main().session().undo().UndoIndex(), before + 1);
     }
 
     void aCopyReleasedOverABarPaintsNothing_data()
@@ -163,7 +164,7 @@ private slots:
             halves.setPixel(45, y, kOutlineBlack);
         folder().AddBmp(QStringLiteral("halves.bmp"), halves);
         program().openAnswer = folder().file(QStringLiteral("halves.bmp"));
-        main().menus.open->trigger();
+        main().regions().menus.open->trigger();
         QCOMPARE(main().windowSurface().backgroundColour(), kWhite);
         const QPoint left(22, 30);
         FillWith(0, left);
@@ -174,17 +175,18 @@ private slots:
             QVERIFY(main().view().Zoomed());
             QVERIFY(main().view().ScrollX() > 0 && main().view().ScrollY() > 0);
         }
-        const Raster before = main().picture();
-        const int undoIndex = main().undoRing().UndoIndex();
+        const Raster before = main().session().picture();
+        const int undoIndex = main().session().undo().UndoIndex();
         QPoint drop = PointOver(bar);
         if (bar == "top bar")
-            drop = main().topBar.panel->mapTo(main().clientArea, QPoint(500, 20));
+            drop =
+                main().regions().topBar.panel->mapTo(main().regions().clientArea, QPoint(500, 20));
         if (bar == "beside") {
             const Rect r = main().view().PictureRect();
             drop = QPoint(r.left + r.width / 2, r.top - 10);
             QVERIFY(main().view().PictureArea().contains({drop.x(), drop.y()}));
         } else {
-            QVERIFY(main().clientArea->childAt(drop) != nullptr);
+            QVERIFY(main().regions().clientArea->childAt(drop) != nullptr);
         }
         const Qt::KeyboardModifiers keys =
             Qt::ControlModifier | (shift ? Qt::ShiftModifier : Qt::NoModifier);
@@ -192,34 +194,34 @@ private slots:
         QCOMPARE(main().gestures().CopiedColor(), kRed);
         program().Move(drop, Qt::LeftButton, keys);
         program().Release(drop, Qt::LeftButton, keys);
-        QVERIFY(main().picture() == before);
-        QCOMPARE(main().undoRing().UndoIndex(), undoIndex);
-        QCOMPARE(main().selectedColour(), kRed);
+        QVERIFY(main().session().picture() == before);
+        QCOMPARE(main().session().undo().UndoIndex(), undoIndex);
+        QCOMPARE(main().session().selectedColour(), kRed);
     }
 
     void aRightClickAtFitPicksTheColourAndMarksItsSquare()
     {
         FillWith(0, kInA);
         Select(3);
-        const int before = main().undoRing().UndoIndex();
+        const int before = main().session().undo().UndoIndex();
         program().Click(At(kInA), Qt::RightButton);
-        QCOMPARE(main().selectedColour(), kRed);
-        QVERIFY(main().bars.palette->square(0)->marked());
-        QVERIFY(!main().bars.palette->square(3)->marked());
-        QCOMPARE(main().undoRing().UndoIndex(), before);
+        QCOMPARE(main().session().selectedColour(), kRed);
+        QVERIFY(main().regions().bars.palette->square(0)->marked());
+        QVERIFY(!main().regions().bars.palette->square(3)->marked());
+        QCOMPARE(main().session().undo().UndoIndex(), before);
     }
 
     void aPencilStrokeDrawsOutlineBlackThatSplitsTheArea()
     {
         main().modes().TogglePencilMode();
         QVERIFY(main().modes().PencilOn());
-        QVERIFY(main().menus.pencilMode->isChecked());
+        QVERIFY(main().regions().menus.pencilMode->isChecked());
         program().Press(At({40, 2}), Qt::LeftButton);
         program().Move(At({40, 30}), Qt::LeftButton);
         program().Move(At({40, 58}), Qt::LeftButton);
         program().Release(At({40, 58}), Qt::LeftButton);
         QCOMPARE(Pixel({40, 20}), kOutlineBlack);
-        QCOMPARE(main().undoRing().UndoIndex(), 1);
+        QCOMPARE(main().session().undo().UndoIndex(), 1);
 
         main().modes().TogglePencilMode();
         program().Click(At({35, 30}), Qt::LeftButton);
@@ -249,13 +251,13 @@ private slots:
         for (int x = 36; x < 55; ++x)
             QCOMPARE(Pixel({x, 20}), expected);
         QCOMPARE(Pixel({35, 21}), kWhite);
-        QCOMPARE(main().undoRing().UndoIndex(), altAtRelease ? 1 : 0);
+        QCOMPARE(main().session().undo().UndoIndex(), altAtRelease ? 1 : 0);
     }
 
     void theEraserDrawsWhiteWhileShiftIsHeld()
     {
         main().modes().TogglePencilMode();
-        ChooseItem(main().topBar.eraserWidths, QStringLiteral("7"));
+        ChooseItem(main().regions().topBar.eraserWidths, QStringLiteral("7"));
         program().Press(At({20, 30}), Qt::LeftButton);
         program().Move(At({40, 30}), Qt::LeftButton, Qt::ShiftModifier);
         program().Release(At({40, 30}), Qt::LeftButton, Qt::ShiftModifier);
@@ -270,24 +272,25 @@ private slots:
     void theEraserOutlineNeverStaysInASavedOrRestoredPicture()
     {
         main().modes().TogglePencilMode();
-        ChooseItem(main().topBar.eraserWidths, QStringLiteral("7"));
+        ChooseItem(main().regions().topBar.eraserWidths, QStringLiteral("7"));
         program().Move(At(kInA), Qt::NoButton, Qt::ShiftModifier);
         QVERIFY(main().gestures().pencil().EraserFrameShown());
         QCOMPARE(ShownPixel(kInA), kOutlineBlack);
-        QVERIFY(main().picture() == ThreeAreas());
+        QVERIFY(main().session().picture() == ThreeAreas());
 
-        QVERIFY(main().Save());
+        program().Key(Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(program().errors.isEmpty());
         const QString saved = folder().file(kGuest + QStringLiteral("/areas.gif"));
         QCOMPARE(PixelInFile(saved, kInA), kWhite);
         QCOMPARE(PixelInFile(saved, kInA + QPoint(3, 0)), kWhite);
-        QVERIFY(main().picture() == ThreeAreas());
+        QVERIFY(main().session().picture() == ThreeAreas());
 
         program().Click(At(kInB), Qt::LeftButton);
         program().Move(At(kInA), Qt::NoButton, Qt::ShiftModifier);
         QVERIFY(main().gestures().pencil().EraserFrameShown());
-        main().menus.undo->trigger();
-        QVERIFY(main().picture() == ThreeAreas());
-        main().menus.redo->trigger();
+        main().regions().menus.undo->trigger();
+        QVERIFY(main().session().picture() == ThreeAreas());
+        main().regions().menus.redo->trigger();
         QCOMPARE(Pixel(kInA), kWhite);
     }
 
@@ -372,7 +375,7 @@ private slots:
             break;
         case Gesture::WideStrokeDroppedOnItself:
             main().modes().TogglePencilMode();
-            ChooseWidth(main().topBar.pencilWidths, 17);
+            ChooseWidth(main().regions().topBar.pencilWidths, 17);
             program().Press(At({45, 10}), Qt::LeftButton);
             program().Move(At({45, 50}), Qt::LeftButton);
             program().Release(At({45, 30}), Qt::LeftButton, Qt::ControlModifier);
@@ -380,12 +383,12 @@ private slots:
             QCOMPARE(Pixel({38, 30}), kOutlineBlack);
             break;
         }
-        QCOMPARE(main().undoRing().UndoIndex(), snapshot ? 1 : 0);
+        QCOMPARE(main().session().undo().UndoIndex(), snapshot ? 1 : 0);
         if (!snapshot)
             return;
         // What the gesture did is taken back by one undo.
-        main().menus.undo->trigger();
-        QVERIFY(main().picture() == ThreeAreas());
+        main().regions().menus.undo->trigger();
+        QVERIFY(main().session().picture() == ThreeAreas());
     }
 
     // The eraser outline inverts the picture under it (red shows as cyan);
@@ -404,7 +407,7 @@ private slots:
         FillWith(0, kInA);
         Select(4);
         main().modes().TogglePencilMode();
-        ChooseWidth(main().topBar.eraserWidths, 17);
+        ChooseWidth(main().regions().topBar.eraserWidths, 17);
         program().Move(At(kUnderOutline), Qt::NoButton, Qt::ShiftModifier);
         QVERIFY(main().gestures().pencil().EraserFrameShown());
         QCOMPARE(
@@ -414,8 +417,8 @@ private slots:
         const Qt::KeyboardModifiers keys = Qt::ControlModifier | Qt::ShiftModifier;
         if (pick) {
             program().Click(At(kUnderOutline), Qt::RightButton, keys);
-            QCOMPARE(main().selectedColour(), kRed);
-            QVERIFY(main().bars.palette->square(0)->marked());
+            QCOMPARE(main().session().selectedColour(), kRed);
+            QVERIFY(main().regions().bars.palette->square(0)->marked());
             return;
         }
         program().Press(At(kUnderOutline), Qt::LeftButton, keys);
@@ -423,7 +426,7 @@ private slots:
         program().Release(At(kInC), Qt::LeftButton, Qt::ControlModifier);
         QCOMPARE(Pixel(kInC), kRed);
         QCOMPARE(Pixel(kInA), kRed);
-        QCOMPARE(main().selectedColour(), kBlue);
+        QCOMPARE(main().session().selectedColour(), kBlue);
     }
 
     // Undo, redo, a save or a clean-up given while the button is held finds
@@ -443,7 +446,7 @@ private slots:
         QFETCH(int, command);
         FillWith(0, kInB);
         if (static_cast<Command>(command) == Command::Redo)
-            main().menus.undo->trigger();
+            main().regions().menus.undo->trigger();
         main().modes().TogglePencilMode();
         program().Press(At({10, 20}), Qt::LeftButton, Qt::AltModifier);
         program().Move(At({20, 40}), Qt::LeftButton, Qt::AltModifier);
@@ -463,20 +466,20 @@ private slots:
             QVERIFY(folder().Exists(kGuest + QStringLiteral("/areas.gif")));
             break;
         case Command::ClearColours:
-            main().menus.clearColours->trigger();
+            main().regions().menus.clearColours->trigger();
             QCOMPARE(Pixel(kInB), kWhite);
             break;
         }
         QCOMPARE(Pixel(kInA), kWhite);
         QVERIFY(main().gestures().pencil().PencilDown());
-        const int before = main().undoRing().UndoIndex();
+        const int before = main().session().undo().UndoIndex();
 
         program().Move(At({20, 50}), Qt::LeftButton, Qt::AltModifier);
         program().Release(At({20, 50}), Qt::LeftButton, Qt::AltModifier);
         for (int k = 1; k < 10; ++k)
             QCOMPARE(Pixel({10 + k, 20 + 3 * k}), kOutlineBlack);
         QCOMPARE(Pixel(kInA), kWhite);
-        QCOMPARE(main().undoRing().UndoIndex(), before + 1);
+        QCOMPARE(main().session().undo().UndoIndex(), before + 1);
     }
 
     // A second button pressed and let go in the middle of a stroke ends it;
@@ -490,9 +493,9 @@ private slots:
         program().Release(At({10, 40}), Qt::RightButton);
         program().Release(At({10, 40}), Qt::LeftButton);
         QCOMPARE(Pixel({10, 30}), kOutlineBlack);
-        QCOMPARE(main().undoRing().UndoIndex(), 1);
-        main().menus.undo->trigger();
-        QVERIFY(main().picture() == ThreeAreas());
+        QCOMPARE(main().session().undo().UndoIndex(), 1);
+        main().regions().menus.undo->trigger();
+        QVERIFY(main().session().picture() == ThreeAreas());
     }
 
     // The help window opened by F1 in the middle of a stroke takes the mouse;
@@ -514,7 +517,7 @@ private slots:
         QCOMPARE(Pixel({10, 25}), kOutlineBlack);
         QCOMPARE(Pixel({20, 40}), kWhite);
         program().Click(At({50, 30}), Qt::RightButton);
-        QCOMPARE(main().undoRing().UndoIndex(), 1);
+        QCOMPARE(main().session().undo().UndoIndex(), 1);
     }
 
     // A freehand stroke goes on after an undo from its last point.
@@ -565,23 +568,23 @@ private slots:
     {
         QFETCH(QString, control);
         main().modes().TogglePencilMode();
-        ChooseWidth(main().topBar.eraserWidths, 17);
+        ChooseWidth(main().regions().topBar.eraserWidths, 17);
         program().Move(At(kInA), Qt::NoButton, Qt::ShiftModifier);
         QVERIFY(main().gestures().pencil().EraserFrameShown());
         const QPoint point = PointOver(control);
-        QCOMPARE(main().clientArea->childAt(point) != nullptr, true);
+        QCOMPARE(main().regions().clientArea->childAt(point) != nullptr, true);
         program().Move(point, Qt::NoButton, Qt::ShiftModifier);
         QVERIFY(!main().gestures().pencil().EraserFrameShown());
-        QVERIFY(main().picture() == ThreeAreas());
+        QVERIFY(main().session().picture() == ThreeAreas());
     }
 
     void aPressWhileTheNameIsEditedCancelsTheEdit()
     {
-        ClickOn(main().topBar.userName);
-        QVERIFY(!main().topBar.nameEdit->isHidden());
+        ClickOn(main().regions().topBar.userName);
+        QVERIFY(!main().regions().topBar.nameEdit->isHidden());
         program().Click(At(kInA), Qt::LeftButton);
-        QVERIFY(main().topBar.nameEdit->isHidden());
-        QVERIFY(!main().topBar.userName->isHidden());
+        QVERIFY(main().regions().topBar.nameEdit->isHidden());
+        QVERIFY(!main().regions().topBar.userName->isHidden());
         QCOMPARE(Pixel(kInA), kStartColour);
     }
 };

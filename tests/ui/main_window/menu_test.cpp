@@ -33,8 +33,8 @@ private:
     void ColourAreaA() { FillWith(0, kInA); }
     void OpenFileMenu()
     {
-        main().menus.fileMenu->popup(main().mapToGlobal(QPoint(10, 10)));
-        main().menus.fileMenu->close();
+        main().regions().menus.fileMenu->popup(main().mapToGlobal(QPoint(10, 10)));
+        main().regions().menus.fileMenu->close();
     }
 
 private slots:
@@ -64,9 +64,9 @@ private slots:
         program().Key(Qt::Key_F1);
         QCOMPARE(modalShown_, 1);
         program().Key(Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(main().undoRing().UndoIndex(), 0);
+        QCOMPARE(main().session().undo().UndoIndex(), 0);
         program().Key(Qt::Key_X, Qt::ControlModifier);
-        QCOMPARE(main().undoRing().UndoIndex(), 1);
+        QCOMPARE(main().session().undo().UndoIndex(), 1);
     }
 
     void theLockDisablesWhatItShouldAndCtrlMUndoesIt()
@@ -74,12 +74,12 @@ private slots:
         ColourAreaA();
         program().Key(Qt::Key_M, Qt::ControlModifier);
         QVERIFY(main().modes().menuLocked());
-        QVERIFY(!main().menus.unlockHint->isEnabled());
-        QVERIFY(!main().menus.menuLockItem->isVisible());
-        QVERIFY(!main().menus.fileMenu->menuAction()->isEnabled());
-        QVERIFY(!main().menus.helpMenu->menuAction()->isEnabled());
-        QVERIFY(!main().menus.pencilMode->isEnabled());
-        QVERIFY(!main().menus.fullScreen->isEnabled());
+        QVERIFY(!main().regions().menus.unlockHint->isEnabled());
+        QVERIFY(!main().regions().menus.menuLockItem->isVisible());
+        QVERIFY(!main().regions().menus.fileMenu->menuAction()->isEnabled());
+        QVERIFY(!main().regions().menus.helpMenu->menuAction()->isEnabled());
+        QVERIFY(!main().regions().menus.pencilMode->isEnabled());
+        QVERIFY(!main().regions().menus.fullScreen->isEnabled());
 
         program().Key(Qt::Key_S, Qt::ControlModifier);
         program().Key(Qt::Key_O, Qt::ControlModifier);
@@ -88,18 +88,18 @@ private slots:
         QVERIFY(!folder().Exists(kCopy));
         QVERIFY(program().lastOpenFolder.isEmpty());
         QCOMPARE(modalShown_, 0);
-        QVERIFY(!main().PromptShown());
-        ClickOn(main().topBar.userName);
-        QVERIFY(main().topBar.nameEdit->isHidden());
+        QVERIFY(main().regions().overPicture.prompt->isHidden());
+        ClickOn(main().regions().topBar.userName);
+        QVERIFY(main().regions().topBar.nameEdit->isHidden());
 
         program().Key(Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(main().undoRing().UndoIndex(), 0);
+        QCOMPARE(main().session().undo().UndoIndex(), 0);
         program().Key(Qt::Key_X, Qt::ControlModifier);
-        QCOMPARE(main().undoRing().UndoIndex(), 1);
+        QCOMPARE(main().session().undo().UndoIndex(), 1);
 
         program().Key(Qt::Key_M, Qt::ControlModifier);
         QVERIFY(!main().modes().menuLocked());
-        QVERIFY(main().menus.fileMenu->menuAction()->isEnabled());
+        QVERIFY(main().regions().menus.fileMenu->menuAction()->isEnabled());
         program().Key(Qt::Key_S, Qt::ControlModifier);
         QVERIFY(folder().Exists(kCopy));
     }
@@ -107,39 +107,41 @@ private slots:
     void thePromptsOwnCloseButtonWorksWhileLocked()
     {
         program().Key(Qt::Key_F2);
-        QVERIFY(main().PromptShown());
+        QVERIFY(!main().regions().overPicture.prompt->isHidden());
         program().Key(Qt::Key_M, Qt::ControlModifier);
-        ClickOn(main().overPicture.prompt->findChild<QToolButton*>(QStringLiteral("closeButton")));
-        QVERIFY(!main().PromptShown());
-        QVERIFY(!main().menus.prompt->isChecked());
+        ClickOn(main().regions().overPicture.prompt->findChild<QToolButton*>(
+            QStringLiteral("closeButton")));
+        QVERIFY(main().regions().overPicture.prompt->isHidden());
+        QVERIFY(!main().regions().menus.prompt->isChecked());
     }
 
     void theHiddenItemsShowOnlyWhenTheMenuOpensWithShift()
     {
         OpenFileMenu();
-        QVERIFY(!main().menus.clearColours->isVisible());
-        QVERIFY(!main().menus.hiddenHeading->isVisible());
+        QVERIFY(!main().regions().menus.clearColours->isVisible());
+        QVERIFY(!main().regions().menus.hiddenHeading->isVisible());
         program().KeyDown(Qt::Key_Shift);
         QVERIFY(main().modes().keys().shift);
         OpenFileMenu();
         program().KeyUp(Qt::Key_Shift, Qt::ShiftModifier);
-        for (QAction* item : {main().menus.hiddenHeading, main().menus.hiddenSeparator,
-                              main().menus.clearColours, main().menus.coloursToBlack})
+        for (QAction* item :
+             {main().regions().menus.hiddenHeading, main().regions().menus.hiddenSeparator,
+              main().regions().menus.clearColours, main().regions().menus.coloursToBlack})
             QVERIFY(item->isVisible());
         OpenFileMenu();
-        QVERIFY(!main().menus.coloursToBlack->isVisible());
+        QVERIFY(!main().regions().menus.coloursToBlack->isVisible());
     }
 
     void theCleanUpCommandsAreUndoable()
     {
         ColourAreaA();
-        main().menus.coloursToBlack->trigger();
+        main().regions().menus.coloursToBlack->trigger();
         QCOMPARE(Pixel(kInA), kOutlineBlack);
-        QCOMPARE(main().undoRing().UndoIndex(), 2);
-        main().menus.clearColours->trigger();
+        QCOMPARE(main().session().undo().UndoIndex(), 2);
+        main().regions().menus.clearColours->trigger();
         QCOMPARE(Pixel(kInA), kOutlineBlack);
-        main().menus.undo->trigger();
-        main().menus.undo->trigger();
+        main().regions().menus.undo->trigger();
+        main().regions().menus.undo->trigger();
         QCOMPARE(Pixel(kInA), kRed);
     }
 
@@ -147,28 +149,28 @@ private slots:
     {
         main().ZoomIn();
         program().Key(Qt::Key_F2);
-        QVERIFY(main().PromptShown());
-        QVERIFY(main().menus.prompt->isChecked());
-        QCOMPARE(main().overPicture.prompt->pos(), QPoint(15, 41));
-        QCOMPARE(main().overPicture.prompt->size(), QSize(162, 112));
-        main().overPicture.prompt->setPromptPosition({200, 300});
+        QVERIFY(!main().regions().overPicture.prompt->isHidden());
+        QVERIFY(main().regions().menus.prompt->isChecked());
+        QCOMPARE(main().regions().overPicture.prompt->pos(), QPoint(15, 41));
+        QCOMPARE(main().regions().overPicture.prompt->size(), QSize(162, 112));
+        main().regions().overPicture.prompt->setPromptPosition({200, 300});
         program().Key(Qt::Key_F2);
-        QVERIFY(!main().PromptShown());
+        QVERIFY(main().regions().overPicture.prompt->isHidden());
         program().Key(Qt::Key_F2);
-        QCOMPARE(main().overPicture.prompt->pos(), QPoint(15, 41));
+        QCOMPARE(main().regions().overPicture.prompt->pos(), QPoint(15, 41));
     }
 
     void theWheelOverThePromptResizesItAndLeavesTheZoomAlone()
     {
         program().Key(Qt::Key_F2);
-        const QPoint overPrompt = main().overPicture.prompt->geometry().center();
+        const QPoint overPrompt = main().regions().overPicture.prompt->geometry().center();
         program().Move(overPrompt);
         QVERIFY(main().modes().cursorOverPrompt());
         program().Wheel(overPrompt, 120);
-        QCOMPARE(main().overPicture.prompt->size(), QSize(312, 212));
+        QCOMPARE(main().regions().overPicture.prompt->size(), QSize(312, 212));
         QVERIFY(!main().view().Zoomed());
         program().Wheel(overPrompt, -120);
-        QCOMPARE(main().overPicture.prompt->size(), QSize(162, 112));
+        QCOMPARE(main().regions().overPicture.prompt->size(), QSize(162, 112));
         program().Move(program().PointOfPixel(80, 50));
         QVERIFY(!main().modes().cursorOverPrompt());
         program().Wheel(program().PointOfPixel(80, 50), 120);
@@ -223,7 +225,7 @@ private slots:
     {
         main().modes().TogglePencilMode();
         QMenuBar* bar = main().menuBar();
-        const QRect item = bar->actionGeometry(main().menus.fileMenu->menuAction());
+        const QRect item = bar->actionGeometry(main().regions().menus.fileMenu->menuAction());
         QTest::mouseClick(main().windowHandle(), Qt::LeftButton, {},
                           bar->mapTo(&main(), item.center()));
         QVERIFY(WaitFor([] { return QApplication::activePopupWidget() != nullptr; }));
@@ -244,7 +246,7 @@ private slots:
             dialog.hide();
             return int(QDialog::Rejected);
         };
-        main().menus.about->trigger();
+        main().regions().menus.about->trigger();
         QVERIFY(main().view().Zoomed());
     }
 };

@@ -98,7 +98,7 @@ private slots:
         FillWith(0, kInA);
         program().pageSourceAnswer = PageFixture(QStringLiteral("shapes.png"));
         AcceptImport();
-        main().menus.addPicture->trigger();
+        main().regions().menus.addPicture->trigger();
 
         QCOMPARE(dialogsShown_, QStringList{QStringLiteral("pageImportDialog")});
         QVERIFY2(program().errors.isEmpty(), qPrintable(program().errors.join('\n')));
@@ -145,7 +145,7 @@ private slots:
                        ? int(QDialog::Accepted)
                        : int(QDialog::Rejected);
         };
-        main().menus.addPicture->trigger();
+        main().regions().menus.addPicture->trigger();
 
         QCOMPARE(dialogsShown_, (QStringList{QStringLiteral("pageChoiceDialog"),
                                              QStringLiteral("pageImportDialog")}));
@@ -154,8 +154,8 @@ private slots:
         // The second page: the 595 x 842 px drawing, which rsvg-convert made
         // 446.25 x 631.5 pt, drawn at 300 dpi (3.125 pixels for each of its
         // pixels); its two circles stand at (300, 250) and (300, 620).
-        QCOMPARE(main().picture().width(), 1859);
-        QCOMPARE(main().picture().height(), 2631);
+        QCOMPARE(main().session().picture().width(), 1859);
+        QCOMPARE(main().session().picture().height(), 2631);
         FillWith(0, {937, 781});
         QCOMPARE(Pixel({937, 781}), kRed);
         QCOMPARE(Pixel({937, 1937}), kWhite);
@@ -221,7 +221,7 @@ private slots:
             peak = memory.bytes();
             return int(QDialog::Accepted);
         };
-        main().menus.addPicture->trigger();
+        main().regions().menus.addPicture->trigger();
 
         QVERIFY2(program().errors.isEmpty(), qPrintable(program().errors.join('\n')));
         QCOMPARE(dialogsShown_, (QStringList{QStringLiteral("pageChoiceDialog"),
@@ -234,8 +234,8 @@ private slots:
         QVERIFY2(peak >= 0 && peak < qint64{100} * 1024 * 1024,
                  qPrintable(QStringLiteral("%1 MiB").arg(peak / (1024 * 1024))));
         // The last page lies on its side: 842 x 595 pt at 300 dpi.
-        QCOMPARE(main().picture().width(), 3508);
-        QCOMPARE(main().picture().height(), 2479);
+        QCOMPARE(main().session().picture().width(), 3508);
+        QCOMPARE(main().session().picture().height(), 2479);
     }
 
     void theGapSliderDecidesWhetherAreasLeak()
@@ -251,7 +251,7 @@ private slots:
             openPaper = preview.pixel(preview.width() / 2, preview.height() * 850 / 900);
             dialog.gapSlider()->setValue(9);
         });
-        main().menus.addPicture->trigger();
+        main().regions().menus.addPicture->trigger();
         QCOMPARE(openSquare, openPaper);
         // Written with the gaps of up to 9 px closed: the square open by 8 px
         // at the top fills alone.
@@ -290,7 +290,7 @@ private slots:
                 statusText = import->findChild<QLabel*>(QStringLiteral("previewStatus"))->text();
                 return int(QDialog::Rejected);
             };
-            main().menus.addPicture->trigger();
+            main().regions().menus.addPicture->trigger();
             if (!c.gap.isEmpty())
                 QCOMPARE(gapText, c.gap);
             QVERIFY2(statusText.contains(c.status), qPrintable(statusText));
@@ -306,7 +306,7 @@ private slots:
         QVERIFY(QDir().mkpath(folder().file(kGuest + QStringLiteral("/areas.gif"))));
         program().pageSourceAnswer = PageFixture(QStringLiteral("shapes.png"));
         AcceptImport();
-        main().menus.addPicture->trigger();
+        main().regions().menus.addPicture->trigger();
 
         QCOMPARE(program().errors.size(), 1);
         QCOMPARE(ImgFiles(),
@@ -324,7 +324,7 @@ private slots:
         const QString letter = folder().file(QStringLiteral("letter.png"));
         program().pageSourceAnswer = letter;
         AcceptImport();
-        main().menus.addPicture->trigger();
+        main().regions().menus.addPicture->trigger();
         QCOMPARE(program().errors.size(), 1);
         QVERIFY(program().errors[0].contains(letter));
         QVERIFY(program().errors[0].contains(QStringLiteral("повреждён")));
@@ -337,11 +337,11 @@ private slots:
         FillWith(0, kInA);
         program().pageSourceAnswer = PageFixture(QStringLiteral("shapes_q60.jpg"));
         program().modalAnswer = [](QDialog&) { return int(QDialog::Rejected); };
-        main().menus.addPicture->trigger();
+        main().regions().menus.addPicture->trigger();
         QCOMPARE(ImgFiles(), QStringList{QStringLiteral("areas.bmp")});
         QCOMPARE(Pixel(kInA), kRed);
         // The file dialog opens where the last page came from.
-        main().menus.addPicture->trigger();
+        main().regions().menus.addPicture->trigger();
         QCOMPARE(program().lastPageSourceFolder, QStringLiteral(KOL_PAGES_FIXTURES));
     }
 
@@ -358,12 +358,14 @@ private slots:
         program().Key(Qt::Key_P, Qt::ControlModifier);
         QCOMPARE(shown, 1);
         program().Key(Qt::Key_M, Qt::ControlModifier);
-        QVERIFY(!main().menus.fileMenu->menuAction()->isEnabled());
+        QVERIFY(!main().regions().menus.fileMenu->menuAction()->isEnabled());
         program().Key(Qt::Key_P, Qt::ControlModifier);
         QCOMPARE(shown, 1);
-        QVERIFY(main().menus.fileMenu->actions().contains(main().menus.addPicture));
-        QVERIFY(main().menus.fileMenu->actions().indexOf(main().menus.addPicture) ==
-                main().menus.fileMenu->actions().indexOf(main().menus.open) + 1);
+        QVERIFY(
+            main().regions().menus.fileMenu->actions().contains(main().regions().menus.addPicture));
+        QVERIFY(
+            main().regions().menus.fileMenu->actions().indexOf(main().regions().menus.addPicture) ==
+            main().regions().menus.fileMenu->actions().indexOf(main().regions().menus.open) + 1);
     }
 };
 

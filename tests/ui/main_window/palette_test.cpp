@@ -28,8 +28,8 @@ class MainWindowPaletteTest : public MainWindowTestCase {
 private:
     std::optional<Colour> dialogStart_;
 
-    PalettePanel& palette() { return *main().bars.palette; }
-    Colour IndicatorBody() { return main().overPicture.indicator->picture().pixel(5, 8); }
+    PalettePanel& palette() { return *main().regions().bars.palette; }
+    Colour IndicatorBody() { return main().regions().overPicture.indicator->picture().pixel(5, 8); }
 
     // The palette dialog answers OK with the colour, or Cancel without one.
     void AnswerDialog(std::optional<Colour> choice)
@@ -53,8 +53,8 @@ private slots:
         // Every test here starts from the indicator painted after showing;
         // its half-second wait is checked by the start test and cut short
         // here.
-        main().timers.indicatorDelay->setInterval(1);
-        QVERIFY(WaitFor([&] { return !main().timers.indicatorDelay->isActive(); }));
+        main().regions().timers.indicatorDelay->setInterval(1);
+        QVERIFY(WaitFor([&] { return !main().regions().timers.indicatorDelay->isActive(); }));
     }
 
     void cleanup() { Stop(); }
@@ -63,10 +63,10 @@ private slots:
     {
         QCOMPARE(IndicatorBody(), kStartColour);
         main().modes().TogglePencilMode();
-        main().SelectSquare(palette().square(0));
+        ClickOn(palette().square(0));
         QVERIFY(!main().modes().PencilOn());
         QVERIFY(palette().square(0)->marked());
-        QCOMPARE(main().selectedColour(), kRed);
+        QCOMPARE(main().session().selectedColour(), kRed);
         QCOMPARE(IndicatorBody(), kRed);
         QCOMPARE(main().windowSurface().canvas().brushColour(), kRed);
     }
@@ -83,11 +83,11 @@ private slots:
         program().Release(outline, Qt::LeftButton, Qt::ControlModifier);
         QTest::mouseClick(main().windowHandle(), Qt::LeftButton, {},
                           palette().square(0)->mapTo(&main(), QPoint(27, 27)));
-        QCOMPARE(main().selectedColour(), kRed);
+        QCOMPARE(main().session().selectedColour(), kRed);
 
         const char* const body[] = {"KMMKMMKMMK", "KMMMMMMMMK", "KMMMMMMMMK", "KMMMMMMMMK",
                                     "KMMMMMMMMK", "KMMMMMMMMK", "KMMMMMMMMK", "KMMMMMMMMK"};
-        ColourIndicator& indicator = *main().overPicture.indicator;
+        ColourIndicator& indicator = *main().regions().overPicture.indicator;
         indicator.show();
         const QImage shot = indicator.grab().toImage();
         for (int y = 0; y < 14; ++y) {
@@ -101,16 +101,16 @@ private slots:
 
     void aWhiteCircleStartsTheDialogFromTheSelectionAndTakesItsColour()
     {
-        main().SelectSquare(palette().square(0));
+        ClickOn(palette().square(0));
         AnswerDialog(kOrange);
-        main().ChooseCircle(palette().circle(2), Qt::RightButton, Qt::NoModifier);
+        ClickOn(palette().circle(2), Qt::RightButton, Qt::NoModifier);
         QCOMPARE(dialogStart_, std::optional<Colour>(kRed));
         QCOMPARE(palette().circle(2)->colour(), kOrange);
         QCOMPARE(palette().circle(2)->hint(), QStringLiteral("255,128,0  FF8000"));
         QVERIFY(palette().circle(2)->marked());
         QVERIFY(!palette().circleMark()->isHidden());
         QVERIFY(!palette().square(0)->marked());
-        QCOMPARE(main().selectedColour(), kOrange);
+        QCOMPARE(main().session().selectedColour(), kOrange);
         QCOMPARE(IndicatorBody(), kOrange);
     }
 
@@ -128,27 +128,27 @@ private slots:
         QFETCH(Colour, start);
         palette().setCircleColour(0, kOrange);
         AnswerDialog(std::nullopt);
-        main().ChooseCircle(palette().circle(0), Qt::RightButton, keys);
+        ClickOn(palette().circle(0), Qt::RightButton, keys);
         QCOMPARE(dialogStart_, std::optional<Colour>(start));
     }
 
     void cancelAndTheMiddleButtonChangeNothing()
     {
-        main().SelectSquare(palette().square(0));
+        ClickOn(palette().square(0));
         AnswerDialog(std::nullopt);
-        main().ChooseCircle(palette().circle(1), Qt::RightButton, Qt::NoModifier);
-        main().ChooseCircle(palette().circle(1), Qt::MiddleButton, Qt::NoModifier);
+        ClickOn(palette().circle(1), Qt::RightButton, Qt::NoModifier);
+        ClickOn(palette().circle(1), Qt::MiddleButton, Qt::NoModifier);
         QCOMPARE(palette().circle(1)->colour(), kWhite);
         QVERIFY(!palette().circle(1)->marked());
         QVERIFY(palette().square(0)->marked());
-        QCOMPARE(main().selectedColour(), kRed);
+        QCOMPARE(main().session().selectedColour(), kRed);
     }
 
     void aLeftPressOnACircleSelectsItsColour()
     {
         palette().setCircleColour(4, kOrange);
-        main().ChooseCircle(palette().circle(4), Qt::LeftButton, Qt::NoModifier);
-        QCOMPARE(main().selectedColour(), kOrange);
+        ClickOn(palette().circle(4), Qt::LeftButton, Qt::NoModifier);
+        QCOMPARE(main().session().selectedColour(), kOrange);
         QVERIFY(palette().circle(4)->marked());
     }
 
@@ -159,19 +159,19 @@ private slots:
     {
         const QPoint over = At(kInB);
         program().Move(over);
-        QCOMPARE(main().overPicture.indicator->pos(), over + QPoint(4, 18));
-        QVERIFY(main().overPicture.indicator->isHidden());
-        QVERIFY(WaitFor([&] { return main().overPicture.indicator->isVisible(); }, 1000));
+        QCOMPARE(main().regions().overPicture.indicator->pos(), over + QPoint(4, 18));
+        QVERIFY(main().regions().overPicture.indicator->isHidden());
+        QVERIFY(WaitFor([&] { return main().regions().overPicture.indicator->isVisible(); }, 1000));
 
         const Rect picture = main().view().PictureRect();
         program().Move(QPoint(picture.left - 3, over.y()));
-        QVERIFY(main().overPicture.indicator->isHidden());
-        QVERIFY(!main().overPicture.indicator->restTimer()->isActive());
+        QVERIFY(main().regions().overPicture.indicator->isHidden());
+        QVERIFY(!main().regions().overPicture.indicator->restTimer()->isActive());
 
         const QPoint right(picture.right() + 30, over.y());
         program().Move(right);
-        QCOMPARE(main().overPicture.indicator->pos(), right + QPoint(4, 18));
-        QVERIFY(main().overPicture.indicator->restTimer()->isActive());
+        QCOMPARE(main().regions().overPicture.indicator->pos(), right + QPoint(4, 18));
+        QVERIFY(main().regions().overPicture.indicator->restTimer()->isActive());
     }
 
     // A pointer that leaves the window at once, with no move on the way, is
@@ -179,29 +179,30 @@ private slots:
     void theIndicatorGoesWhenThePointerLeavesTheWindow()
     {
         program().Move(At(kInB));
-        QVERIFY(WaitFor([&] { return main().overPicture.indicator->isVisible(); }, 1000));
+        QVERIFY(WaitFor([&] { return main().regions().overPicture.indicator->isVisible(); }, 1000));
         // The desktop's leave reaches the top-level window, which hands it
         // to the widgets it leaves.
         QEvent leave(QEvent::Leave);
         QCoreApplication::sendEvent(main().windowHandle(), &leave);
-        QVERIFY(main().overPicture.indicator->isHidden());
+        QVERIFY(main().regions().overPicture.indicator->isHidden());
         // Nothing is left to show it again: its rest delay does not run.
         QCoreApplication::processEvents();
-        QVERIFY(!main().overPicture.indicator->restTimer()->isActive());
-        QVERIFY(main().overPicture.indicator->isHidden());
+        QVERIFY(!main().regions().overPicture.indicator->restTimer()->isActive());
+        QVERIFY(main().regions().overPicture.indicator->isHidden());
     }
 
     void withoutTheColourHintTheIndicatorNeverShows()
     {
-        main().menus.colourHint->trigger();
-        QVERIFY(!main().menus.colourHint->isChecked());
+        main().regions().menus.colourHint->trigger();
+        QVERIFY(!main().regions().menus.colourHint->isChecked());
         program().Move(At(kInB));
         // Once the rest delay after the move has run out, it stays hidden.
-        QVERIFY(WaitFor([&] { return !main().overPicture.indicator->restTimer()->isActive(); }));
-        QVERIFY(main().overPicture.indicator->isHidden());
-        main().menus.colourHint->trigger();
+        QVERIFY(WaitFor(
+            [&] { return !main().regions().overPicture.indicator->restTimer()->isActive(); }));
+        QVERIFY(main().regions().overPicture.indicator->isHidden());
+        main().regions().menus.colourHint->trigger();
         program().Move(program().PointOfPixel(46, 30));
-        QVERIFY(WaitFor([&] { return main().overPicture.indicator->isVisible(); }, 1000));
+        QVERIFY(WaitFor([&] { return main().regions().overPicture.indicator->isVisible(); }, 1000));
     }
 
     void escLeavesPencilModeAndOnlyThat()
@@ -209,7 +210,7 @@ private slots:
         main().modes().TogglePencilMode();
         program().Key(Qt::Key_Escape);
         QVERIFY(!main().modes().PencilOn());
-        QVERIFY(!main().menus.pencilMode->isChecked());
+        QVERIFY(!main().regions().menus.pencilMode->isChecked());
         program().Key(Qt::Key_Escape);
         QVERIFY(!main().modes().PencilOn());
     }
@@ -230,8 +231,9 @@ private slots:
     {
         program().Wheel(At(kInB), 120);
         QVERIFY(main().view().ZoomAtCursor());
-        const QPoint button = main().topBar.zoomOut->geometry().center();
-        program().Move(main().topBar.zoomOut->parentWidget()->mapTo(main().clientArea, button));
+        const QPoint button = main().regions().topBar.zoomOut->geometry().center();
+        program().Move(main().regions().topBar.zoomOut->parentWidget()->mapTo(
+            main().regions().clientArea, button));
         QVERIFY(!main().view().ZoomAtCursor());
     }
 };

@@ -180,7 +180,7 @@ private slots:
         FillWith(0, kInA);
         FillWith(7, kInB);
         FillWith(13, kInC);
-        const Raster picture = main().picture();
+        const Raster picture = main().session().picture();
         QVERIFY(PrintToPdf());
         QCOMPARE(ImageEncodings(PdfPath()), QStringList{QStringLiteral("image")});
 
@@ -248,7 +248,7 @@ private slots:
     void thePencilsOutlineIsNeverPrinted()
     {
         main().modes().TogglePencilMode();
-        ChooseItem(main().topBar.eraserWidths, QStringLiteral("7"));
+        ChooseItem(main().regions().topBar.eraserWidths, QStringLiteral("7"));
         program().Move(At(kInC), Qt::NoButton, Qt::ShiftModifier);
         QVERIFY(main().gestures().pencil().EraserFrameShown());
         const QImage page = PrintedPage();
@@ -256,7 +256,7 @@ private slots:
         for (int dx = -4; dx <= 4; ++dx)
             QVERIFY(
                 Near(PrintedPixel(page, box, kInC + QPoint(dx, 0), {90, 60}), qRgb(255, 255, 255)));
-        QCOMPARE(main().picture(), ThreeAreas());
+        QCOMPARE(main().session().picture(), ThreeAreas());
     }
 };
 

@@ -43,7 +43,7 @@ private:
         whole.setBackgroundColour(shown.backgroundColour());
         whole.Resize(shown.size());
         whole.Clear();
-        whole.PaintPicture(main().picture(), main().view().PictureRect());
+        whole.PaintPicture(main().session().picture(), main().view().PictureRect());
         return whole.raster();
     }
 
@@ -52,7 +52,7 @@ private:
     // the cursor among them); (-1, -1) if none.
     QPoint FirstDifferenceOnScreen()
     {
-        QWidget* client = main().clientArea;
+        QWidget* client = main().regions().clientArea;
         const QImage screen = main().windowHandle()->screen()->grabWindow(main().winId()).toImage();
         const QPoint offset = client->mapTo(&main(), QPoint(0, 0));
         const Raster& surface = main().windowSurface().raster();
@@ -101,7 +101,7 @@ private slots:
         folder_->AddBmp(QStringLiteral("Img/cells.bmp"), Cells(1200, 1500, kWhite));
         folder_->AddBmp(QStringLiteral("other.bmp"), Cells(700, 300, MakeColour(255, 0, 0)));
         Start();
-        QCOMPARE(main().picture().width(), 1200);
+        QCOMPARE(main().session().picture().width(), 1200);
     }
 
     void cleanup() { Stop(); }
@@ -132,12 +132,12 @@ private slots:
         CheckShown("eraser outline hidden");
         main().modes().TogglePencilMode();
 
-        main().menus.undo->trigger();
+        main().regions().menus.undo->trigger();
         CheckShown("undo");
-        main().menus.redo->trigger();
+        main().regions().menus.redo->trigger();
         CheckShown("redo");
 
-        main().topBar.zoomIn->click();
+        main().regions().topBar.zoomIn->click();
         CheckShown("zoom in");
         const QPoint centre(main().view().PictureArea().left + 300,
                             main().view().PictureArea().top + 300);
@@ -149,17 +149,18 @@ private slots:
         CheckShown("a further zoom step");
         FillWith(5, {130, 20});
         CheckShown("fill while zoomed");
-        main().topBar.zoomOut->click();
+        main().regions().topBar.zoomOut->click();
         CheckShown("back to fit");
 
         main().resize(main().width() - 130, main().height() + 40);
-        QVERIFY(WaitFor(
-            [&] { return main().windowSurface().size().width == main().clientArea->width(); }));
+        QVERIFY(WaitFor([&] {
+            return main().windowSurface().size().width == main().regions().clientArea->width();
+        }));
         CheckShown("resize");
 
         program().openAnswer = folder().file(QStringLiteral("other.bmp"));
-        main().OpenFromDialog();
-        QCOMPARE(main().picture().width(), 700);
+        program().Key(Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(main().session().picture().width(), 700);
         CheckShown("another picture");
         program().Click(At({20, 20}), Qt::LeftButton);
         CheckShown("fill of the first pixels, which moves the background");
@@ -170,10 +171,10 @@ private slots:
         folder().AddBmp(QStringLiteral("Img/more.bmp"), Cells(900, 600, kWhite));
         FillWith(3, {120, 120});
         CheckShown("fill");
-        main().topBar.next->click();
+        main().regions().topBar.next->click();
         CheckShown("next picture");
-        main().topBar.previous->click();
-        QCOMPARE(main().picture().width(), 1200);
+        main().regions().topBar.previous->click();
+        QCOMPARE(main().session().picture().width(), 1200);
         CheckShown("back to the coloured copy");
         FillWith(5, {170, 170});
         CheckShown("fill after coming back");

@@ -32,12 +32,12 @@ private:
     // A step, and the background write of the picture left.
     void Next()
     {
-        ClickOn(main().topBar.next);
+        ClickOn(main().regions().topBar.next);
         main().FinishBackgroundWrites();
     }
     void Previous()
     {
-        ClickOn(main().topBar.previous);
+        ClickOn(main().regions().topBar.previous);
         main().FinishBackgroundWrites();
     }
 

@@ -16,6 +16,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 using namespace kol;
 using namespace kol::test;
@@ -66,12 +67,12 @@ private slots:
     void aFirstStartUsesTheDesignAndClosingWritesEveryKeyInOrder()
     {
         Start();
-        QCOMPARE(main().UserName(), kGuest);
-        QVERIFY(main().menus.colourHint->isChecked());
-        QVERIFY(main().overPicture.prompt->isHidden());
+        QCOMPARE(main().session().user().shownName, kGuest);
+        QVERIFY(main().regions().menus.colourHint->isChecked());
+        QVERIFY(main().regions().overPicture.prompt->isHidden());
         QVERIFY(!main().modes().fullScreen());
         QVERIFY(!main().modes().menuLocked());
-        QCOMPARE(main().timers.settle->interval(), 300);
+        QCOMPARE(main().regions().timers.settle->interval(), 300);
         QVERIFY(program().Close());
 
         const QString written = WrittenSettings();
@@ -97,24 +98,24 @@ private slots:
     {
         folder().AddFixture(QStringLiteral("sys.ini"), QStringLiteral("Img/sys.ini"));
         Start();
-        QCOMPARE(main().bars.palette->circleColour(0), kRed);
-        QCOMPARE(main().bars.palette->circleHint(0), QStringLiteral("255,0,0  FF0000"));
-        QCOMPARE(main().bars.palette->circleColour(1), Colour(0x0000FF00));
-        QCOMPARE(main().bars.palette->circleColour(2), kWhite);
-        QCOMPARE(main().topBar.pencilWidths->currentText(), QStringLiteral("17"));
-        QCOMPARE(main().topBar.eraserWidths->currentText(), QStringLiteral("3"));
-        QVERIFY(!main().menus.colourHint->isChecked());
-        QCOMPARE(main().UserName(), QStringLiteral("Маша"));
+        QCOMPARE(main().regions().bars.palette->circleColour(0), kRed);
+        QCOMPARE(main().regions().bars.palette->circleHint(0), QStringLiteral("255,0,0  FF0000"));
+        QCOMPARE(main().regions().bars.palette->circleColour(1), Colour(0x0000FF00));
+        QCOMPARE(main().regions().bars.palette->circleColour(2), kWhite);
+        QCOMPARE(main().regions().topBar.pencilWidths->currentText(), QStringLiteral("17"));
+        QCOMPARE(main().regions().topBar.eraserWidths->currentText(), QStringLiteral("3"));
+        QVERIFY(!main().regions().menus.colourHint->isChecked());
+        QCOMPARE(main().session().user().shownName, QStringLiteral("Маша"));
         QCOMPARE(main().session().pictureIndex(), 1);
         QCOMPARE(main().session().currentFile(), folder().file(QStringLiteral("Маша/ring.gif")));
-        QVERIFY(main().PromptShown());
-        QVERIFY(main().menus.prompt->isChecked());
-        QVERIFY(WaitFor([&] { return !main().timers.promptHold->isActive(); }));
-        QCOMPARE(main().overPicture.prompt->pos(), QPoint(300, 200));
+        QVERIFY(!main().regions().overPicture.prompt->isHidden());
+        QVERIFY(main().regions().menus.prompt->isChecked());
+        QVERIFY(WaitFor([&] { return !main().regions().timers.promptHold->isActive(); }));
+        QCOMPARE(main().regions().overPicture.prompt->pos(), QPoint(300, 200));
         QVERIFY(main().modes().fullScreen());
         QVERIFY(main().windowState().testFlag(Qt::WindowFullScreen));
         QVERIFY(main().modes().menuLocked());
-        QVERIFY(!main().menus.fileMenu->menuAction()->isEnabled());
+        QVERIFY(!main().regions().menus.fileMenu->menuAction()->isEnabled());
         QVERIFY(program().errors.isEmpty());
 
         main().modes().SetMenuLocked(false);
@@ -149,9 +150,9 @@ private slots:
         WriteSettings(QStringLiteral("[WINDOW]\r\nPanelPromptVisible=1\r\nPanelPromptLeft=") +
                       left + QStringLiteral("\r\nPanelPromptTop=") + top + QStringLiteral("\r\n"));
         Start();
-        QVERIFY(WaitFor([&] { return !main().timers.promptHold->isActive(); }));
-        PromptPanel* prompt = main().overPicture.prompt;
-        QVERIFY(main().PromptShown());
+        QVERIFY(WaitFor([&] { return !main().regions().timers.promptHold->isActive(); }));
+        PromptPanel* prompt = main().regions().overPicture.prompt;
+        QVERIFY(!main().regions().overPicture.prompt->isHidden());
         const QRect onScreen(prompt->mapToGlobal(QPoint(0, 0)), prompt->size());
         const QRect screen = main().screen()->virtualGeometry();
         QVERIFY2(screen.contains(onScreen), qPrintable(QStringLiteral("%1,%2 %3x%4")
@@ -175,10 +176,10 @@ private slots:
         QVERIFY(program().errors.at(0).contains(QStringLiteral("PencilWidth")));
         QVERIFY(program().errors.at(0).contains(QStringLiteral("abc")));
         QVERIFY(program().errors.at(1).contains(QStringLiteral("PanelPromptTop")));
-        QCOMPARE(main().topBar.pencilWidths->currentIndex(), 0);
-        QCOMPARE(main().topBar.eraserWidths->currentText(), QStringLiteral("17"));
-        QCOMPARE(main().UserName(), QStringLiteral("Петя"));
-        QCOMPARE(main().picture().width(), 90);
+        QCOMPARE(main().regions().topBar.pencilWidths->currentIndex(), 0);
+        QCOMPARE(main().regions().topBar.eraserWidths->currentText(), QStringLiteral("17"));
+        QCOMPARE(main().session().user().shownName, QStringLiteral("Петя"));
+        QCOMPARE(main().session().picture().width(), 90);
     }
 
     void theStoredFileIsOpenedWhenItExistsAndTheTemplateOtherwise_data()
@@ -200,7 +201,7 @@ private slots:
         }
         WriteSettings(QStringLiteral("[FILE]\r\nFile=") + copy + QStringLiteral("\r\nNfile=1\r\n"));
         Start();
-        QCOMPARE(main().picture().width(), copyExists ? 90 : 60);
+        QCOMPARE(main().session().picture().width(), copyExists ? 90 : 60);
         if (copyExists)
             QCOMPARE(Pixel(kInA), Colour(0x00123456));
     }
@@ -218,12 +219,12 @@ private slots:
         folder().AddFixture(QStringLiteral("sys_from_windows.ini"), QStringLiteral("Img/sys.ini"));
         const Colour painted = 0x00563412; // #123456 as ImageMagick painted it
         Start();
-        QCOMPARE(main().UserName(), masha);
+        QCOMPARE(main().session().user().shownName, masha);
         QCOMPARE(Pixel(kInA), painted);
         QCOMPARE(main().session().currentFile(),
                  folder().file(masha + QStringLiteral("/areas.gif")));
-        main().NextPicture();
-        main().PreviousPicture();
+        ClickOn(main().regions().topBar.next);
+        ClickOn(main().regions().topBar.previous);
         QCOMPARE(Pixel(kInA), painted);
         QVERIFY(program().Close());
         QCOMPARE(PixelInFile(folder().file(masha + QStringLiteral("/areas.gif")), kInA), painted);
@@ -238,7 +239,7 @@ private slots:
         folder().AddText(kGuest + QStringLiteral("/areas.gif"), "GIF89a broken");
         WriteSettings(QStringLiteral("[FILE]\r\nFile=") + copy + QStringLiteral("\r\nNfile=1\r\n"));
         Start();
-        QCOMPARE(main().picture().width(), 60);
+        QCOMPARE(main().session().picture().width(), 60);
         QCOMPARE(main().session().currentFile(),
                  folder().file(kGuest + QStringLiteral("/ring.gif")));
         QVERIFY(program().Close());
@@ -251,10 +252,10 @@ private slots:
         QFile::remove(folder().file(QStringLiteral("Img/ring.gif")));
         Start();
         QCOMPARE(main().windowTitle(), QStringLiteral("Колорашка v1.2"));
-        QCOMPARE(main().picture().width(), 100);
+        QCOMPARE(main().session().picture().width(), 100);
         QVERIFY(main().session().currentFile().isEmpty());
-        main().NextPicture();
-        main().PreviousPicture();
+        ClickOn(main().regions().topBar.next);
+        ClickOn(main().regions().topBar.previous);
         QCOMPARE(main().session().pictureIndex(), 0);
         QVERIFY(program().errors.isEmpty());
     }
@@ -273,26 +274,26 @@ private slots:
     void theFirstActivationRunsOncePerRun()
     {
         Start();
-        main().SelectSquare(main().bars.palette->square(0));
+        ClickOn(main().regions().bars.palette->square(0));
         program().Click(At(kInA), Qt::LeftButton);
         QApplication::setActiveWindow(&program().windows().about);
         QApplication::setActiveWindow(&main());
         QTest::qWait(20);
         QCOMPARE(Pixel(kInA), kRed);
-        QCOMPARE(main().undoRing().UndoIndex(), 1);
-        QCOMPARE(main().selectedColour(), kRed);
+        QCOMPARE(main().session().undo().UndoIndex(), 1);
+        QCOMPARE(main().session().selectedColour(), kRed);
     }
 
     void theIndicatorIsPaintedHalfASecondAfterShowing()
     {
         Start();
-        main().SelectSquare(main().bars.palette->square(0));
-        main().overPicture.indicator->ShowIndicatorColor(kWhite);
+        ClickOn(main().regions().bars.palette->square(0));
+        main().regions().overPicture.indicator->ShowIndicatorColor(kWhite);
         main().hide();
         main().show();
-        QVERIFY(main().timers.indicatorDelay->isActive());
-        QVERIFY(WaitFor([&] { return !main().timers.indicatorDelay->isActive(); }));
-        QCOMPARE(main().overPicture.indicator->picture().pixel(5, 8), kRed);
+        QVERIFY(main().regions().timers.indicatorDelay->isActive());
+        QVERIFY(WaitFor([&] { return !main().regions().timers.indicatorDelay->isActive(); }));
+        QCOMPARE(main().regions().overPicture.indicator->picture().pixel(5, 8), kRed);
     }
 
     void fullScreenOnAndOffEndsMaximizedWithTheMinimumAsRestoredSize()

@@ -207,8 +207,9 @@ private:
     // stand by the words is the design's own, the same in every language.)
     void CheckTopBarOverlaps()
     {
-        const QWidget* bar = main().topBar.panel;
-        const QList<const QWidget*> arrows{main().topBar.previous, main().topBar.next};
+        const QWidget* bar = main().regions().topBar.panel;
+        const QList<const QWidget*> arrows{main().regions().topBar.previous,
+                                           main().regions().topBar.next};
         QList<const QWidget*> shown;
         for (const QWidget* child : bar->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
             if (child->isVisible() && (RoomOf(child) || arrows.contains(child)))

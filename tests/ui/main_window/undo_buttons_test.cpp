@@ -18,33 +18,33 @@ using namespace kol::test;
 class MainWindowUndoButtonsTest : public MainWindowTestCase {
     Q_OBJECT
 
-    QToolButton* UndoButton() { return main().topBar.undo; }
-    QToolButton* RedoButton() { return main().topBar.redo; }
+    QToolButton* UndoButton() { return main().regions().topBar.undo; }
+    QToolButton* RedoButton() { return main().regions().topBar.redo; }
 
     // Each button shows exactly its action's state.
     void CheckButtonsFollow(bool undo, bool redo)
     {
-        QCOMPARE(main().menus.undo->isEnabled(), undo);
-        QCOMPARE(main().menus.redo->isEnabled(), redo);
+        QCOMPARE(main().regions().menus.undo->isEnabled(), undo);
+        QCOMPARE(main().regions().menus.redo->isEnabled(), redo);
         QCOMPARE(UndoButton()->isEnabled(), undo);
         QCOMPARE(RedoButton()->isEnabled(), redo);
     }
 
     void ChangeName(const QString& name)
     {
-        ClickOn(main().topBar.userName);
-        QVERIFY(!main().topBar.nameEdit->isHidden());
+        ClickOn(main().regions().topBar.userName);
+        QVERIFY(!main().regions().topBar.nameEdit->isHidden());
         QTest::keyClick(main().windowHandle(), Qt::Key_A, Qt::ControlModifier);
         program().Type(name);
         QTest::keyClick(main().windowHandle(), Qt::Key_Return);
-        QVERIFY(main().topBar.nameEdit->isHidden());
+        QVERIFY(main().regions().topBar.nameEdit->isHidden());
     }
 
     // The buttons lie clear of the user name and of the zoom button, and of
     // the pencil controls unless the window is too narrow for both.
     void CheckButtonsClear(bool ofPencilControls)
     {
-        const TopBar& top = main().topBar;
+        const TopBar& top = main().regions().topBar;
         const QRect name = top.userName->geometry();
         for (QToolButton* button : {UndoButton(), RedoButton()}) {
             const QRect place = button->geometry();
@@ -77,32 +77,32 @@ private slots:
     void theButtonsFollowTheActionsAndStepExactly()
     {
         CheckButtonsFollow(false, false);
-        const Raster opened = main().picture();
+        const Raster opened = main().session().picture();
         FillWith(0, kInA);
-        const Raster afterFirst = main().picture();
+        const Raster afterFirst = main().session().picture();
         FillWith(1, kInB);
-        const Raster afterSecond = main().picture();
+        const Raster afterSecond = main().session().picture();
         QVERIFY(!(afterFirst == opened) && !(afterSecond == afterFirst));
         CheckButtonsFollow(true, false);
 
         ClickOn(UndoButton());
-        QVERIFY(main().picture() == afterFirst);
+        QVERIFY(main().session().picture() == afterFirst);
         CheckButtonsFollow(true, true);
         ClickOn(UndoButton());
-        QVERIFY(main().picture() == opened);
+        QVERIFY(main().session().picture() == opened);
         CheckButtonsFollow(false, true);
         ClickOn(UndoButton());
-        QVERIFY(main().picture() == opened);
-        QCOMPARE(main().undoRing().UndoIndex(), 0);
+        QVERIFY(main().session().picture() == opened);
+        QCOMPARE(main().session().undo().UndoIndex(), 0);
 
         ClickOn(RedoButton());
-        QVERIFY(main().picture() == afterFirst);
+        QVERIFY(main().session().picture() == afterFirst);
         CheckButtonsFollow(true, true);
         ClickOn(RedoButton());
-        QVERIFY(main().picture() == afterSecond);
+        QVERIFY(main().session().picture() == afterSecond);
         CheckButtonsFollow(true, false);
         ClickOn(RedoButton());
-        QVERIFY(main().picture() == afterSecond);
+        QVERIFY(main().session().picture() == afterSecond);
 
         // A new change drops what redo could reach, on the button as well.
         ClickOn(UndoButton());
@@ -146,7 +146,7 @@ private slots:
         CheckButtonsFollow(true, false);
         // Once nothing is left to redo, the key changes nothing.
         program().Key(key, Qt::KeyboardModifiers(keys));
-        QCOMPARE(main().undoRing().UndoIndex(), 1);
+        QCOMPARE(main().session().undo().UndoIndex(), 1);
         ClickOn(UndoButton());
         ClickOn(RedoButton());
         QCOMPARE(Pixel(kInA), kRed);
@@ -158,7 +158,7 @@ private slots:
         FillWith(0, kInA);
         program().Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(Pixel(kInA), kRed);
-        QCOMPARE(main().undoRing().UndoIndex(), 1);
+        QCOMPARE(main().session().undo().UndoIndex(), 1);
     }
 
     // A picture opened afresh starts its history: both buttons go off.
@@ -168,7 +168,7 @@ private slots:
         FillWith(1, kInB);
         ClickOn(UndoButton());
         CheckButtonsFollow(true, true);
-        ClickOn(main().topBar.next);
+        ClickOn(main().regions().topBar.next);
         CheckButtonsFollow(false, false);
     }
 
@@ -178,7 +178,7 @@ private slots:
     // off before them.
     void theButtonsStandBetweenTheNameAndTheZoom()
     {
-        const TopBar& top = main().topBar;
+        const TopBar& top = main().regions().topBar;
         main().resize(kDesignClient.width(), main().height());
         QTRY_COMPARE(top.panel->width(), kDesignClient.width());
         QCOMPARE(UndoButton()->geometry(), kDesign.undoButton);
@@ -188,7 +188,7 @@ private slots:
         CheckButtonsClear(true);
 
         main().resize(kMinimumOuter);
-        QTRY_COMPARE(top.panel->width(), main().clientArea->width());
+        QTRY_COMPARE(top.panel->width(), main().regions().clientArea->width());
         QVERIFY(top.panel->width() < kDesignClient.width());
         CheckButtonsClear(false);
 

@@ -51,7 +51,7 @@ private:
     // A click as the desktop sends it: to the window, at a point, so that Qt
     // gives it to the control under the cursor.
     void ClickAt(QPoint inWindow) { QTest::mouseClick(Window(), Qt::LeftButton, {}, inWindow); }
-    void ClickName() { ClickAt(PointIn(main().topBar.userName, 10)); }
+    void ClickName() { ClickAt(PointIn(main().regions().topBar.userName, 10)); }
     void Paste(const QString& text)
     {
         QGuiApplication::clipboard()->setText(text);
@@ -115,19 +115,19 @@ private slots:
         Start();
         FillWith(0, kInA);
         ClickName();
-        QVERIFY(!main().topBar.nameEdit->isHidden());
+        QVERIFY(!main().regions().topBar.nameEdit->isHidden());
         TypeNewName(QStringLiteral("afile"));
         Enter();
 
         QCOMPARE(program().notices.size(), 1);
         QVERIFY2(program().notices[0].contains(reason), qPrintable(program().notices[0]));
         QVERIFY(program().notices[0].contains(folder().file(QStringLiteral("afile"))));
-        QCOMPARE(main().UserName(), kGuest);
-        QVERIFY(main().topBar.nameEdit->isHidden());
+        QCOMPARE(main().session().user().shownName, kGuest);
+        QVERIFY(main().regions().topBar.nameEdit->isHidden());
         if (inPlace == QStringLiteral("file"))
             QCOMPARE(folder().Read(QStringLiteral("afile")), QByteArray("parent's notes"));
 
-        ClickAt(PointIn(main().topBar.next, 20));
+        ClickAt(PointIn(main().regions().topBar.next, 20));
         main().FinishBackgroundWrites();
         QCOMPARE(program().errors, QStringList());
         QVERIFY(folder().Exists(kGuest + QStringLiteral("/areas.gif")));
@@ -144,10 +144,10 @@ private slots:
         ClickName();
         QTest::keyClick(Window(), Qt::Key_A, Qt::ControlModifier);
         Paste(QStringLiteral("Ма\x1B[2Jша\tВ\x7F\r\n"));
-        QCOMPARE(main().topBar.nameEdit->text(), QStringLiteral("Ма[2JшаВ"));
+        QCOMPARE(main().regions().topBar.nameEdit->text(), QStringLiteral("Ма[2JшаВ"));
         Enter();
         QCOMPARE(program().notices, QStringList());
-        QCOMPARE(main().UserName(), QStringLiteral("Ма[2JшаВ"));
+        QCOMPARE(main().session().user().shownName, QStringLiteral("Ма[2JшаВ"));
         QVERIFY(QFileInfo(folder().file(QStringLiteral("Ма[2JшаВ"))).isDir());
     }
 
@@ -161,7 +161,7 @@ private slots:
         TypeNewName(QStringLiteral("Zoë 小明"));
         Enter();
         QCOMPARE(program().notices, QStringList());
-        QCOMPARE(main().UserName(), QStringLiteral("Zoë 小明"));
+        QCOMPARE(main().session().user().shownName, QStringLiteral("Zoë 小明"));
         QVERIFY(program().Close());
         QCOMPARE(program().errors, QStringList());
         const QByteArray written = folder().Read(QStringLiteral("Img/sys.ini"));
@@ -170,7 +170,7 @@ private slots:
 
         program_.reset();
         Start();
-        QCOMPARE(main().UserName(), QStringLiteral("Zoë 小明"));
+        QCOMPARE(main().session().user().shownName, QStringLiteral("Zoë 小明"));
         QCOMPARE(Pixel(kInA), kRed);
     }
 
@@ -192,7 +192,7 @@ private slots:
         QFETCH(QByteArray, stored);
         folder().AddText(QStringLiteral("notes.txt"), "parent's notes");
         StartWithStoredName(stored);
-        QCOMPARE(main().UserName(), kGuest);
+        QCOMPARE(main().session().user().shownName, kGuest);
         FillWith(0, kInA);
         QVERIFY(program().Close());
         QCOMPARE(program().closeQuestions, QStringList());
@@ -204,7 +204,7 @@ private slots:
     {
         const QString fifty(kMaxUserNameLength, u'я');
         StartWithStoredName(EncodeCp1251(fifty).value());
-        QCOMPARE(main().UserName(), fifty);
+        QCOMPARE(main().session().user().shownName, fifty);
     }
 
     void aCancelledNameEditGivesTheKeyboardBack_data()
@@ -225,27 +225,27 @@ private slots:
         Start();
         FillWith(0, kInA);
         ClickName();
-        QVERIFY(!main().topBar.nameEdit->isHidden());
+        QVERIFY(!main().regions().topBar.nameEdit->isHidden());
         TypeNewName(QStringLiteral("Вася"));
-        QCOMPARE(main().topBar.nameEdit->text(), QStringLiteral("Вася"));
+        QCOMPARE(main().regions().topBar.nameEdit->text(), QStringLiteral("Вася"));
         if (how == QStringLiteral("Esc")) {
             QTest::keyClick(Window(), Qt::Key_Escape);
         } else {
-            QWidget* bar = main().bars.left;
+            QWidget* bar = main().regions().bars.left;
             if (how == QStringLiteral("top bar"))
-                bar = main().topBar.panel;
+                bar = main().regions().topBar.panel;
             else if (how == QStringLiteral("palette"))
-                bar = main().bars.palette;
+                bar = main().regions().bars.palette;
             const QPoint free = FreePointOf(bar);
             QVERIFY(!free.isNull());
             ClickAt(free);
         }
-        QVERIFY(main().topBar.nameEdit->isHidden());
-        QCOMPARE(main().UserName(), kGuest);
+        QVERIFY(main().regions().topBar.nameEdit->isHidden());
+        QCOMPARE(main().session().user().shownName, kGuest);
 
         Enter();
-        QCOMPARE(main().UserName(), kGuest);
-        QVERIFY(main().topBar.nameEdit->isHidden());
+        QCOMPARE(main().session().user().shownName, kGuest);
+        QVERIFY(main().regions().topBar.nameEdit->isHidden());
         QVERIFY(!QFileInfo::exists(folder().file(QStringLiteral("Вася"))));
         QVERIFY(!folder().Exists(kGuest + QStringLiteral("/areas.gif")));
         QCOMPARE(Pixel(kInA), kRed);
@@ -263,23 +263,23 @@ private slots:
     void anEmptyNameCanBeHoveredAndChangedAgain()
     {
         StartWithStoredName("");
-        QCOMPARE(main().UserName(), QString());
-        ClickLabel* label = main().topBar.userName;
+        QCOMPARE(main().session().user().shownName, QString());
+        ClickLabel* label = main().regions().topBar.userName;
         QVERIFY(label->width() >= kUserNameMinimumWidth);
         QCOMPARE(PixelsOfColour(label, Qt::white), 0);
 
-        QTest::mouseMove(Window(), PointIn(main().topBar.next, 20));
+        QTest::mouseMove(Window(), PointIn(main().regions().topBar.next, 20));
         QTest::mouseMove(Window(), PointIn(label, 20));
         QVERIFY(WaitFor([&] { return label->font().underline(); }, 1000));
         QVERIFY(PixelsOfColour(label, Qt::white) >= kUserNameMinimumWidth / 2);
-        QTest::mouseMove(Window(), PointIn(main().topBar.next, 20));
+        QTest::mouseMove(Window(), PointIn(main().regions().topBar.next, 20));
         QVERIFY(WaitFor([&] { return !label->font().underline(); }, 1000));
 
         ClickAt(PointIn(label, 20));
-        QVERIFY(!main().topBar.nameEdit->isHidden());
+        QVERIFY(!main().regions().topBar.nameEdit->isHidden());
         program().Type(QStringLiteral("Petya"));
         Enter();
-        QCOMPARE(main().UserName(), QStringLiteral("Petya"));
+        QCOMPARE(main().session().user().shownName, QStringLiteral("Petya"));
     }
 };
 

@@ -43,7 +43,7 @@ private:
             program().Wheel(centre, 120, Qt::ControlModifier);
         program().KeyUp(Qt::Key_Control);
         QCOMPARE(view().Zoomed(), true);
-        QCOMPARE(main().ZoomLevel(), level);
+        QCOMPARE(main().view().ZoomLevel(), level);
     }
 
 private slots:
@@ -52,7 +52,7 @@ private slots:
         NewFolder();
         folder_->AddBmp(QStringLiteral("Img/tall.bmp"), TallPicture());
         Start();
-        QCOMPARE(main().clientArea->size(), QSize(991, 689));
+        QCOMPARE(main().regions().clientArea->size(), QSize(991, 689));
     }
 
     void cleanup() { Stop(); }
@@ -60,16 +60,16 @@ private slots:
     void theZoomButtonsDoubleAndReturnToFit()
     {
         QCOMPARE(view().PictureBox(), (Rect{124, 0, 474, 633}));
-        QVERIFY(main().topBar.zoomOut->isHidden());
-        main().topBar.zoomIn->click();
+        QVERIFY(main().regions().topBar.zoomOut->isHidden());
+        main().regions().topBar.zoomIn->click();
         QVERIFY(view().Zoomed());
-        QVERIFY(!main().topBar.zoomOut->isHidden());
-        QVERIFY(main().topBar.zoomIn->isHidden());
+        QVERIFY(!main().regions().topBar.zoomOut->isHidden());
+        QVERIFY(main().regions().topBar.zoomIn->isHidden());
         QCOMPARE(view().CanvasBox().size(), (Size{1200, 1600}));
         QCOMPARE(view().MaxX(), 477);
         QCOMPARE(view().MaxY(), 967);
 
-        main().topBar.zoomOut->click();
+        main().regions().topBar.zoomOut->click();
         QVERIFY(!view().Zoomed());
         QCOMPARE(view().PictureBox(), (Rect{124, 0, 474, 633}));
         QCOMPARE(view().ScrollX(), 0);
@@ -128,7 +128,7 @@ private slots:
         if (ctrl)
             program().KeyUp(Qt::Key_Control);
         QCOMPARE(view().Zoomed(), endLevel >= 0);
-        QCOMPARE(main().ZoomLevel(), std::max(endLevel, 0));
+        QCOMPARE(main().view().ZoomLevel(), std::max(endLevel, 0));
     }
 
     // The event goes to the label under the cursor, then to the bar and the
@@ -139,7 +139,7 @@ private slots:
         program().KeyDown(Qt::Key_Control);
         program().Wheel(QPoint(170, 15), 120, Qt::ControlModifier);
         program().KeyUp(Qt::Key_Control);
-        QCOMPARE(main().ZoomLevel(), 1);
+        QCOMPARE(main().view().ZoomLevel(), 1);
     }
 
     // A width list without the focus does not take the wheel: a notch over
@@ -147,12 +147,12 @@ private slots:
     void aNotchOverAWidthListZoomsOnceAndKeepsTheWidth()
     {
         main().modes().TogglePencilMode();
-        QComboBox* pencilWidths = main().topBar.pencilWidths;
-        QComboBox* eraserWidths = main().topBar.eraserWidths;
+        QComboBox* pencilWidths = main().regions().topBar.pencilWidths;
+        QComboBox* eraserWidths = main().regions().topBar.eraserWidths;
         ChooseItem(pencilWidths, QStringLiteral("5"));
         ChooseItem(eraserWidths, QStringLiteral("9"));
         auto over = [this](QWidget* list) {
-            return list->mapTo(main().clientArea, list->rect().center());
+            return list->mapTo(main().regions().clientArea, list->rect().center());
         };
 
         // Each notch: the zoom level after it, or -1 at fit.
@@ -161,7 +161,7 @@ private slots:
         const int levels[] = {-1, 0, 1, 0};
         for (int i = 0; i < 4; ++i) {
             program().Wheel(over(notches[i].first), notches[i].second);
-            QCOMPARE(view().Zoomed() ? main().ZoomLevel() : -1, levels[i]);
+            QCOMPARE(view().Zoomed() ? main().view().ZoomLevel() : -1, levels[i]);
             QCOMPARE(pencilWidths->currentIndex(), 4);
             QCOMPARE(eraserWidths->currentIndex(), 8);
             QCOMPARE(main().gestures().pencil().pencilWidth(), 5);
@@ -185,7 +185,7 @@ private slots:
     void aRightDragPansUpToTheLimits()
     {
         const QPoint start = Centre();
-        main().topBar.zoomIn->click();
+        main().regions().topBar.zoomIn->click();
         program().Move(start);
         program().Press(start, Qt::RightButton);
         QVERIFY(main().gestures().Panning());
@@ -209,10 +209,10 @@ private slots:
     void aRightClickPicksAtFitAndPansWhenZoomed()
     {
         program().Click(Centre() + QPoint(30, 30), Qt::RightButton);
-        QCOMPARE(main().selectedColour(), kWhite);
+        QCOMPARE(main().session().selectedColour(), kWhite);
         QVERIFY(!main().gestures().Panning());
         const QPoint centre = Centre();
-        main().topBar.zoomIn->click();
+        main().regions().topBar.zoomIn->click();
         program().Press(centre, Qt::RightButton);
         QVERIFY(main().gestures().Panning());
         program().Release(centre, Qt::RightButton);
@@ -222,19 +222,19 @@ private slots:
     {
         ZoomTo(2);
         main().resize(main().width() + 120, main().height() + 60);
-        QVERIFY(WaitFor([&] { return main().clientArea->width() == 991 + 120; }));
+        QVERIFY(WaitFor([&] { return main().regions().clientArea->width() == 991 + 120; }));
         QVERIFY(view().Zoomed());
-        QCOMPARE(main().ZoomLevel(), 0);
+        QCOMPARE(main().view().ZoomLevel(), 0);
         QCOMPARE(view().PictureArea().width, 991 + 120 - 268);
     }
 
     void aResizeAtFitStaysAtFit()
     {
         main().resize(main().width() - 100, main().height());
-        QVERIFY(WaitFor([&] { return main().clientArea->width() == 891; }));
+        QVERIFY(WaitFor([&] { return main().regions().clientArea->width() == 891; }));
         QVERIFY(!view().Zoomed());
         QCOMPARE(view().CanvasBox().width, 891 - 268);
-        QVERIFY(!main().topBar.zoomIn->isHidden());
+        QVERIFY(!main().regions().topBar.zoomIn->isHidden());
     }
 
     // At x16 the canvas box is thousands of pixels across and starts far left
@@ -246,7 +246,7 @@ private slots:
         QVERIFY(view().CanvasBox().width >= 600 * 16);
         QVERIFY(view().CanvasBox().left < -1000);
         const Rect area = view().PictureArea();
-        const Size bitmap{main().picture().width(), main().picture().height()};
+        const Size bitmap{main().session().picture().width(), main().session().picture().height()};
         int points = 0;
         int agreeing = 0;
         bool sawOutline = false;
@@ -255,7 +255,7 @@ private slots:
                 const Point pixel = MapToPicture({x, y}, view().PictureRect(), bitmap);
                 const Colour shown = main().windowSurface().DisplayedColour(x, y);
                 ++points;
-                agreeing += shown == main().picture().pixel(pixel.x, pixel.y) ? 1 : 0;
+                agreeing += shown == main().session().picture().pixel(pixel.x, pixel.y) ? 1 : 0;
                 sawOutline = sawOutline || shown == kOutlineBlack;
             }
         QVERIFY(sawOutline);
