@@ -1,7 +1,7 @@
 // The gallery "Мои картинки" over 100 templates of 2480 x 3508 (A4 at 300
 // dpi): the window from its making to its first paint with no cache, and to
-// every small picture come with a warm cache, each against decoding one of
-// the templates as an opening does; and the most memory an open gallery
+// every small picture come with a warm cache and with none, each against
+// decoding one of the templates as an opening does; and the most memory an open gallery
 // takes, over 1000 pictures scrolled through to the end and over the 100
 // templates made from their files.
 #include "figures.h"
@@ -149,6 +149,20 @@ void EveryPictureWarm(benchmark::State& state)
     }
 }
 
+// The first opening of all: every small picture made from its file.
+void EveryPictureCold(benchmark::State& state)
+{
+    NeedApplication();
+    const Templates& templates = TheTemplates();
+    for (auto _ : state) {
+        std::unique_ptr<GalleryWindow> gallery = ShowGallery(templates.entries(), ThumbnailCache());
+        WaitForEveryPicture(*gallery);
+        state.PauseTiming();
+        gallery.reset();
+        state.ResumeTiming();
+    }
+}
+
 void DecodeOneTemplate(benchmark::State& state)
 {
     const Templates& templates = TheTemplates();
@@ -250,6 +264,7 @@ double TemplatesMadeMemory()
 const bool kRegistered = [] {
     AddFigure("gallery_first_show_100", "decode_one", FirstShowNoCache, DecodeOneTemplate);
     AddFigure("gallery_warm_100", "decode_one", EveryPictureWarm, DecodeOneTemplate);
+    AddFigure("gallery_cold_100", "decode_one", EveryPictureCold, DecodeOneTemplate);
     AddProcessValue("gallery_memory_1000", "mebibytes", LongListMemory);
     AddProcessValue("gallery_memory_made_100", "mebibytes", TemplatesMadeMemory);
     return true;

@@ -179,18 +179,18 @@ std::vector<int> RowOrder(int height, bool interlaced)
     return rows;
 }
 
-std::optional<Raster> ReadFirstFrame(GifFileType* gif, int transparentIndex, std::int64_t maxPixels,
-                                     QString* error)
+bool ReadFirstFrame(GifFileType* gif, int transparentIndex, std::int64_t maxPixels, GifRows& rows,
+                    QString* error)
 {
     if (DGifGetImageDesc(gif) == GIF_ERROR) {
         Fail(error, GifFailureReason(gif->Error));
-        return std::nullopt;
+        return false;
     }
     const GifImageDesc& frame = gif->Image;
     const ColorMapObject* map = frame.ColorMap ? frame.ColorMap : gif->SColorMap;
     if (!map || map->ColorCount <= 0 || map->ColorCount > 256) {
         Fail(error, GifTexts::tr("в файле GIF нет палитры"));
-        return std::nullopt;
+        return false;
     }
     const std::int64_t width =
         std::max<std::int64_t>(gif->SWidth, std::int64_t{frame.Left} + frame.Width);
@@ -198,11 +198,11 @@ std::optional<Raster> ReadFirstFrame(GifFileType* gif, int transparentIndex, std
         std::max<std::int64_t>(gif->SHeight, std::int64_t{frame.Top} + frame.Height);
     if (width <= 0 || height <= 0) {
         Fail(error, EmptyPictureReason());
-        return std::nullopt;
+        return false;
     }
     if (!PictureSizeAllowed(width, height, maxPixels)) {
         Fail(error, TooLargePictureReason(width, height));
-        return std::nullopt;
+        return false;
     }
 
     std::array<Pixel, 256> colours{};
@@ -210,60 +210,110 @@ std::optional<Raster> ReadFirstFrame(GifFileType* gif, int transparentIndex, std
         const GifColorType& c = map->Colors[i];
         colours[i] = kOpaque | (Pixel{c.Red} << 16) | (Pixel{c.Green} << 8) | c.Blue;
     }
-
-    Raster raster(static_cast<int>(width), static_cast<int>(height));
-    if (frame.Width <= 0 || frame.Height <= 0)
-        return raster;
-    std::vector<GifPixelType> line(frame.Width);
-    for (const int y : RowOrder(frame.Height, frame.Interlace)) {
-        if (DGifGetLine(gif, line.data(), frame.Width) == GIF_ERROR) {
-            Fail(error, GifFailureReason(gif->Error));
-            return std::nullopt;
-        }
-        Pixel* out = raster.row(frame.Top + y) + frame.Left;
+    if (!rows.Start(static_cast<int>(width), static_cast<int>(height)))
+        return false;
+    // What the frame leaves uncovered, and its transparent pixels, are white.
+    const Pixel white = ToPixel(kWhite);
+    const auto blankRow = [&](int y) {
+        Pixel* out = rows.Row(y);
+        std::fill(out, out + width, white);
+        rows.RowDone(y);
+    };
+    // Turns a row of palette indices into row frame.Top + y.
+    const auto frameRow = [&](int y, const GifPixelType* line) {
+        Pixel* out = rows.Row(frame.Top + y);
+        std::fill(out, out + frame.Left, white);
+        std::fill(out + frame.Left + frame.Width, out + width, white);
+        out += frame.Left;
         for (int x = 0; x < frame.Width; ++x) {
             const int index = line[x];
             if (index >= map->ColorCount) {
                 Fail(error, DamagedPictureReason());
-                return std::nullopt;
+                return false;
             }
-            if (index != transparentIndex)
-                out[x] = colours[index];
+            out[x] = index != transparentIndex ? colours[index] : white;
         }
+        rows.RowDone(frame.Top + y);
+        return true;
+    };
+
+    for (int y = 0; y < frame.Top; ++y)
+        blankRow(y);
+    const std::vector<int> order = RowOrder(frame.Height, frame.Interlace);
+    const bool held = frame.Interlace && rows.TopToBottom();
+    // An interlaced frame comes in passes; a reader that takes the rows top
+    // to bottom gets them once the last pass is in, from their indices.
+    std::vector<GifPixelType> lines(held ? std::size_t(frame.Width) * frame.Height
+                                         : std::size_t(std::max(frame.Width, 0)));
+    for (const int y : order) {
+        GifPixelType* line = held ? lines.data() + std::size_t(y) * frame.Width : lines.data();
+        if (frame.Width > 0 && DGifGetLine(gif, line, frame.Width) == GIF_ERROR) {
+            Fail(error, GifFailureReason(gif->Error));
+            return false;
+        }
+        if (!held && !frameRow(y, line))
+            return false;
     }
-    return raster;
+    if (held)
+        for (int y = 0; y < frame.Height; ++y)
+            if (!frameRow(y, lines.data() + std::size_t(y) * frame.Width))
+                return false;
+    for (int y = frame.Top + frame.Height; y < height; ++y)
+        blankRow(y);
+    return true;
 }
+
+// The rows written into a raster of the picture's size, in any order.
+class RasterRows : public GifRows {
+public:
+    bool Start(int width, int height) override
+    {
+        raster.emplace(width, height);
+        return true;
+    }
+    Pixel* Row(int y) override { return raster->row(y); }
+
+    std::optional<Raster> raster;
+};
 
 } // namespace
 
-std::optional<Raster> DecodeGif(const QByteArray& data, QString* error, std::int64_t maxPixels)
+bool ReadGifRows(const QByteArray& data, GifRows& rows, QString* error, std::int64_t maxPixels)
 {
     MemorySource source{data};
     int gifError = 0;
     const GifReader gif(DGifOpen(&source, ReadFromMemory, &gifError));
     if (!gif) {
         Fail(error, GifFailureReason(gifError));
-        return std::nullopt;
+        return false;
     }
     int transparentIndex = NO_TRANSPARENT_COLOR;
     for (;;) {
         GifRecordType type = UNDEFINED_RECORD_TYPE;
         if (DGifGetRecordType(gif.get(), &type) == GIF_ERROR) {
             Fail(error, GifFailureReason(gif->Error));
-            return std::nullopt;
+            return false;
         }
         if (type == IMAGE_DESC_RECORD_TYPE)
-            return ReadFirstFrame(gif.get(), transparentIndex, maxPixels, error);
+            return ReadFirstFrame(gif.get(), transparentIndex, maxPixels, rows, error);
         if (type == EXTENSION_RECORD_TYPE) {
             if (!ReadExtension(gif.get(), transparentIndex)) {
                 Fail(error, GifFailureReason(gif->Error));
-                return std::nullopt;
+                return false;
             }
             continue;
         }
         Fail(error, GifTexts::tr("в файле GIF нет рисунка"));
-        return std::nullopt;
+        return false;
     }
+}
+
+std::optional<Raster> DecodeGif(const QByteArray& data, QString* error, std::int64_t maxPixels)
+{
+    RasterRows rows;
+    if (!ReadGifRows(data, rows, error, maxPixels))
+        return std::nullopt;
+    return std::move(rows.raster);
 }
 
 } // namespace kol

@@ -24,6 +24,30 @@ std::optional<QByteArray> EncodeGif(const Raster& raster, QString* error = nullp
 // the file and the reason.
 bool WriteGifFile(const QString& path, const kol::Raster& raster, QString* error = nullptr);
 
+// Where the rows of a GIF's first picture go, for a reader that need not
+// hold it whole (a small picture made from a big one).
+class GifRows {
+public:
+    virtual ~GifRows() = default;
+    // The picture's size, before any row; false stops the reading (no memory
+    // for it) without a reason.
+    virtual bool Start(int width, int height) = 0;
+    // Where row y is to be written: the picture's width of 0xFFRRGGBB pixels.
+    virtual Pixel* Row(int y) = 0;
+    // Row y is written.
+    virtual void RowDone(int y) { static_cast<void>(y); }
+    // Whether the rows must come top to bottom. An interlaced picture is then
+    // held as its palette indices, a byte a pixel, until its last pass is in;
+    // otherwise its rows come in the order they are stored.
+    virtual bool TopToBottom() const { return false; }
+};
+
+// Reads the first picture of a GIF into rows, every row once, as DecodeGif
+// gives them. Fails as DecodeGif does; rows already handed out are then of
+// no use.
+bool ReadGifRows(const QByteArray& data, GifRows& rows, QString* error = nullptr,
+                 std::int64_t maxPixels = kMaxPicturePixels);
+
 // Decodes the first picture of a GIF. The picture has the size of the GIF's
 // screen (grown to hold the first frame); what the frame leaves uncovered and
 // its transparent pixels are white, as when it is drawn on white paper.

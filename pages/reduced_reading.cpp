@@ -16,6 +16,8 @@
 
 #include <algorithm>
 #include <new>
+#include <optional>
+#include <vector>
 
 namespace kol {
 
@@ -69,6 +71,43 @@ std::optional<QImage> FittedRaster(const std::optional<Raster>& raster, int long
         *whole = view.size();
     const QSize fitted = FittedSize(*whole, longerSide).boundedTo(view.size());
     return fitted == view.size() ? view.copy() : ReducedImage(view, fitted);
+}
+
+// The rows of a GIF reduced as they come, top to bottom: only a row of the
+// picture is held in full colour, never the whole of it.
+class ReducedGifRows : public GifRows {
+public:
+    explicit ReducedGifRows(int longerSide) : longerSide_(longerSide) {}
+
+    bool Start(int width, int height) override
+    {
+        size_ = QSize(width, height);
+        row_.assign(static_cast<std::size_t>(width), 0);
+        reduction_.emplace(size_, FittedSize(size_, longerSide_));
+        return true;
+    }
+    Pixel* Row(int) override { return row_.data(); }
+    void RowDone(int) override { reduction_->AddRow(row_.data()); }
+    bool TopToBottom() const override { return true; }
+
+    QSize size() const { return size_; }
+    QImage Result() const { return reduction_ ? reduction_->Result() : QImage(); }
+
+private:
+    int longerSide_;
+    QSize size_;
+    std::vector<Pixel> row_;
+    std::optional<BoxReduction> reduction_;
+};
+
+std::optional<QImage> ReadGifReduced(const QByteArray& data, const ReducedReading& reading,
+                                     QString* reason, QSize* whole)
+{
+    ReducedGifRows rows(reading.longerSide);
+    if (!ReadGifRows(data, rows, reason, RasterPixels(reading)))
+        return std::nullopt;
+    *whole = rows.size();
+    return rows.Result();
 }
 
 // Why Qt has no reader for the data: a picture of a kind it does not know, or
@@ -144,8 +183,7 @@ std::optional<QImage> ReadByKind(const QByteArray& data, const ReducedReading& r
             DecodeJpegReduced(data, reading.longerSide, reason, RasterPixels(reading), whole),
             reading.longerSide, whole);
     if (IsGif(data))
-        return FittedRaster(DecodeGif(data, reason, RasterPixels(reading)), reading.longerSide,
-                            whole);
+        return ReadGifReduced(data, reading, reason, whole);
     if (Is16BitBmp(data))
         return FittedRaster(DecodeBmp(data, reason, RasterPixels(reading)), reading.longerSide,
                             whole);

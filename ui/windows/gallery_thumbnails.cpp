@@ -2,6 +2,7 @@
 
 #include "pages/box_reduction.h"
 
+#include <QFile>
 #include <QPainter>
 #include <QThreadPool>
 
@@ -12,10 +13,14 @@
 namespace kol {
 namespace {
 
-// Cache lookups are quick and many may run at once; the rows worked on at
-// once are few, so that the rows in view are never far behind.
+// Cache lookups are quick and many may run at once. Pictures whose kind is
+// read a row at a time (GIF, PNG, JPEG) take little memory while they are
+// made, so a few are made at once; the other kinds are decoded whole, one at
+// a time. The rows worked on at once are few, so that the rows in view are
+// never far behind.
 constexpr int kReaders = 4;
-constexpr int kMaxWorking = 4;
+constexpr int kRowMakers = 3;
+constexpr int kMaxWorking = 6;
 // Rows asked for beyond this many are the oldest requests and are dropped:
 // the list asks again for what it still shows.
 constexpr std::size_t kMaxWanted = 256;
@@ -60,16 +65,29 @@ QImage CrossedSheet(int side)
     return sheet;
 }
 
+// Whether the file is of a kind that is reduced a row at a time as it is
+// read, told by its first bytes as the reading tells it.
+bool ReadARowAtATime(const QString& file)
+{
+    QFile picture(file);
+    if (!picture.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray start = picture.read(8);
+    return start.startsWith("GIF87a") || start.startsWith("GIF89a") ||
+           start.startsWith("\x89PNG\r\n\x1a\n") || start.startsWith("\xFF\xD8\xFF");
+}
+
 } // namespace
 
 // What the worker threads use. The readers look in the cache and reduce the
-// pictures given in memory; a miss goes on to the one maker thread.
+// pictures given in memory; a miss goes on to the makers, of rows or whole.
 struct GalleryThumbnails::Work {
     Work(ThumbnailCache cacheToUse, ThumbnailMaker makerToUse, int sideOfAll)
         : cache(std::move(cacheToUse)), maker(std::move(makerToUse)), side(sideOfAll)
     {
         readers.setMaxThreadCount(kReaders);
-        makers.setMaxThreadCount(1);
+        rowMakers.setMaxThreadCount(kRowMakers);
+        wholeMaker.setMaxThreadCount(1);
     }
 
     const ThumbnailCache cache;
@@ -77,7 +95,8 @@ struct GalleryThumbnails::Work {
     const int side;
     std::atomic<bool> stopping{false};
     QThreadPool readers;
-    QThreadPool makers;
+    QThreadPool rowMakers;
+    QThreadPool wholeMaker;
 };
 
 GalleryThumbnails::GalleryThumbnails(std::vector<GalleryEntry> entries, int current, int side,
@@ -97,8 +116,10 @@ GalleryThumbnails::~GalleryThumbnails()
     work_->stopping = true;
     work_->readers.clear();
     work_->readers.waitForDone();
-    work_->makers.clear();
-    work_->makers.waitForDone();
+    for (QThreadPool* makers : {&work_->rowMakers, &work_->wholeMaker}) {
+        makers->clear();
+        makers->waitForDone();
+    }
 }
 
 int GalleryThumbnails::rowCount(const QModelIndex& parent) const
@@ -206,7 +227,8 @@ void GalleryThumbnails::Start(int row)
             hand(*found, true);
             return;
         }
-        work->makers.start([work, hand, file, stamp] {
+        QThreadPool& makers = ReadARowAtATime(file) ? work->rowMakers : work->wholeMaker;
+        makers.start([work, hand, file, stamp] {
             if (work->stopping)
                 return;
             QImage made;

@@ -34,9 +34,11 @@ using ThumbnailMaker = std::function<QImage(const QString& file, int side)>;
 
 // The pictures of the gallery as a list: the names, and the small pictures
 // as they come. The small pictures are looked up in the cache on a few
-// worker threads and made from their files on one more, one at a time, so
-// that the memory of decoding stays that of one picture; those in view come
-// first, in the order the list shows them, then the others in list order.
+// worker threads and made from their files on others: a few at a time of
+// the kinds read a row at a time, one at a time of those decoded whole, so
+// that the memory of decoding stays that of one whole picture; those in view
+// come first, in the order the list shows them, then the others in list
+// order.
 // Only so many are kept in memory, so that a gallery of any length takes the
 // memory of a few screens of them; one dropped is read again from the cache
 // when it comes back into view.

@@ -141,6 +141,9 @@ private slots:
         QTest::newRow("wide GIF") << "halves_800x400.gif" << QSize(160, 80) << kRed << kBlue;
         QTest::newRow("interlaced GIF")
             << "halves_600x800_interlaced.gif" << QSize(120, 160) << kRed << kBlue;
+        // The right half is the part of the screen the frame leaves uncovered.
+        QTest::newRow("GIF frame smaller than its screen")
+            << "halves_framed_100x80.gif" << QSize(100, 80) << kRed << QColor(Qt::white);
         QTest::newRow("RLE8 BMP") << "halves_120x160_rle8.bmp" << QSize(120, 160) << kRed << kBlue;
         QTest::newRow("4-bit BMP") << "halves_120x160_4bit.bmp" << QSize(120, 160) << kRed << kBlue;
         QTest::newRow("24-bit BMP")
