@@ -26,14 +26,16 @@ struct OpenedPicture {
     // The window's new current file: the coloured copy in the user folder,
     // named by ColouredCopyName (the file name with extension ".gif").
     QString currentFile;
-    // "Колорашка v1.2   -   файл:  <coloured copy name>   (<w> x <h>)"
+    // "Колорашка v<version>   -   файл:  <coloured copy name>   (<w> x <h>)",
+    // or its translation.
     QString caption;
     // The prompt sample for currentFile (see PromptSamplePath); it need not exist.
     QString samplePath;
     bool convertedToBlackAndWhite = false;
 };
 
-// "Колорашка v1.2   -   файл:  " + name + "   (" + w + " x " + h + ")"
+// "Колорашка v" + the build's version + "   -   файл:  " + name + "   (" + w +
+// " x " + h + ")", in the language of the texts.
 QString PictureCaption(const QString& colouredCopyName, int width, int height);
 
 // Whether opening path turns the picture into black and white: ".gif" and
