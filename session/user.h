@@ -16,11 +16,17 @@ struct User {
     bool operator==(const User&) const = default;
 };
 
-// The user of a first start, "Гость".
+// The user of a first start: the folder "Гость" in every language, shown
+// as the program's word for a guest in the language of the texts.
 User GuestUser();
 
 // The user of a name typed, once it is known to name a folder.
 User NamedUser(const QString& name);
+
+// The folder a name typed into the name edit stands for: the guest's folder
+// for the guest's shown word (which the edit starts with), so that Enter on
+// the guest's name in any language keeps the guest's folder; else the name.
+QString FolderOfTypedName(const QString& typed);
 
 // The user of a name sys.ini keeps: the guest for the guest's folder, else
 // the child of that name.

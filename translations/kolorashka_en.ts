@@ -940,6 +940,13 @@ and fills that folder with pictures the first time.</translation>
     </message>
 </context>
 <context>
+    <name>kol::User</name>
+    <message>
+        <source>Гость</source>
+        <translation>Guest</translation>
+    </message>
+</context>
+<context>
     <name>kol::UserName</name>
     <message>
         <source>В имени не может быть управляющих знаков (перевода строки, табуляции и подобных).</source>

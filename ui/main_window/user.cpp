@@ -44,7 +44,7 @@ void MainWindow::StartNameEdit()
 void MainWindow::AcceptNameEdit()
 {
     const UserNameChoice choice =
-        ChooseNewUserName(session_.programFolder(), topBar.nameEdit->text());
+        ChooseNewUserName(session_.programFolder(), FolderOfTypedName(topBar.nameEdit->text()));
     if (!choice.accepted) {
         CancelNameEdit();
         hooks_.tellUser(choice.reason);
@@ -53,7 +53,7 @@ void MainWindow::AcceptNameEdit()
     topBar.nameEdit->setText(choice.name);
     if (!Save())
         return;
-    const SessionOutcome changed = session_.ChangeUser(NamedUser(choice.name));
+    const SessionOutcome changed = session_.ChangeUser(StoredUser(choice.name));
     ShowUserName();
     CloseNameEdit();
     ShowOutcome(changed);

@@ -139,13 +139,9 @@ private:
     QString language_;
     QStringList faults_;
 
-    // Texts that are data, not the program's words: the user's name (the
-    // guest's folder name), and what the user typed.
-    bool IsData(const QString& text) const { return text == kGuest; }
-
     void CheckText(const QWidget* widget, const QString& text, const char* what)
     {
-        if (language_ != QLatin1String("ru") && text.contains(kCyrillic) && !IsData(text))
+        if (language_ != QLatin1String("ru") && text.contains(kCyrillic))
             faults_ << QStringLiteral("%1 in Russian: %2")
                            .arg(QLatin1String(what), Describe(widget, text));
     }
