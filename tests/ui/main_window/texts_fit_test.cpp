@@ -7,6 +7,8 @@
 #include "pages/page_source.h"
 #include "ui/application/interface_language.h"
 #include "ui/widgets/bar_panel.h"
+#include "ui/windows/gallery_window.h"
+#include "ui/windows/name_choice_menu.h"
 #include "ui/windows/page_choice_dialog.h"
 #include "ui/windows/page_import_dialog.h"
 
@@ -284,6 +286,18 @@ private slots:
             CheckWidgets(window);
             window->hide();
         }
+        // The gallery shows the pictures' names, which are file names and
+        // stay as they are; its own words are its title.
+        GalleryWindow gallery(
+            {{QStringLiteral("areas"), folder().file(QStringLiteral("Img/areas.bmp")), {}}}, 0,
+            GalleryMaking{ThumbnailCache(), {}});
+        gallery.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&gallery));
+        CheckWidgets(&gallery);
+        // The names list: the children's names are data, "New name..." is
+        // the program's.
+        NameChoiceMenu names({QStringLiteral("Маша")}, QStringLiteral("Маша"));
+        CheckText(&names, names.newNameItem()->text(), "menu item");
         QVERIFY2(faults_.isEmpty(), qPrintable(faults_.join(QLatin1Char('\n'))));
     }
 
