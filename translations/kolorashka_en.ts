@@ -121,15 +121,15 @@ and fills that folder with pictures the first time.</translation>
     </message>
     <message>
         <source>рисунок %1 x %2 слишком велик (можно не больше %3 точек, не больше %4 точек по стороне)</source>
-        <translation>the picture of %1 x %2 is too large (at most %3 pixels, at most %4 pixels on a side)</translation>
+        <translation>the %1 x %2 picture is too large (at most %3 pixels in all, at most %4 pixels on a side)</translation>
     </message>
     <message>
         <source>рисунок %1 x %2 слишком велик (можно не больше %3 точек по стороне)</source>
-        <translation>the picture of %1 x %2 is too large (at most %3 pixels on a side)</translation>
+        <translation>the %1 x %2 picture is too large (at most %3 pixels on a side)</translation>
     </message>
     <message>
         <source>вместо папки стоит ссылка на другое место</source>
-        <translation>a link to another place stands where the folder should be</translation>
+        <translation>there is a link to another place where the folder should be</translation>
     </message>
     <message>
         <source>в рисунке нет ни одной точки</source>
@@ -174,7 +174,7 @@ and fills that folder with pictures the first time.</translation>
     </message>
     <message>
         <source>в файле GIF нет рисунка</source>
-        <translation>the GIF file holds no picture</translation>
+        <translation>the GIF file contains no picture</translation>
     </message>
 </context>
 <context>
@@ -213,7 +213,7 @@ and fills that folder with pictures the first time.</translation>
     </message>
     <message>
         <source>Колёсиком мыши можно переключать масштаб в 2 раза (до 16 - если удерживать клавишу &quot;Ctrl&quot;).</source>
-        <translation>The mouse wheel zooms in and out by 2 times (up to 16 times while you hold &quot;Ctrl&quot;).</translation>
+        <translation>The mouse wheel zooms the picture in to twice its size and back out (up to 16 times while you hold &quot;Ctrl&quot;).</translation>
     </message>
     <message>
         <source>При масштабировании можно двигать рисунок: нажмите правую кнопку мыши и, не отпуская ее, переместите курсор.</source>
@@ -237,7 +237,7 @@ and fills that folder with pictures the first time.</translation>
     </message>
     <message>
         <source>Все открываемые Вами файлы автоматически сохраняются в папке с вашим именем.</source>
-        <translation>Every picture you open is saved by itself in the folder with your name.</translation>
+        <translation>Every picture you open is saved automatically in the folder with your name.</translation>
     </message>
     <message>
         <source>С помощью кнопок стрелок вы можете переходить только по файлам, имена которых содержатся в папке &quot;Img&quot;.</source>
@@ -284,7 +284,7 @@ and fills that folder with pictures the first time.</translation>
     <name>kol::IniFile</name>
     <message>
         <source>Значение ключа %1 не записано в файл настроек: в нём есть перевод строки</source>
-        <translation>The value of the key %1 was not written into the settings file: it holds a line break</translation>
+        <translation>The value of the key %1 was not written to the settings file: it contains a line break</translation>
     </message>
 </context>
 <context>
@@ -299,7 +299,7 @@ and fills that folder with pictures the first time.</translation>
     </message>
     <message>
         <source>рисунок %1 x %2 слишком велик для файла JPEG с прогрессивным кодированием: чтобы его прочитать, нужно больше %3 МБ памяти</source>
-        <translation>the picture of %1 x %2 is too large for a progressive JPEG file: reading it would take more than %3 MB of memory</translation>
+        <translation>the %1 x %2 picture is too large for a progressive JPEG file: reading it would take more than %3 MB of memory</translation>
     </message>
     <message>
         <source>в JPEG нельзя записать рисунок шире или выше %1 точек</source>
@@ -456,7 +456,7 @@ and fills that folder with pictures the first time.</translation>
     <name>kol::OneProgramPerFolder</name>
     <message>
         <source>Колорашка уже открыта с папкой «%1», но её окно не отвечает. Закройте его и запустите программу снова.</source>
-        <translation>Kolorashka is already open with the folder “%1”, but its window does not answer. Close it and start the program again.</translation>
+        <translation>Kolorashka is already open with the folder “%1”, but its window is not responding. Close it and start the program again.</translation>
     </message>
 </context>
 <context>
@@ -526,7 +526,7 @@ and fills that folder with pictures the first time.</translation>
     </message>
     <message>
         <source>Если две области одного цвета, между ними есть разрыв: передвиньте ползунок разрывов вправо.</source>
-        <translation>Where two areas have the same colour, there is a gap between them: move the gap slider to the right.</translation>
+        <translation>If two areas have the same colour, there is a gap between them: move the gap slider to the right.</translation>
     </message>
 </context>
 <context>
@@ -537,7 +537,7 @@ and fills that folder with pictures the first time.</translation>
     </message>
     <message>
         <source>рисунок %1 x %2 слишком велик: чтобы его прочитать, нужно больше %3 МБ памяти</source>
-        <translation>the picture of %1 x %2 is too large: reading it would take more than %3 MB of memory</translation>
+        <translation>the %1 x %2 picture is too large: reading it would take more than %3 MB of memory</translation>
     </message>
     <message>
         <source>слишком сложный рисунок</source>
@@ -826,18 +826,18 @@ and fills that folder with pictures the first time.</translation>
     <name>kol::Settings</name>
     <message>
         <source>«%1» не является целым числом (ключ %2 в разделе [%3] файла настроек); взято значение %4</source>
-        <translation>“%1” is not a whole number (the key %2 in the section [%3] of the settings file); %4 is taken instead</translation>
+        <translation>“%1” is not a whole number (the key %2 in the section [%3] of the settings file); %4 is used instead</translation>
     </message>
 </context>
 <context>
     <name>kol::SystemErrors</name>
     <message>
         <source>нет прав на чтение этого файла</source>
-        <translation>you have no right to read this file</translation>
+        <translation>you do not have permission to read this file</translation>
     </message>
     <message>
         <source>нет прав на запись в эту папку</source>
-        <translation>you have no right to write into this folder</translation>
+        <translation>you do not have permission to write to this folder</translation>
     </message>
     <message>
         <source>файл не найден</source>
@@ -853,7 +853,7 @@ and fills that folder with pictures the first time.</translation>
     </message>
     <message>
         <source>диск доступен только для чтения</source>
-        <translation>the disk can only be read</translation>
+        <translation>the disk is read-only</translation>
     </message>
     <message>
         <source>файл слишком велик для этого диска</source>
@@ -865,7 +865,7 @@ and fills that folder with pictures the first time.</translation>
     </message>
     <message>
         <source>в пути вместо папки стоит файл</source>
-        <translation>a file stands in the path where a folder should be</translation>
+        <translation>there is a file in the path where a folder should be</translation>
     </message>
     <message>
         <source>это папка, а не файл</source>
@@ -873,7 +873,7 @@ and fills that folder with pictures the first time.</translation>
     </message>
     <message>
         <source>с таким именем уже есть файл</source>
-        <translation>a file of that name is already there</translation>
+        <translation>a file with that name already exists</translation>
     </message>
     <message>
         <source>папка не пуста</source>
@@ -881,11 +881,11 @@ and fills that folder with pictures the first time.</translation>
     </message>
     <message>
         <source>в пути ссылка ведёт по кругу или стоит ссылка вместо файла</source>
-        <translation>a link in the path leads round in a circle, or a link stands where the file should be</translation>
+        <translation>a link in the path loops back on itself, or there is a link where the file should be</translation>
     </message>
     <message>
         <source>ошибка ввода-вывода на диске</source>
-        <translation>the disk failed to read or write</translation>
+        <translation>a read or write error on the disk</translation>
     </message>
     <message>
         <source>открыто слишком много файлов</source>
@@ -897,15 +897,15 @@ and fills that folder with pictures the first time.</translation>
     </message>
     <message>
         <source>файл сейчас недоступен, попробуйте ещё раз</source>
-        <translation>the file cannot be reached just now, please try again</translation>
+        <translation>the file is not available right now, please try again</translation>
     </message>
     <message>
         <source>устройство недоступно</source>
-        <translation>the device cannot be reached</translation>
+        <translation>the device is not available</translation>
     </message>
     <message>
         <source>этот диск не принимает такое имя файла</source>
-        <translation>this disk does not take such a file name</translation>
+        <translation>this disk does not accept such a file name</translation>
     </message>
     <message>
         <source>этот диск не поддерживает такое действие</source>
@@ -921,7 +921,7 @@ and fills that folder with pictures the first time.</translation>
     </message>
     <message>
         <source>сетевой диск недоступен</source>
-        <translation>the network disk cannot be reached</translation>
+        <translation>the network drive is not available</translation>
     </message>
     <message>
         <source>системная ошибка номер %1</source>
@@ -950,7 +950,7 @@ and fills that folder with pictures the first time.</translation>
     <name>kol::UserName</name>
     <message>
         <source>В имени не может быть управляющих знаков (перевода строки, табуляции и подобных).</source>
-        <translation>A name cannot hold control characters (line breaks, tabs and the like).</translation>
+        <translation>A name cannot contain control characters (line breaks, tabs and the like).</translation>
     </message>
     <message>
         <source>Имя не может быть длиннее %1 знаков.</source>
@@ -958,7 +958,7 @@ and fills that folder with pictures the first time.</translation>
     </message>
     <message>
         <source>Имя не может содержать знаки / \ : и не может быть точкой или двумя точками.</source>
-        <translation>A name cannot hold the characters / \ : and cannot be a dot or two dots.</translation>
+        <translation>A name cannot contain the characters / \ : and cannot be a dot or two dots.</translation>
     </message>
     <message>
         <source>Имя «%1» нельзя взять. %2</source>

@@ -70,7 +70,7 @@ private slots:
         QTest::keyClick(Window(), Qt::Key_Return);
         QCOMPARE(program().notices.size(), 1);
         QVERIFY2(program().notices.constFirst().contains(
-                     QStringLiteral("A name cannot hold the characters / \\ :")),
+                     QStringLiteral("A name cannot contain the characters / \\ :")),
                  qPrintable(program().notices.constFirst()));
     }
 };
