@@ -309,6 +309,14 @@ and fills that folder with pictures the first time.</translation>
 <context>
     <name>kol::MainWindow</name>
     <message>
+        <source>Мои картинки</source>
+        <translation>My pictures</translation>
+    </message>
+    <message>
+        <source>Мои картинки...</source>
+        <translation>My pictures...</translation>
+    </message>
+    <message>
         <source>Толщина</source>
         <translation>Width</translation>
     </message>

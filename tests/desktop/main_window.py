@@ -115,15 +115,35 @@ class MainWindow:
     def click_previous(self):
         self.desktop.click(*self.top_bar_control(PREVIOUS))
 
+    def click_for_popup(self, what, x, y):
+        """Clicks at a point of the screen and waits for the window it opens
+        (a menu, the list of names); gives that window."""
+        before = {w.id for w in self.desktop.program_windows()}
+        self.desktop.click(x, y)
+        opened = []
+
+        def shown():
+            opened[:] = [w for w in self.desktop.program_windows()
+                         if w.id not in before and w.viewable()]
+            return bool(opened)
+        wait_for(what, shown)
+        return opened[0]
+
     def choose(self, menu, *keys):
         """Opens a menu of the menu bar with the mouse and picks its item
         with the keyboard: Down from the top, Up from the bottom."""
         x, y, _, _ = self.window.client()
-        before = {w.id for w in self.desktop.program_windows()}
-        self.desktop.click(x + MENUS[menu], y + self.menu_height // 2)
-        wait_for('the menu %r' % menu, lambda: any(
-            w.id not in before and w.viewable() for w in self.desktop.program_windows()))
+        self.click_for_popup('the menu %r' % menu, x + MENUS[menu], y + self.menu_height // 2)
         self.desktop.key(*keys, 'Return')
+
+    def open_name_list(self):
+        """A click on the user name; gives the list of names it opens."""
+        return self.click_for_popup('the list of names', *self.top_bar_control(USER_NAME))
+
+    def open_name_edit(self):
+        """The name edit, opened with "Новое имя...", the list's last item."""
+        self.open_name_list()
+        self.desktop.key('Up', 'Return')
 
     def close_with_keyboard(self):
         self.desktop.close_with_keyboard(self.window)

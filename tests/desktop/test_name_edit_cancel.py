@@ -5,7 +5,7 @@ import os
 import unittest
 
 from desktop import DesktopTest, start_program, wait_for_exit
-from main_window import LEFT_BAR, START_COLOUR, TOP_BAR, USER_NAME, WHITE, MainWindow
+from main_window import LEFT_BAR, START_COLOUR, TOP_BAR, WHITE, MainWindow
 
 GUEST = 'Гость'
 TYPED = 'Vasya'
@@ -20,7 +20,7 @@ class NameEditCancelScenario(DesktopTest):
         desktop.click(*spot)
         desktop.wait_for_pixel(*spot, START_COLOUR)
 
-        desktop.click(*window.top_bar_control(USER_NAME))
+        window.open_name_edit()
         desktop.key('ctrl+a')
         desktop.xdo('type', '--delay', '30', TYPED)
         cancel(desktop, window)

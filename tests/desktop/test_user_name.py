@@ -4,7 +4,7 @@ import os
 import unittest
 
 from desktop import DesktopTest, read_gif, start_program, wait_for, wait_for_exit
-from main_window import START_COLOUR, USER_NAME, MainWindow
+from main_window import START_COLOUR, MainWindow
 
 # Typed through xdotool, which types letters outside the keyboard map
 # unreliably; the settings file holds it in Windows-1251 all the same.
@@ -18,7 +18,7 @@ class UserNameScenario(DesktopTest):
         window = MainWindow.first_start(desktop)
         first = window.file_name()
 
-        desktop.click(*window.top_bar_control(USER_NAME))
+        window.open_name_edit()
         desktop.key('ctrl+a')
         desktop.xdo('type', '--delay', '30', NAME)
         desktop.key('Return')

@@ -114,6 +114,9 @@ void MainWindow::BuildTopBar()
 
     // Made before the pencil controls, which then lie over them where a
     // narrow window brings the two together.
+    topBar.gallery = new GlyphButton(QStringLiteral(":/ui/gallery.svg"),
+                                     QStringLiteral(":/ui/gallery_down.svg"), topBar.panel);
+    topBar.gallery->setToolTip(tr("Мои картинки"));
     topBar.undo = new GlyphButton(QStringLiteral(":/ui/undo_button.svg"),
                                   QStringLiteral(":/ui/undo_button_down.svg"), topBar.panel);
     topBar.undo->setToolTip(tr("Отменить"));
@@ -132,8 +135,8 @@ void MainWindow::BuildTopBar()
     topBar.zoomIn = new GlyphButton(QStringLiteral(":/ui/zoom_in.svg"), QString(), topBar.panel);
     topBar.zoomIn->setToolTip(MainWindow::tr("Увеличить"));
 
-    for (QToolButton* button :
-         {topBar.previous, topBar.next, topBar.undo, topBar.redo, topBar.zoomOut, topBar.zoomIn})
+    for (QToolButton* button : {topBar.previous, topBar.next, topBar.gallery, topBar.undo,
+                                topBar.redo, topBar.zoomOut, topBar.zoomIn})
         button->setIconSize(kDesign.prevButton.size());
     TrackHoverOverBars();
 }
@@ -146,8 +149,8 @@ void MainWindow::TrackHoverOverBars()
 {
     for (QWidget* control : std::initializer_list<QWidget*>{
              topBar.panel, bars.bottom, bars.left, topBar.previous, topBar.next, topBar.nameCaption,
-             topBar.userName, topBar.undo, topBar.redo, topBar.pencilLabel, topBar.eraserLabel,
-             topBar.zoomOut, topBar.zoomIn})
+             topBar.userName, topBar.gallery, topBar.undo, topBar.redo, topBar.pencilLabel,
+             topBar.eraserLabel, topBar.zoomOut, topBar.zoomIn})
         control->setMouseTracking(true);
 }
 
@@ -202,7 +205,8 @@ void MainWindow::PlaceBars()
     anchorRight(topBar.zoomIn, kDesign.zoomButton);
 }
 
-// The user name takes the width of its text, and the undo buttons keep their
+// The user name takes the width of its text, and the gallery and undo buttons
+// keep their
 // design place while there is room for them: a narrower window brings them
 // left, to stay clear of the pencil controls, but never over the user name,
 // and a long name pushes them right, but never over the zoom button; a name
@@ -211,7 +215,7 @@ void MainWindow::PlaceUserNameAndButtons()
 {
     const int w = topBar.panel->width();
     topBar.userName->adjustSize();
-    const int groupLeft = kDesign.undoButton.left();
+    const int groupLeft = kDesign.galleryButton.left();
     const int groupWidth = kDesign.redoButton.right() + 1 - groupLeft;
     const int pencilLeft = AnchoredRight(kDesign.pencilWidths, w).left();
     const int zoomLeft = AnchoredRight(kDesign.zoomButton, w).left();
@@ -220,6 +224,7 @@ void MainWindow::PlaceUserNameAndButtons()
     left = std::max(left, nameRight + kTopBarGap);
     left = std::max(std::min(left, zoomLeft - kTopBarGap - groupWidth), topBar.userName->x());
     const int shift = left - groupLeft;
+    topBar.gallery->setGeometry(kDesign.galleryButton.translated(shift, 0));
     topBar.undo->setGeometry(kDesign.undoButton.translated(shift, 0));
     topBar.redo->setGeometry(kDesign.redoButton.translated(shift, 0));
     if (nameRight + kTopBarGap > left)

@@ -116,7 +116,8 @@ void MainWindow::ConnectControls()
     connect(topBar.previous, &QToolButton::clicked, this,
             guardedCall(&MainWindow::PreviousPicture));
     connect(topBar.next, &QToolButton::clicked, this, guardedCall(&MainWindow::NextPicture));
-    connect(topBar.userName, &ClickLabel::clicked, this, guardedCall(&MainWindow::StartNameEdit));
+    connect(topBar.gallery, &QToolButton::clicked, this, guardedCall(&MainWindow::ShowGallery));
+    connect(topBar.userName, &ClickLabel::clicked, this, guardedCall(&MainWindow::ShowNameChoice));
     connect(topBar.userName, &ClickLabel::entered, this,
             GuardedSlot([this] { UnderlineUserName(true); }));
     connect(topBar.userName, &ClickLabel::left, this,

@@ -11,6 +11,7 @@
 #include "ui/main_window/window_regions.h"
 #include "ui/widgets/screen_cursor.h"
 #include "ui/windows/error_report.h"
+#include "ui/windows/gallery_thumbnails.h"
 #include "ui/windows/picture_dialogs.h"
 
 #include <QImage>
@@ -21,6 +22,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QAction;
 class QDialog;
@@ -150,13 +152,19 @@ private:
     void SaveAs();
     void PreviousPicture();
     void NextPicture();
+    // "Мои картинки": the gallery of the list, and the picture chosen in it
+    // opened as previous and next open theirs (gallery.cpp).
+    void ShowGallery();
     // A colouring page found elsewhere made a template, and the picture
     // printed (pages.cpp, printing.cpp).
     void AddPicture();
     void Print();
-    // The user name (user.cpp).
+    // The user name (user.cpp): the list of the children's names, and the
+    // edit box of a new one.
+    void ShowNameChoice();
     void StartNameEdit();
     void AcceptNameEdit();
+    void TakeUserName(const QString& typed);
     void CancelNameEdit();
     // The palette (palette.cpp).
     void SelectSquare(PaletteSquare* square);
@@ -224,6 +232,8 @@ private:
     bool SaveQuietly(QString* error);
     void StepThroughList(int (*step)(int index, int count));
     void ForgetSavedOffsets();
+    std::vector<GalleryEntry> GalleryEntries() const;
+    bool ShowsListPicture(int index) const;
     std::optional<QImage> ChoosePage(const PageSource& source, std::optional<double>* dotsPerInch);
     void OpenNewTemplate(const QString& path);
     SessionHooks SessionHooksOfWindow();

@@ -41,6 +41,7 @@ void MainWindow::BuildMenu()
 {
     const QString file = QStringLiteral("Файл");
     menus.open = MakeAction(this, tr("Открыть..."), file, QKeySequence("Ctrl+O"));
+    menus.gallery = MakeAction(this, tr("Мои картинки..."), file);
     menus.addPicture = MakeAction(this, tr("Добавить картинку..."), file);
     menus.save = MakeAction(this, tr("Сохранить"), file, QKeySequence("Ctrl+S"),
                             QStringLiteral(":/ui/save.svg"));
@@ -85,6 +86,7 @@ void MainWindow::BuildMenu()
 
     menus.fileMenu = menuBar()->addMenu(tr("&Файл"));
     menus.fileMenu->addAction(menus.open);
+    menus.fileMenu->addAction(menus.gallery);
     menus.fileMenu->addAction(menus.addPicture);
     menus.fileMenu->addSeparator();
     menus.fileMenu->addAction(menus.save);
@@ -138,6 +140,7 @@ void MainWindow::BuildMenu()
 void MainWindow::ConnectMenuActions()
 {
     ConnectAction(menus.open, &MainWindow::OpenFromDialog);
+    ConnectAction(menus.gallery, &MainWindow::ShowGallery);
     ConnectAction(menus.addPicture, &MainWindow::AddPicture);
     ConnectAction(menus.print, &MainWindow::Print);
     ConnectAction(menus.save, &MainWindow::Save);

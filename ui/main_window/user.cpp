@@ -1,7 +1,9 @@
 // The user name: its label, the edit box and the change of user.
+#include "files/children_folders.h"
 #include "files/user_name.h"
 #include "ui/main_window/main_window.h"
 #include "ui/widgets/click_label.h"
+#include "ui/windows/name_choice_menu.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -26,6 +28,23 @@ void MainWindow::UnderlineUserName(bool underline)
     topBar.userName->setFont(font);
 }
 
+// A click on the name opens, below it, the children who have a folder, for
+// a child who cannot type a name yet; "Новое имя..." at its end opens the
+// edit box. The list lives until it closes, chosen from or not.
+void MainWindow::ShowNameChoice()
+{
+    if (modes_.menuLocked())
+        return;
+    auto* list = new NameChoiceMenu(
+        ChildrenWithPictures(session_.programFolder()), session_.user().folder, this,
+        [](const QString& folder) { return StoredUser(folder).shownName; });
+    list->setAttribute(Qt::WA_DeleteOnClose);
+    connect(list, &NameChoiceMenu::nameChosen, this,
+            [this](const QString& name) { Guarded([&] { TakeUserName(name); }); });
+    connect(list, &NameChoiceMenu::newNameAsked, this, GuardedSlot([this] { StartNameEdit(); }));
+    list->popup(topBar.userName->mapToGlobal(QPoint(0, topBar.userName->height())));
+}
+
 void MainWindow::StartNameEdit()
 {
     if (modes_.menuLocked())
@@ -43,8 +62,14 @@ void MainWindow::StartNameEdit()
 // after the rename can work.
 void MainWindow::AcceptNameEdit()
 {
-    const UserNameChoice choice =
-        ChooseNewUserName(session_.programFolder(), FolderOfTypedName(topBar.nameEdit->text()));
+    TakeUserName(FolderOfTypedName(topBar.nameEdit->text()));
+}
+
+// A name chosen from the list, a child's folder, is taken as if it were
+// typed and Enter pressed.
+void MainWindow::TakeUserName(const QString& typed)
+{
+    const UserNameChoice choice = ChooseNewUserName(session_.programFolder(), typed);
     if (!choice.accepted) {
         CancelNameEdit();
         hooks_.tellUser(choice.reason);

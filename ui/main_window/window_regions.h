@@ -35,6 +35,9 @@ struct TopBar {
     ClickLabel* userName = nullptr;
     // Takes the user name's place while the name is being edited.
     QLineEdit* nameEdit = nullptr;
+    // Opens "Мои картинки", the gallery of every picture; it works while the
+    // menu is locked.
+    QToolButton* gallery = nullptr;
     // Undo and redo for a child who cannot read the menu; enabled exactly
     // when their actions are.
     QToolButton* undo = nullptr;
@@ -72,6 +75,7 @@ struct Menus {
     QMenu* helpMenu = nullptr;
 
     QAction* open = nullptr;
+    QAction* gallery = nullptr;
     QAction* addPicture = nullptr;
     QAction* save = nullptr;
     QAction* saveAs = nullptr;

@@ -18,18 +18,19 @@ bool ComesBefore(const QString& a, const QString& b)
 
 } // namespace
 
-NameChoiceMenu::NameChoiceMenu(QStringList names, const QString& current, QWidget* parent)
+NameChoiceMenu::NameChoiceMenu(QStringList names, const QString& current, QWidget* parent,
+                               const std::function<QString(const QString& folder)>& shownName)
     : QMenu(parent)
 {
     setObjectName(QStringLiteral("nameChoice"));
     // As large as the name on the top bar.
     setFont(DesignFont(DesignFamily::MsSansSerif, 17, FontWeight::Bold));
-    if (!names.contains(current))
+    if (!current.isEmpty() && !names.contains(current))
         names.insert(std::lower_bound(names.begin(), names.end(), current, ComesBefore), current);
     auto* group = new QActionGroup(this);
     for (const QString& name : names) {
         // A name is shown as it is: "&" is no shortcut mark in a child's name.
-        QString shown = name;
+        QString shown = shownName ? shownName(name) : name;
         QAction* item = addAction(shown.replace(QLatin1Char('&'), QStringLiteral("&&")));
         item->setCheckable(true);
         item->setChecked(name == current);

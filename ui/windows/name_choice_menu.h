@@ -3,6 +3,8 @@
 #include <QMenu>
 #include <QStringList>
 
+#include <functional>
+
 namespace kol {
 
 // The list that opens below the user name: the children who have a folder,
@@ -13,8 +15,13 @@ class NameChoiceMenu : public QMenu {
     Q_OBJECT
 public:
     // The current name is listed in its place among the others even when its
-    // folder holds no picture yet.
-    NameChoiceMenu(QStringList names, const QString& current, QWidget* parent = nullptr);
+    // folder holds no picture yet; the empty name (the program folder itself)
+    // has no line of its own.
+    // The names are the children's folders, and so is what nameChosen gives;
+    // shownName, when given, is how a folder is shown (the guest's folder
+    // as the program's word for a guest).
+    NameChoiceMenu(QStringList names, const QString& current, QWidget* parent = nullptr,
+                   const std::function<QString(const QString& folder)>& shownName = {});
 
     // The item that opens the name edit.
     QAction* newNameItem() const { return newName_; }

@@ -6,7 +6,9 @@
 #include "fixture.h"
 #include "ui/application/interface_language.h"
 #include "ui/widgets/click_label.h"
+#include "ui/windows/name_choice_menu.h"
 
+#include <QAction>
 #include <QLineEdit>
 #include <QTest>
 
@@ -27,6 +29,7 @@ private:
         QWidget* name = main().regions().topBar.userName;
         QTest::mouseClick(Window(), Qt::LeftButton, {},
                           name->mapTo(&main(), QPoint(10, name->height() / 2)));
+        ChooseNewName(main());
     }
 
 private slots:
@@ -60,6 +63,26 @@ private slots:
         QVERIFY(folder()
                     .Read(QStringLiteral("Img/sys.ini"))
                     .contains("Name=" + EncodeCp1251(kGuest).value() + "\r\n"));
+    }
+
+    // The list of names shows the guest's folder as the guest is shown, and
+    // choosing it keeps the guest's folder.
+    void theListShowsTheGuestInEnglish()
+    {
+        folder().AddFixture(QStringLiteral("areas_coloured.gif"), QStringLiteral("Маша/areas.gif"));
+        folder().AddFixture(QStringLiteral("areas_coloured.gif"), kGuest + "/areas.gif");
+        NameChoiceMenu* list = OpenNameList(main());
+        QVERIFY(list != nullptr);
+        QStringList shown;
+        for (QAction* item : list->actions())
+            if (!item->isSeparator())
+                shown << item->text() + (item->isChecked() ? QStringLiteral(" ticked") : QString());
+        QCOMPARE(shown, (QStringList{"Guest ticked", "Маша", "New name..."}));
+        ClickMenuItem(list, list->actions().constFirst());
+        QVERIFY(WaitFor([&] { return main().findChild<NameChoiceMenu*>() == nullptr; }));
+        QCOMPARE(main().session().user().folder, kGuest);
+        QCOMPARE(main().regions().topBar.userName->text(), QStringLiteral("Guest"));
+        QVERIFY(!folder().Exists(QStringLiteral("Guest")));
     }
 
     void aReasonFromBelowTheWindowIsEnglish()

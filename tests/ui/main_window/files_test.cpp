@@ -64,7 +64,7 @@ private:
     }
     void TypeUserName(const QString& text)
     {
-        ClickOn(main().regions().topBar.userName);
+        OpenNameEdit(main());
         program().Key(Qt::Key_A, Qt::ControlModifier);
         program().Type(text);
         program().Key(Qt::Key_Return);

@@ -2,6 +2,8 @@
 
 #include "files/raster_image.h"
 #include "ui/palette/palette_panel.h"
+#include "ui/widgets/click_label.h"
+#include "ui/windows/name_choice_menu.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -10,6 +12,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QProcess>
 #include <QScopeGuard>
@@ -278,6 +282,43 @@ void ChooseItem(QComboBox* list, const QString& text)
     QTest::mouseClick(itemsWindow->windowHandle(), Qt::LeftButton, {},
                       items->viewport()->mapTo(itemsWindow, item.center()));
     QVERIFY(WaitFor([items] { return !items->isVisible(); }));
+}
+
+void ClickMenuItem(QMenu* menu, QAction* item)
+{
+    QVERIFY(menu->isVisible());
+    QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, {},
+                      menu->actionGeometry(item).center());
+}
+
+NameChoiceMenu* ShownNameList(MainWindow& window)
+{
+    NameChoiceMenu* list = nullptr;
+    WaitFor([&] {
+        list = window.findChild<NameChoiceMenu*>();
+        return list != nullptr && list->isVisible();
+    });
+    return list != nullptr && list->isVisible() ? list : nullptr;
+}
+
+NameChoiceMenu* OpenNameList(MainWindow& window)
+{
+    ClickOn(window.regions().topBar.userName);
+    return ShownNameList(window);
+}
+
+void ChooseNewName(MainWindow& window)
+{
+    NameChoiceMenu* list = ShownNameList(window);
+    QVERIFY(list != nullptr);
+    ClickMenuItem(list, list->newNameItem());
+    QVERIFY(WaitFor([&] { return !window.regions().topBar.nameEdit->isHidden(); }));
+}
+
+void OpenNameEdit(MainWindow& window)
+{
+    ClickOn(window.regions().topBar.userName);
+    ChooseNewName(window);
 }
 
 void WhenModalShown(const std::function<void(QWidget* modal)>& action)

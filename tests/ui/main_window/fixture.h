@@ -15,7 +15,13 @@
 #include <memory>
 #include <optional>
 
+class QAction;
 class QComboBox;
+class QMenu;
+
+namespace kol {
+class NameChoiceMenu;
+}
 
 namespace kol::test {
 
@@ -155,6 +161,20 @@ void ClickOn(QWidget* control, Qt::MouseButton button = Qt::LeftButton,
 // Chooses the item with this text in a drop-down list as a user does: a
 // click opens the list, a click on the item takes it.
 void ChooseItem(QComboBox* list, const QString& text);
+
+// A click on an item of an open menu, given to the menu's window at the
+// item's place.
+void ClickMenuItem(QMenu* menu, QAction* item);
+
+// The list of names that a click on the user name opens, once it shows;
+// nullptr when none showed.
+NameChoiceMenu* ShownNameList(MainWindow& window);
+NameChoiceMenu* OpenNameList(MainWindow& window);
+
+// The name edit opened as a child opens it: a click on the name, then
+// "Новое имя..." at the end of the list (ChooseNewName: the list is open).
+void OpenNameEdit(MainWindow& window);
+void ChooseNewName(MainWindow& window);
 
 // Runs the action on the modal window once one is shown and active (the
 // program's modal loop is running then); a window still open after a few

@@ -580,8 +580,7 @@ private slots:
 
     void aPressWhileTheNameIsEditedCancelsTheEdit()
     {
-        ClickOn(main().regions().topBar.userName);
-        QVERIFY(!main().regions().topBar.nameEdit->isHidden());
+        OpenNameEdit(main());
         program().Click(At(kInA), Qt::LeftButton);
         QVERIFY(main().regions().topBar.nameEdit->isHidden());
         QVERIFY(!main().regions().topBar.userName->isHidden());

@@ -4,6 +4,7 @@
 #include "ui/palette/palette_panel.h"
 #include "ui/widgets/click_label.h"
 #include "ui/windows/help_window.h"
+#include "ui/windows/name_choice_menu.h"
 #include "ui/windows/prompt_panel.h"
 
 #include <QAction>
@@ -91,6 +92,7 @@ private slots:
         QVERIFY(main().regions().overPicture.prompt->isHidden());
         ClickOn(main().regions().topBar.userName);
         QVERIFY(main().regions().topBar.nameEdit->isHidden());
+        QVERIFY(main().findChild<NameChoiceMenu*>() == nullptr);
 
         program().Key(Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(main().session().undo().UndoIndex(), 0);

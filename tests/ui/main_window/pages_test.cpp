@@ -363,9 +363,10 @@ private slots:
         QCOMPARE(shown, 1);
         QVERIFY(
             main().regions().menus.fileMenu->actions().contains(main().regions().menus.addPicture));
+        // After "Открыть..." and "Мои картинки...".
         QVERIFY(
             main().regions().menus.fileMenu->actions().indexOf(main().regions().menus.addPicture) ==
-            main().regions().menus.fileMenu->actions().indexOf(main().regions().menus.open) + 1);
+            main().regions().menus.fileMenu->actions().indexOf(main().regions().menus.open) + 2);
     }
 };
 

@@ -32,8 +32,7 @@ class MainWindowUndoButtonsTest : public MainWindowTestCase {
 
     void ChangeName(const QString& name)
     {
-        ClickOn(main().regions().topBar.userName);
-        QVERIFY(!main().regions().topBar.nameEdit->isHidden());
+        OpenNameEdit(main());
         QTest::keyClick(main().windowHandle(), Qt::Key_A, Qt::ControlModifier);
         program().Type(name);
         QTest::keyClick(main().windowHandle(), Qt::Key_Return);

@@ -51,7 +51,12 @@ private:
     // A click as the desktop sends it: to the window, at a point, so that Qt
     // gives it to the control under the cursor.
     void ClickAt(QPoint inWindow) { QTest::mouseClick(Window(), Qt::LeftButton, {}, inWindow); }
-    void ClickName() { ClickAt(PointIn(main().regions().topBar.userName, 10)); }
+    // A click on the name, and "Новое имя..." in the list it opens.
+    void ClickName()
+    {
+        ClickAt(PointIn(main().regions().topBar.userName, 10));
+        ChooseNewName(main());
+    }
     void Paste(const QString& text)
     {
         QGuiApplication::clipboard()->setText(text);
@@ -276,7 +281,7 @@ private slots:
         QVERIFY(WaitFor([&] { return !label->font().underline(); }, 1000));
 
         ClickAt(PointIn(label, 20));
-        QVERIFY(!main().regions().topBar.nameEdit->isHidden());
+        ChooseNewName(main());
         program().Type(QStringLiteral("Petya"));
         Enter();
         QCOMPARE(main().session().user().shownName, QStringLiteral("Petya"));
