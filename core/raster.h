@@ -1,6 +1,7 @@
 #pragma once
 
 #include "colour.h"
+#include "large_buffer.h"
 
 #include <array>
 #include <cassert>
@@ -189,7 +190,7 @@ private:
 
     int width_ = 0;
     int height_ = 0;
-    std::vector<Pixel> pixels_;
+    std::vector<Pixel, LargeBufferAllocator<Pixel>> pixels_;
     // What changed is the readers' business, not the picture's, so a reader
     // holding the raster const may take it.
     mutable std::array<Record, kReaders> records_;
