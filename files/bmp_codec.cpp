@@ -2,6 +2,7 @@
 
 #include "files/bmp16_decoding.h"
 #include "files/bmp_header.h"
+#include "files/bmp_plain_decoding.h"
 #include "files/file_messages.h"
 #include "files/raster_image.h"
 #include "files/whole_file.h"
@@ -99,6 +100,8 @@ std::optional<Raster> DecodeBmp(const QByteArray& data, QString* error, std::int
     }
     if (IsBmp16(*header))
         return DecodeBmp16(data, *header);
+    if (std::optional<Raster> plain = DecodePlainBmp(data, *header))
+        return plain;
 
     QImageReader::setAllocationLimit(kImageAllocationLimitMiB);
     QBuffer buffer;

@@ -49,7 +49,13 @@ INSTANTIATE_TEST_SUITE_P(
                       FixtureCase{"template8.bmp", "template8.ppm", 8, 0},
                       FixtureCase{"template8_rle.bmp", "template8_rle.ppm", 8, 0},
                       FixtureCase{"os2_8.bmp", "os2_8.ppm", 8, 0},
+                      FixtureCase{"template8_v5.bmp", "template8_v5.ppm", 8, 0},
+                      // Rows padded to four bytes, from both tools.
+                      FixtureCase{"odd8.bmp", "odd8.ppm", 8, 0},
+                      FixtureCase{"netpbm_odd8.bmp", "netpbm_odd8.ppm", 8, 0},
                       FixtureCase{"template24.bmp", "template24.ppm", 24, 0},
+                      FixtureCase{"odd24.bmp", "odd24.ppm", 24, 0},
+                      FixtureCase{"netpbm_odd24.bmp", "netpbm_odd24.ppm", 24, 0},
                       FixtureCase{"template32.bmp", "template32.ppm", 32, 0},
                       FixtureCase{"template.gif", "template.ppm", 0, 0},
                       FixtureCase{"interlaced.gif", "interlaced.ppm", 0, 0},
@@ -172,6 +178,20 @@ void PutBigEndian16(QByteArray& data, qsizetype at, int value)
 {
     data[at] = static_cast<char>((value >> 8) & 0xFF);
     data[at + 1] = static_cast<char>(value & 0xFF);
+}
+
+// A negative height stores the rows top row first: the same rows then show
+// upside down, as ImageMagick's flipped reading of the file has them.
+TEST(DecodeBmp, ANegativeHeightReadsTheRowsTopFirst)
+{
+    for (const char* name : {"template8", "template24"}) {
+        QByteArray data = ReadFixture(QString(name) + ".bmp");
+        PutLittleEndian32(data, 22, -30);
+        QString error;
+        const std::optional<Raster> decoded = DecodeBmp(data, &error);
+        ASSERT_TRUE(decoded) << name << ": " << error.toStdString();
+        EXPECT_EQ(*decoded, ReferencePicture(QString(name) + "_flipped.ppm")) << name;
+    }
 }
 
 struct HostileCase {
