@@ -47,26 +47,6 @@ QByteArray TemporaryName()
     return ".kolorashka-" + QByteArray::number(QRandomGenerator::global()->generate(), 16) + ".tmp";
 }
 
-bool WriteAll(int fd, const QByteArray& bytes)
-{
-    const char* data = bytes.constData();
-    qsizetype left = bytes.size();
-    while (left > 0) {
-        const ssize_t written = ::write(fd, data, static_cast<std::size_t>(left));
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written < 0)
-            return false;
-        if (written == 0) {
-            errno = EIO;
-            return false;
-        }
-        data += written;
-        left -= written;
-    }
-    return true;
-}
-
 // A fresh file under a free temporary name: O_EXCL and O_NOFOLLOW make sure
 // that it is a new file and no link planted under that name.
 int CreateTemporary(int folder, QByteArray* name)
@@ -82,10 +62,10 @@ int CreateTemporary(int folder, QByteArray* name)
     return -1;
 }
 
-// Writes bytes into a new temporary file of the folder, with the given
+// Writes the content into a new temporary file of the folder, with the given
 // permissions when mode is not 0, and closes it. Gives 0 or the errno of the
 // failure; on failure the temporary file is gone again.
-int WriteTemporary(int folder, const QByteArray& bytes, FileSync sync, mode_t mode,
+int WriteTemporary(int folder, const ContentWriter& content, FileSync sync, mode_t mode,
                    QByteArray* name)
 {
     FileDescriptor file(CreateTemporary(folder, name));
@@ -94,8 +74,8 @@ int WriteTemporary(int folder, const QByteArray& bytes, FileSync sync, mode_t mo
     int failure = 0;
     if (mode != 0 && ::fchmod(file.get(), mode) != 0)
         failure = errno;
-    if (failure == 0 && !WriteAll(file.get(), bytes))
-        failure = errno;
+    if (failure == 0)
+        failure = content(file.get());
     if (failure == 0 && sync == FileSync::ToDisk && ::fsync(file.get()) != 0)
         failure = errno;
     if (!file.Close() && failure == 0)
@@ -127,9 +107,37 @@ int RenameWithoutReplacing(int folder, const QByteArray& from, const QByteArray&
     return 0;
 }
 
+ContentWriter AllOf(const QByteArray& bytes)
+{
+    return [&bytes](int fd) {
+        return WriteAllBytes(fd, bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    };
+}
+
 } // namespace
 
+int WriteAllBytes(int fd, const char* data, std::size_t size)
+{
+    while (size > 0) {
+        const ssize_t written = ::write(fd, data, size);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written < 0)
+            return errno;
+        if (written == 0)
+            return EIO;
+        data += written;
+        size -= static_cast<std::size_t>(written);
+    }
+    return 0;
+}
+
 bool ReplaceFile(const QString& path, const QByteArray& bytes, FileSync sync, QString* error)
+{
+    return ReplaceFile(path, AllOf(bytes), sync, error);
+}
+
+bool ReplaceFile(const QString& path, const ContentWriter& content, FileSync sync, QString* error)
 {
     const auto fail = [&](int errorNumber) {
         return Fail(error,
@@ -153,7 +161,7 @@ bool ReplaceFile(const QString& path, const QByteArray& bytes, FileSync sync, QS
 
     const mode_t keptMode = exists && S_ISREG(existing.st_mode) ? existing.st_mode & 0777 : 0;
     QByteArray temporary;
-    if (const int failure = WriteTemporary(folder.get(), bytes, sync, keptMode, &temporary))
+    if (const int failure = WriteTemporary(folder.get(), content, sync, keptMode, &temporary))
         return fail(failure);
     if (::renameat(folder.get(), temporary.constData(), folder.get(), parts.name.constData()) !=
         0) {
@@ -183,7 +191,8 @@ std::optional<QString> WriteNewFile(const QString& folderPath,
     if (!folder.valid())
         return failWith(errno);
     QByteArray temporary;
-    if (const int failure = WriteTemporary(folder.get(), bytes, FileSync::ToDisk, 0, &temporary))
+    if (const int failure =
+            WriteTemporary(folder.get(), AllOf(bytes), FileSync::ToDisk, 0, &temporary))
         return failWith(failure);
     constexpr int kAttempts = 100;
     for (int attempt = 0; attempt < kAttempts && !name.isEmpty(); ++attempt) {

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 
@@ -24,6 +25,17 @@ enum class FileSync {
 // left behind, the old file stays as it was, and *error names the file and
 // the reason.
 bool ReplaceFile(const QString& path, const QByteArray& bytes, FileSync sync, QString* error);
+
+// Writes the content of the new file into the open file descriptor fd, as
+// many pieces as it likes; gives 0 or the errno of a failure.
+using ContentWriter = std::function<int(int fd)>;
+
+// ReplaceFile with content written piece by piece, for content that need
+// not be held whole in memory first.
+bool ReplaceFile(const QString& path, const ContentWriter& content, FileSync sync, QString* error);
+
+// Writes all of size bytes at data into fd; gives 0 or the errno of the failure.
+int WriteAllBytes(int fd, const char* data, std::size_t size);
 
 // Writes bytes, synced to the disk, as a new file of folder under the name
 // freeName() gives (a file name without folder), and gives its path. An

@@ -1,6 +1,7 @@
 #include "files/picture_opening.h"
 
 #include "files/bmp_codec.h"
+#include "files/bmp_rows_writing.h"
 #include "files/file_messages.h"
 #include "files/file_names.h"
 #include "files/file_replacing.h"
@@ -13,6 +14,7 @@
 #include <QCoreApplication>
 #include <QFile>
 
+#include <functional>
 #include <new>
 
 namespace kol {
@@ -69,13 +71,21 @@ bool WorkingCopyTarget(const PictureFolders& folders, QString* path, QString* er
 }
 
 // The working copy is the program's own scratch file: it is written in place,
-// without the sync to disk that the files the user keeps get.
-bool WriteCodedWorkingCopy(const QString& path, const std::optional<QByteArray>& bytes,
-                           const QString& reason, QString* error)
+// without the sync to disk that the files the user keeps get, and coded into
+// the file a few rows at a time rather than held whole in memory first.
+bool WriteWorkingCopyFrom(const QString& path, const Pixel* pixels, int width, int height,
+                          const std::function<void()>& written, QString* error)
 {
-    if (!bytes)
-        return Fail(error, CannotWriteMessage(path, reason));
-    return WriteScratchFile(path, *bytes, error);
+    if (pixels == nullptr || width <= 0 || height <= 0)
+        return Fail(error, CannotWriteMessage(path, EmptyPictureReason()));
+    return ReplaceFile(
+        path,
+        [&](int fd) {
+            const int failure = WriteBmpRows(fd, pixels, width, height);
+            written();
+            return failure;
+        },
+        FileSync::None, error);
 }
 
 } // namespace
@@ -85,9 +95,8 @@ bool WriteWorkingCopy(const Raster& picture, const PictureFolders& folders, QStr
     QString path;
     if (!WorkingCopyTarget(folders, &path, error))
         return false;
-    QString reason;
-    const std::optional<QByteArray> bytes = EncodeBmp(picture, &reason);
-    return WriteCodedWorkingCopy(path, bytes, reason, error);
+    return WriteWorkingCopyFrom(
+        path, picture.data(), picture.width(), picture.height(), [] {}, error);
 }
 
 bool WriteWorkingCopy(RasterLoan picture, const PictureFolders& folders, QString* error)
@@ -95,11 +104,11 @@ bool WriteWorkingCopy(RasterLoan picture, const PictureFolders& folders, QString
     QString path;
     if (!WorkingCopyTarget(folders, &path, error))
         return false;
-    QString reason;
-    const std::optional<QByteArray> bytes = EncodeBmp(picture, &reason);
-    // Coded: the window may change its picture while the file is written.
-    picture.Return();
-    return WriteCodedWorkingCopy(path, bytes, reason, error);
+    // The loan goes back once the rows are in the file: the window may change
+    // its picture while the file is closed and put in place.
+    return WriteWorkingCopyFrom(
+        path, picture.data(), picture.width(), picture.height(), [&picture] { picture.Return(); },
+        error);
 }
 
 QString PictureCaption(const QString& colouredCopyName, int width, int height)

@@ -7,6 +7,7 @@
 #include "files/picture_opening.h"
 #include "files/picture_saving.h"
 #include "files/program_folders.h"
+#include "mounted_disk.h"
 
 #include <QDir>
 #include <QFile>
@@ -75,6 +76,8 @@ TEST_P(OpenTemplate, DecidesBlackAndWhiteAndWritesTheWorkingCopy)
     const QByteArray workingCopy = test::ReadBytes(WorkingCopyPath(folder.path(), kGuest));
     EXPECT_EQ(BmpBitsPerPixel(workingCopy), 24);
     EXPECT_EQ(DecodeBmp(workingCopy), opened->picture);
+    EXPECT_EQ(test::ReadWithNetpbm("bmptopnm", WorkingCopyPath(folder.path(), kGuest)),
+              opened->picture);
     EXPECT_FALSE(QFile::exists(folder.Path(kGuest + "/TempFile2.bmp")));
 }
 
@@ -302,6 +305,39 @@ TEST(OpenPicture, AWorkingCopyThatCannotBeWrittenIsAFailure)
     QString error;
     EXPECT_FALSE(OpenPictureFile(path, {folder.path(), kGuest}, &error));
     EXPECT_TRUE(error.contains("TempFile.bmp")) << error.toStdString();
+}
+
+// A picture of many colours, its rows padded and more than one piece of the
+// file long, written from a loan as netpbm and ImageMagick read it.
+TEST(WriteWorkingCopy, WritesEveryRowOfALentPictureAsOtherToolsReadIt)
+{
+    ProgramFolder folder;
+    Raster picture(701, 900);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, MakeColour(x % 256, y % 256, (x * 7 + y * 3) % 256));
+    QString error;
+    ASSERT_TRUE(WriteWorkingCopy(picture.Lend(), {folder.path(), kGuest}, &error))
+        << error.toStdString();
+    const QString path = WorkingCopyPath(folder.path(), kGuest);
+    EXPECT_EQ(test::ReadWithNetpbm("bmptopnm", path), picture);
+    EXPECT_EQ(test::ToolOutput("identify", {"-format", "%w %h %z %[channels]", path}),
+              "701 900 8 srgb");
+}
+
+TEST(WriteWorkingCopy, AFullDiskIsAFailureThatLeavesNoFileBehind)
+{
+    test::MountedDisk disk(256);
+    if (!disk.failure().empty())
+        GTEST_SKIP() << disk.failure();
+    QDir(disk.path()).mkpath(kGuest);
+    ASSERT_TRUE(disk.Fill());
+    const Raster picture(300, 300, kWhite);
+    QString error;
+    EXPECT_FALSE(WriteWorkingCopy(picture, {disk.path(), kGuest}, &error));
+    EXPECT_TRUE(error.contains("TempFile.bmp")) << error.toStdString();
+    EXPECT_EQ(disk.Entries(), QStringList({"filler", kGuest}))
+        << disk.Entries().join(' ').toStdString();
 }
 
 } // namespace
