@@ -1,6 +1,8 @@
 #include "files/picture_decoding.h"
 
 #include "files/bmp_codec.h"
+#include "files/bmp_header.h"
+#include "files/bmp_plain_decoding.h"
 #include "files/file_messages.h"
 #include "files/file_names.h"
 #include "files/gif_codec.h"
@@ -11,6 +13,7 @@
 #include <QBuffer>
 #include <QImageReader>
 
+#include <algorithm>
 #include <new>
 
 namespace kol {
@@ -106,13 +109,66 @@ std::optional<DecodedPicture> DecodePicture(const QString& path, const QByteArra
     }
 }
 
+namespace {
+
+// What is read of a file first: every header and palette of a BMP.
+constexpr qsizetype kHeadBytes = 64 * 1024;
+
+// A plain BMP within the bounds is read from its file a piece at a time
+// (see ReadPlainBmp); true when it was, with the outcome in *decoded. Any
+// other file, or a BMP that fails a check, is read whole and decoded as
+// ever, so that it fails with the same reasons.
+bool ReadInPieces(const QString& path, const QByteArray& head, ReadableFile& file,
+                  std::optional<DecodedPicture>* decoded, QString* error)
+{
+    if (DetectPictureFormat(path, head) != PictureFormat::Bmp)
+        return false;
+    const std::optional<BmpHeader> header = ParseBmpHeader(head);
+    if (!header || header->width <= 0 || header->height <= 0 ||
+        !PictureSizeAllowed(header->width, header->height) || !IsPlainBmp(head, *header) ||
+        header->pixelOffset + BmpRowBytes(*header) * header->height > file.size())
+        return false;
+    QString reason;
+    std::optional<Raster> raster;
+    try {
+        raster = ReadPlainBmp(head, *header, file, &reason);
+    } catch (const std::bad_alloc&) {
+        reason = NotEnoughMemoryReason();
+    }
+    if (!raster) {
+        Fail(error, reason.isEmpty() ? CannotOpenMessage(path, DamagedPictureReason()) : reason);
+        decoded->reset();
+        return true;
+    }
+    DecodedPicture picture;
+    picture.raster = std::move(*raster);
+    picture.format = PictureFormat::Bmp;
+    picture.bmpBitsPerPixel = header->bitsPerPixel;
+    *decoded = std::move(picture);
+    return true;
+}
+
+} // namespace
+
 std::optional<DecodedPicture> ReadPictureFile(const QString& path, QString* error)
 {
-    const std::optional<QByteArray> data = ReadWholeFile(path, error, kMaxPictureFileBytes);
+    ReadableFile file(path, error, kMaxPictureFileBytes);
+    if (!file.valid())
+        return std::nullopt;
+    QByteArray head(static_cast<qsizetype>(std::min<qint64>(file.size(), kHeadBytes)),
+                    Qt::Uninitialized);
+    const qsizetype read = file.Read(head.data(), head.size(), error);
+    if (read < 0)
+        return std::nullopt;
+    head.truncate(read);
+    std::optional<DecodedPicture> decoded;
+    if (ReadInPieces(path, head, file, &decoded, error))
+        return decoded;
+    const std::optional<QByteArray> data = file.ReadRest(std::move(head), error);
     if (!data)
         return std::nullopt;
     QString reason;
-    std::optional<DecodedPicture> decoded = DecodePicture(path, *data, &reason);
+    decoded = DecodePicture(path, *data, &reason);
     if (!decoded)
         Fail(error, CannotOpenMessage(path, reason));
     return decoded;

@@ -70,44 +70,75 @@ qsizetype ReadAll(int fd, char* data, qsizetype size)
 
 std::optional<QByteArray> ReadWholeFile(const QString& path, QString* error, qint64 maxBytes)
 {
+    ReadableFile file(path, error, maxBytes);
+    if (!file.valid())
+        return std::nullopt;
+    return file.ReadRest({}, error);
+}
+
+ReadableFile::ReadableFile(const QString& path, QString* error, qint64 maxBytes) : path_(path)
+{
     const auto failWith = [&](int errorNumber) {
-        return Refuse(error, path, SystemErrorReason(errorNumber, FileAccess::Reading));
+        Refuse(error, path, SystemErrorReason(errorNumber, FileAccess::Reading));
     };
     const QFileInfo info(path);
-    if (!info.exists())
-        return failWith(ENOENT);
-    if (info.isDir())
-        return failWith(EISDIR);
-    if (!info.isFile())
-        return Refuse(error, path, NoRegularFileReason());
-    if (info.size() > maxBytes)
-        return Refuse(error, path, TooBigFileReason());
-
-    const FileDescriptor file(OpenForReading(path));
-    if (!file.valid())
-        return failWith(errno);
+    if (!info.exists()) {
+        failWith(ENOENT);
+        return;
+    }
+    if (info.isDir()) {
+        failWith(EISDIR);
+        return;
+    }
+    if (!info.isFile()) {
+        Refuse(error, path, NoRegularFileReason());
+        return;
+    }
+    if (info.size() > maxBytes) {
+        Refuse(error, path, TooBigFileReason());
+        return;
+    }
+    file_.emplace(OpenForReading(path));
     struct stat status {};
-    if (::fstat(file.get(), &status) != 0)
-        return failWith(errno);
-    if (!S_ISREG(status.st_mode))
-        return Refuse(error, path, NoRegularFileReason());
-    if (status.st_size > maxBytes)
-        return Refuse(error, path, TooBigFileReason());
+    if (!file_->valid() || ::fstat(file_->get(), &status) != 0) {
+        failWith(errno);
+    } else if (!S_ISREG(status.st_mode)) {
+        Refuse(error, path, NoRegularFileReason());
+    } else if (status.st_size > maxBytes) {
+        Refuse(error, path, TooBigFileReason());
+    } else {
+        size_ = status.st_size;
+        return;
+    }
+    file_.reset();
+}
 
-    QByteArray bytes;
+qsizetype ReadableFile::Read(char* data, qsizetype bytes, QString* error)
+{
+    const qsizetype read = ReadAll(file_->get(), data, bytes);
+    if (read < 0)
+        Refuse(error, path_, SystemErrorReason(errno, FileAccess::Reading));
+    return read;
+}
+
+std::optional<QByteArray> ReadableFile::ReadRest(QByteArray start, QString* error)
+{
+    const qsizetype done = start.size();
+    if (done > size_)
+        return Refuse(error, path_, NoRegularFileReason());
     try {
         // One byte more than the file says it holds shows a file that holds more.
-        bytes.resize(static_cast<qsizetype>(status.st_size) + 1);
+        start.resize(static_cast<qsizetype>(size_) + 1);
     } catch (const std::bad_alloc&) {
-        return Refuse(error, path, NotEnoughMemoryReason());
+        return Refuse(error, path_, NotEnoughMemoryReason());
     }
-    const qsizetype read = ReadAll(file.get(), bytes.data(), bytes.size());
+    const qsizetype read = Read(start.data() + done, start.size() - done, error);
     if (read < 0)
-        return failWith(errno);
-    if (read > status.st_size)
-        return Refuse(error, path, NoRegularFileReason());
-    bytes.truncate(read);
-    return bytes;
+        return std::nullopt;
+    if (done + read > size_)
+        return Refuse(error, path_, NoRegularFileReason());
+    start.truncate(done + read);
+    return start;
 }
 
 bool WriteWholeFile(const QString& path, const QByteArray& bytes, QString* error)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "files/file_descriptor.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -16,6 +18,29 @@ namespace kol {
 // the file and the reason (missing, a folder, no regular file, unreadable,
 // too big, out of memory).
 std::optional<QByteArray> ReadWholeFile(const QString& path, QString* error, qint64 maxBytes);
+
+// A regular file of at most maxBytes bytes, opened with the checks of
+// ReadWholeFile, for reading in pieces: what need not be held whole is not.
+class ReadableFile {
+public:
+    // On a refusal valid() is false and *error says why, as ReadWholeFile would.
+    ReadableFile(const QString& path, QString* error, qint64 maxBytes);
+
+    bool valid() const { return file_.has_value(); }
+    // The size the file had when it was opened.
+    qint64 size() const { return size_; }
+    // Reads the next bytes until `bytes` are in or the file ends; gives the
+    // count read, or -1 with *error naming the file and the reason.
+    qsizetype Read(char* data, qsizetype bytes, QString* error);
+    // What was read first, then the rest of the file; refused when the file
+    // holds more than its size said.
+    std::optional<QByteArray> ReadRest(QByteArray start, QString* error);
+
+private:
+    QString path_;
+    std::optional<FileDescriptor> file_;
+    qint64 size_ = 0;
+};
 
 // Replaces the file with bytes and syncs it to disk (ReplaceFile): a failure
 // leaves the old file as it was, and a symlink in its place is replaced

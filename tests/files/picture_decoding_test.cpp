@@ -6,8 +6,10 @@
 #include "files/picture_decoding.h"
 
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace kol {
 namespace {
@@ -191,6 +193,40 @@ TEST(DecodeBmp, ANegativeHeightReadsTheRowsTopFirst)
         const std::optional<Raster> decoded = DecodeBmp(data, &error);
         ASSERT_TRUE(decoded) << name << ": " << error.toStdString();
         EXPECT_EQ(*decoded, ReferencePicture(QString(name) + "_flipped.ppm")) << name;
+    }
+}
+
+// Pictures bigger than the first read of a file and than one piece of it,
+// made by ImageMagick and read from their files as netpbm reads them; one of
+// them with its pixels far behind its header.
+TEST(ReadPictureFile, ReadsBigBmpsPieceByPieceAsNetpbmDoes)
+{
+    QTemporaryDir dir;
+    const QString truecolour = dir.filePath("truecolour.bmp");
+    const QString palette = dir.filePath("palette.bmp");
+    test::ToolOutput("convert", {"-size", "701x600", "gradient:red-blue", "-swirl", "90", "-type",
+                                 "truecolor", "bmp3:" + truecolour});
+    test::ToolOutput("convert",
+                     {"-size", "1501x800", "gradient:yellow-navy", "-swirl", "90", "-colors", "200",
+                      "-type", "palette", "-compress", "none", "bmp3:" + palette});
+    // The same pixels 100 000 bytes behind the headers.
+    QByteArray moved = test::ReadBytes(truecolour);
+    moved.insert(54, QByteArray(100000, '\x55'));
+    PutLittleEndian32(moved, 2, moved.size());
+    PutLittleEndian32(moved, 10, 54 + 100000);
+    const QString far = dir.filePath("far.bmp");
+    test::WriteBytes(far, moved);
+
+    for (const auto& [path, reference, bits] :
+         {std::tuple{truecolour, truecolour, 24}, std::tuple{palette, palette, 8},
+          std::tuple{far, truecolour, 24}}) {
+        QString error;
+        const std::optional<DecodedPicture> decoded = ReadPictureFile(path, &error);
+        ASSERT_TRUE(decoded) << error.toStdString();
+        EXPECT_EQ(decoded->bmpBitsPerPixel, bits);
+        const Raster expected = test::ReadWithNetpbm("bmptopnm", reference);
+        ASSERT_GT(expected.width(), 700);
+        EXPECT_EQ(decoded->raster, expected) << path.toStdString();
     }
 }
 
