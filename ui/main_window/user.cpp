@@ -53,6 +53,9 @@ void MainWindow::StartNameEdit()
     topBar.nameEdit->show();
     topBar.userName->hide();
     topBar.nameEdit->setFocus();
+    // The name shown is chosen, so that a new name typed at once replaces it
+    // instead of being added to it.
+    topBar.nameEdit->selectAll();
 }
 
 // Enter in the name edit: a refused name is explained and changes nothing; an

@@ -57,10 +57,11 @@ class MainWindowNamesListTest : public MainWindowTestCase {
         QVERIFY(WaitFor([this] { return ListClosed(); }));
     }
 
+    // Typed at once, as a child does: the name the box opens with is chosen,
+    // so the typing replaces it.
     void Type(const QString& name)
     {
         OpenNameEdit(main());
-        program().Key(Qt::Key_A, Qt::ControlModifier);
         program().Type(name);
         program().Key(Qt::Key_Return);
     }
