@@ -9,6 +9,7 @@
 #include "files/picture_decoding.h"
 #include "line_art.h"
 #include "pages/file_preview.h"
+#include "qt_application.h"
 #include "ui/windows/gallery_window.h"
 
 #include <QApplication>
@@ -33,18 +34,6 @@ constexpr int kWidth = 2480;
 constexpr int kHeight = 3508;
 constexpr int kTemplates = 100;
 constexpr int kLongList = 1000;
-
-void NeedApplication()
-{
-    static int argc = 1;
-    static char name[] = "bench";
-    static char* argv[] = {name, nullptr};
-    if (qApp == nullptr) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        // Never destroyed, as the window figures leave theirs.
-        new QApplication(argc, argv);
-    }
-}
 
 // The folder of the templates, written once: our butterfly as a line
 // drawing on an A4 page, as a GIF template, under a hundred names.

@@ -4,6 +4,7 @@
 // made and shown, against drawing one of its pages for the import.
 #include "figures.h"
 #include "pages/page_source.h"
+#include "qt_application.h"
 #include "ui/windows/page_choice_dialog.h"
 
 #include <QApplication>
@@ -33,19 +34,6 @@ QString LongDocument()
         python.waitForFinished(60000);
     }
     return path;
-}
-
-// The windows need an application; the window figures may have made it.
-void NeedApplication()
-{
-    static int argc = 1;
-    static char name[] = "bench";
-    static char* argv[] = {name, nullptr};
-    if (qApp == nullptr) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        // Never destroyed, as the window figures leave theirs.
-        new QApplication(argc, argv);
-    }
 }
 
 void ChoiceShown(benchmark::State& state)
