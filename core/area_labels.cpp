@@ -242,11 +242,18 @@ void AreaLabels::Build(const Raster& raster, Colour marked, const OutlineBits* o
     // Outline bits of another size would be read as rows they are not.
     assert(outline == nullptr ||
            (outline->width() == raster.width() && outline->height() == raster.height()));
+    const bool marks = (marked & 0xFF000000u) == 0 && marked != kOutlineBlack;
+    const std::uint64_t generation = outline != nullptr && !marks ? outline->generation() : 0;
+    if (generation != 0 && generation == outlineGeneration_ && width_ == raster.width() &&
+        height_ == raster.height())
+        return;
+    // Known again only once the labelling is whole.
+    outlineGeneration_ = 0;
     width_ = raster.width();
     height_ = raster.height();
     words_ = (width_ + 63) / 64;
     strips_ = (height_ + 1) / 2;
-    marking_ = (marked & 0xFF000000u) == 0 && marked != kOutlineBlack;
+    marking_ = marks;
     inside_.resize(static_cast<std::size_t>(2) * strips_ * words_);
     starts_.resize(static_cast<std::size_t>(strips_) * words_);
     firstLabel_.resize(starts_.size() + 1);
@@ -269,6 +276,7 @@ void AreaLabels::Build(const Raster& raster, Colour marked, const OutlineBits* o
             NumberStrip(strip, stripFirst_[static_cast<std::size_t>(strip)]);
     });
     JoinStrips(workers, minimum);
+    outlineGeneration_ = generation;
 }
 
 void AreaLabels::JoinStrips(RowWorkers& workers, int minimumStrips)

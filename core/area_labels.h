@@ -29,7 +29,10 @@ public:
     // Labels the areas of the raster. Areas holding a pixel of colour
     // `marked` are marked; kNoColour and outline black mark none. When none
     // are marked, the raster's outline bits, if given (up to date), tell the
-    // inside pixels without a read of the picture.
+    // inside pixels without a read of the picture; the labels then depend on
+    // the bits alone, and are kept as they are while the bits have not
+    // changed since they were made, so that clicks into one picture after
+    // another label it once.
     void Build(const Raster& raster, Colour marked, const OutlineBits* outline = nullptr);
 
     // The area of (x, y), which must be an inside pixel of the labelled raster.
@@ -75,6 +78,9 @@ private:
     std::uint64_t ChosenColumns(int strip, int word) const;
     int MinimumStripsPerPart() const;
 
+    // The generation of the outline bits the labels were made from alone;
+    // 0 when they were made otherwise.
+    std::uint64_t outlineGeneration_ = 0;
     int width_ = 0;
     int height_ = 0;
     int words_ = 0;

@@ -3,9 +3,12 @@
 #include "pixel_bits.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace kol {
 namespace {
+
+std::atomic<std::uint64_t> lastGeneration{0};
 
 // Rows are read in parts of at least this many pixels, so that a few rows
 // are read by the calling thread alone.
@@ -26,6 +29,7 @@ void OutlineBits::Update(const Raster& raster, RowWorkers& workers)
     }
     if (rows.empty())
         return;
+    generation_ = ++lastGeneration;
     const int minimumRows = std::max(1, kPixelsPerPart / std::max(width_, 1));
     const std::uint64_t past = width_ % 64 == 0 ? 0 : ~std::uint64_t{0} << (width_ % 64);
     workers.Run(rows.top, rows.bottom + 1, minimumRows, [&](int first, int end) {

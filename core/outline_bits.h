@@ -24,6 +24,11 @@ public:
     // colour wrote them. They need not be read again.
     void KeepRowsWritten(const Raster& raster) { raster.TakeChangedRows(this); }
 
+    // A number that changes whenever an update reads rows again, unique
+    // among all outline bits: what was worked out from the bits at one
+    // number still holds while they keep it.
+    std::uint64_t generation() const { return generation_; }
+
     // The size of the raster last read.
     int width() const { return width_; }
     int height() const { return height_; }
@@ -44,6 +49,7 @@ private:
     int height_ = 0;
     int wordsPerRow_ = 0;
     std::vector<std::uint64_t> words_;
+    std::uint64_t generation_ = 0;
 };
 
 } // namespace kol

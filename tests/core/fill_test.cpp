@@ -299,6 +299,55 @@ TEST(BorderFill, WindingAreaIsFinishedThroughTheLabelling)
     }
 }
 
+// Clicks one after another into winding pictures with one scratch, as the
+// window makes them: the labelling made for one click serves the next ones
+// only while the outline stays as it was. Walls drawn and taken away, fills
+// in outline black and another maze of the same size in the picture's place
+// come between them; each fill meets the outline of the moment.
+TEST(BorderFill, ASeriesOfWindingFillsMeetsTheOutlineOfTheMoment)
+{
+    std::mt19937 random(21);
+    const Colour colours[] = {kRed, kWhite, MakeColour(0, 0, 255), kOutlineBlack};
+    FillScratch scratch;
+    Raster raster = MazePicture(150, 7);
+    const int side = raster.width();
+    for (int step = 0; step < 60; ++step) {
+        switch (step % 5) {
+        case 1: // a wall across the picture, which cuts the maze in two
+            for (int x = 0; x < side; ++x)
+                raster.setPixel(x, 1 + 2 * static_cast<int>(random() % 150), kOutlineBlack);
+            break;
+        case 3: // a hole in the walls, which joins what was apart
+            for (int i = 0; i < 40; ++i)
+                raster.setPixel(1 + random() % (side - 2), 1 + random() % (side - 2), kWhite);
+            break;
+        case 4:
+            if (step % 20 == 19)
+                raster = MazePicture(150, 100 + step);
+            break;
+        default:
+            break;
+        }
+        // A fill in outline black turns its whole area into walls; the
+        // picture then starts again from another maze.
+        int sx = 0;
+        int sy = 0;
+        for (int tries = 0; tries < 1000 && raster.pixel(sx, sy) == kOutlineBlack; ++tries) {
+            sx = 1 + 2 * static_cast<int>(random() % 150);
+            sy = 1 + 2 * static_cast<int>(random() % 150);
+        }
+        if (raster.pixel(sx, sy) == kOutlineBlack) {
+            raster = MazePicture(150, 200 + step);
+            sx = sy = 1;
+        }
+        const Colour fill = colours[step % 7 == 6 ? 3 : random() % 3];
+        const Raster expected = ReferenceFill(raster, sx, sy, fill);
+        BorderFill(raster, sx, sy, fill, scratch);
+        ASSERT_EQ(raster, expected) << "step " << step;
+    }
+    EXPECT_GT(scratch.labels.intervalCount(), 0u) << "the labelling ran";
+}
+
 // The labelling fill alone, on pictures of every width around the 64 columns
 // of a word and of odd and even heights, where strips end half way.
 TEST(BorderFillByLabels, MatchesAPixelByPixelFillOnRandomPictures)
