@@ -23,8 +23,10 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Xvfb picks a free display and writes its number to fd 3.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" \
+# Xvfb picks a free display and writes its number to fd 3. Without -noreset
+# it would start afresh each time its last client goes, as the key below does,
+# and openbox, connecting meanwhile, could find no display.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" \
   >"$work/xvfb.log" 2>&1 &
 pids+=($!)
 for _ in $(seq 300); do
@@ -54,6 +56,7 @@ for _ in $(seq 600); do
 done
 if [ $openbox_ready -eq 0 ]; then
   echo "openbox did not finish starting within 60 s"
+  cat "$work/openbox.log"
   exit 1
 fi
 
