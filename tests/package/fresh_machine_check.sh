@@ -49,9 +49,10 @@ cleanup() {
   userdel -r "$user" >/dev/null 2>&1 || echo "could not remove the user $user" >&2
 }
 trap cleanup EXIT
-# Xvfb takes a display no other server holds and says which.
+# Xvfb takes a display no other server holds and says which; -noreset keeps
+# it from starting afresh whenever its last client goes.
 displays=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$displays" >/dev/null 2>&1 &
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$displays" >/dev/null 2>&1 &
 xvfb=$!
 for _ in $(seq 50); do
   [ -s "$displays" ] && break
