@@ -3,10 +3,12 @@
 #include <cstddef>
 #include <new>
 
-// Memory for the big pixel buffers (a picture of 4096 x 4096 holds 64 MB).
-// A fresh buffer costs the system one page fault per page at its first
-// write; a large one is asked for in huge pages where the system offers them
-// on request, so that it takes a few hundred faults instead of thousands.
+// Memory for the big buffers of a picture (a picture of 4096 x 4096 holds
+// 64 MB, its palette indices 16 MB). A fresh buffer costs the system one
+// page fault per page at its first write; a large one is asked for in huge
+// pages where the system offers them on request, so that it takes a few
+// dozen faults instead of thousands, and it goes back to the system as soon
+// as it is freed.
 namespace kol {
 
 void* AllocateLargeBuffer(std::size_t bytes);

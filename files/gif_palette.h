@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/large_buffer.h"
 #include "core/raster.h"
 
 #include <cstdint>
@@ -20,7 +21,7 @@ struct IndexedPicture {
     // past the used ones are black and never referenced.
     std::vector<PaletteColour> palette;
     // One index per pixel, row by row.
-    std::vector<std::uint8_t> indices;
+    std::vector<std::uint8_t, LargeBufferAllocator<std::uint8_t>> indices;
     // True when every pixel kept its exact colour.
     bool exact = true;
 };
